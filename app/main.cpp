@@ -1,0 +1,35 @@
+#include "core/cardset.h"
+#include "core/settings.h"
+#include "platform/commondialog.h"
+#include "platform/qtplatform.h"
+#include "shell/appcontext.h"
+#include "shell/formwindow.h"
+#include "shell/frmstart.h"
+
+#include <QApplication>
+
+#include <memory>
+
+int main(int argc, char* argv[])
+{
+    // Qt's own file dialogs behave the same on every desktop.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("mnemocards"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.4"));
+    // The program ends through the start window alone; hiding it to open another
+    // window must not end it.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(FormWindow::programIcon());
+
+    auto cards = std::make_unique<CardSet>();
+    Settings settings;
+    QtPlatform platform;
+    CommonDialog cmDialog2(platform);
+    AppContext app{*cards, settings, platform, cmDialog2};
+
+    frmStart::Windows windows;
+    frmStart start(app, windows);
+    start.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,28 @@
+#include "core/cardset.h"
+
+QString StoredText(const QString& text)
+{
+    qsizetype keep = qMin<qsizetype>(text.size(), CardTextLength);
+    if (keep < text.size() && keep > 0 && text.at(keep - 1).isHighSurrogate())
+        --keep;
+    QString stored = text.left(keep);
+    stored.resize(CardTextLength, QLatin1Char(' '));
+    return stored;
+}
+
+QString TrimTrailingSpaces(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.left(end);
+}
+
+void NewCardSet(CardSet& set)
+{
+    set.header().setFront(QStringLiteral("English"));
+    set.header().setBack(QStringLiteral("English"));
+    set[1].setFront(QStringLiteral("Load a set of mnemo cards or enter text."));
+    set[1].setBack(QStringLiteral("There is a limit of 200 cards per set."));
+    set.setCount(1);
+}

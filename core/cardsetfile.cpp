@@ -1,0 +1,215 @@
+#include "core/cardsetfile.h"
+
+#include "core/cp1252codec.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+const QByteArray Utf8Bom("\xEF\xBB\xBF");
+
+// The reader gives a plain line back unchanged (up to trailing spaces, which storing
+// a text pads anyway) unless it holds a separator or starts the way a quoted or
+// space-led item does.
+bool fitsPlainLine(const QString& text)
+{
+    const QString trimmed = TrimTrailingSpaces(text);
+    if (trimmed.startsWith(QLatin1Char(' ')) || trimmed.startsWith(QLatin1Char('"')))
+        return false;
+    return !trimmed.contains(QLatin1Char(',')) && !trimmed.contains(QLatin1Char('\r')) &&
+           !trimmed.contains(QLatin1Char('\n'));
+}
+
+QString withTypographicQuotes(const QString& text)
+{
+    QString result = text;
+    bool opening = true;
+    for (QChar& c : result) {
+        if (c == QLatin1Char('"')) {
+            c = opening ? QChar(0x201C) : QChar(0x201D);
+            opening = !opening;
+        }
+    }
+    return result;
+}
+
+// Where a save really lands: QSaveFile follows symbolic links the same way.
+QFileInfo finalTarget(const QString& path)
+{
+    QFileInfo info(path);
+    for (int hops = 0; info.isSymLink() && hops < 32; ++hops)
+        info = QFileInfo(info.symLinkTarget());
+    return info;
+}
+
+// Refuses targets that are not ordinary files: replacing a device or a folder by a
+// renamed temporary file would be far worse than failing.
+std::optional<QString> notAFile(const QFileInfo& target)
+{
+    if (target.isDir())
+        return QStringLiteral("It is a folder, not a file.");
+    if (target.exists() && !target.isFile())
+        return QStringLiteral("It is not an ordinary file.");
+    return std::nullopt;
+}
+
+QString joinLines(const QStringList& lines)
+{
+    QString text;
+    for (const QString& line : lines) {
+        text += line;
+        text += QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+QStringList cardLines(const CardSet& set, int first, bool asStored, bool* quotesReplaced)
+{
+    const int count = qBound(0, set.count(), MaxCards);
+    QStringList lines;
+    for (int i = first; i <= count; ++i) {
+        lines << ItemLine(asStored ? set[i].Front : set[i].front(), quotesReplaced);
+        lines << ItemLine(asStored ? set[i].Back : set[i].back(), quotesReplaced);
+    }
+    return lines;
+}
+
+} // namespace
+
+QString ItemLine(const QString& text, bool* quotesReplaced)
+{
+    if (fitsPlainLine(text))
+        return text;
+    if (!text.contains(QLatin1Char('"')))
+        return QLatin1Char('"') + text + QLatin1Char('"');
+    if (quotesReplaced)
+        *quotesReplaced = true;
+    return QLatin1Char('"') + withTypographicQuotes(text) + QLatin1Char('"');
+}
+
+QByteArray EncodeLines(const QStringList& lines)
+{
+    const QString text = joinLines(lines);
+    if (Cp1252::canEncode(text))
+        return Cp1252::encode(text);
+    return Utf8Bom + text.toUtf8();
+}
+
+FileResult ReadCardSetFile(const QString& path, CardSet& set)
+{
+    if (QFileInfo(path).isDir())
+        return FileResult::failure(QStringLiteral("It is a folder, not a file."));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return FileResult::failure(file.errorString());
+
+    // Read into a copy, so that a failure halfway leaves the set as it was.
+    auto loaded = std::make_unique<CardSet>(set);
+    TextItemReader reader(file);
+    int records = 0;
+    while (!reader.atEnd() && records <= MaxCards) {
+        const QString front = reader.readItem();
+        const QString back = reader.readItem();
+        (*loaded)[records].setFront(front);
+        (*loaded)[records].setBack(back);
+        ++records;
+    }
+    if (reader.failed())
+        return FileResult::failure(reader.errorString());
+    if (records == 0)
+        return FileResult::failure(QStringLiteral("The file holds no cards."));
+    if (records == 1) {
+        // Titles only: give the set one blank card, so that no window sees an empty set.
+        (*loaded)[1].setFront(QString());
+        (*loaded)[1].setBack(QString());
+        records = 2;
+    }
+    loaded->setCount(records - 1);
+    set = *loaded;
+    return {};
+}
+
+FileResult WriteCardSetFile(const QString& path, const CardSet& set)
+{
+    FileResult result;
+    const QByteArray bytes = EncodeLines(cardLines(set, 0, false, &result.quotesReplaced));
+    const FileResult written = ReplaceFileContents(path, bytes);
+    if (!written.ok)
+        return written;
+    return result;
+}
+
+FileResult ReplaceFileContents(const QString& path, const QByteArray& bytes)
+{
+    const QFileInfo target = finalTarget(path);
+    if (const auto why = notAFile(target))
+        return FileResult::failure(*why);
+    QSaveFile file(target.filePath());
+    if (!file.open(QIODevice::WriteOnly))
+        return FileResult::failure(file.errorString());
+    if (file.write(bytes) != bytes.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return FileResult::failure(why);
+    }
+    if (!file.commit())
+        return FileResult::failure(file.errorString());
+    return {};
+}
+
+FileResult AppendToCardSetFile(const QString& path, const CardSet& set)
+{
+    const QFileInfo target = finalTarget(path);
+    if (const auto why = notAFile(target))
+        return FileResult::failure(*why);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return FileResult::failure(file.errorString());
+
+    const qint64 oldSize = file.size();
+    const bool utf8 = file.read(Utf8Bom.size()) == Utf8Bom;
+    bool endsWithLineEnd = true;
+    if (oldSize > (utf8 ? Utf8Bom.size() : 0)) {
+        char last = 0;
+        file.seek(oldSize - 1);
+        file.getChar(&last);
+        endsWithLineEnd = last == '\n' || last == '\r';
+    }
+
+    FileResult result;
+    QString text = joinLines(cardLines(set, 1, true, &result.quotesReplaced));
+    if (!endsWithLineEnd)
+        text.prepend(QStringLiteral("\r\n"));
+
+    QByteArray bytes;
+    if (utf8) {
+        bytes = text.toUtf8();
+    } else if (Cp1252::canEncode(text)) {
+        bytes = Cp1252::encode(text);
+    } else if (oldSize == 0) {
+        bytes = Utf8Bom + text.toUtf8(); // an empty file can take either form
+    } else {
+        return FileResult::failure(
+            QStringLiteral("The cards hold characters that this file's character set "
+                           "(Windows-1252) cannot store, so nothing was appended. Save the "
+                           "set to a file of its own instead."));
+    }
+
+    if (!file.seek(oldSize) || file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString why = file.errorString();
+        file.resize(oldSize);
+        return FileResult::failure(why);
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError) {
+        const QString why = file.errorString();
+        QFile::resize(path, oldSize);
+        return FileResult::failure(why);
+    }
+    return result;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Windows-1252, the character set of card-set and settings files. Every one of the
+// 256 bytes decodes to a character (the five bytes the code page leaves undefined
+// decode to the C1 control of the same number), so reading never loses a byte.
+namespace Cp1252 {
+
+QChar decode(unsigned char byte);
+QString decode(const QByteArray& bytes);
+
+// True when every character of text has a byte in Windows-1252.
+bool canEncode(const QString& text);
+
+// Encodes text; characters without a byte become '?'. Check canEncode first where
+// that matters.
+QByteArray encode(const QString& text);
+
+} // namespace Cp1252

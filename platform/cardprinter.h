@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// The printer as the card printing engine sees it. Lengths are in inches from the
+// top-left corner of the printable area once useInches() was called. Every step
+// reports whether it worked, so that the engine can skip a failing step and go on.
+class CardPrinter {
+public:
+    virtual ~CardPrinter() = default;
+
+    virtual bool setFontName(const QString& face) = 0;
+    virtual bool setFontSize(double points) = 0;
+    virtual bool useInches() = 0;
+    virtual double printableWidth() = 0;
+    virtual double textWidth(const QString& text) = 0;  // of its widest line
+    virtual double textHeight(const QString& text) = 0; // lines times the line height
+    virtual bool setPrintPosition(double x, double y) = 0;
+    virtual bool printText(const QString& text) = 0; // top-left corner at the position
+    virtual bool setPenWidth(int devicePixels) = 0;
+    virtual bool drawRectangle(double left, double top, double right, double bottom) = 0;
+    virtual bool drawDot(double x, double y) = 0;
+    virtual bool newPage() = 0;
+    virtual bool endDocument() = 0;
+};

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/cardprinter.h"
+
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+
+enum class MessageIcon { None, Information };
+enum class MessageButtons { Ok, YesNo };
+enum class MessageAnswer { Ok, Yes, No };
+
+struct FileDialogRequest {
+    enum class Kind { Open, Save };
+    Kind kind = Kind::Open;
+    QString title;            // empty: the toolkit's own title
+    QString filter;           // description|pattern pairs, "|" between all parts
+    QString defaultExtension; // added to a typed name without extension
+    bool fileMustExist = false;
+    QString fileName; // shown in the name box when the dialog opens
+};
+
+struct FontDialogRequest {
+    int smallestSize = 0;
+    int largestSize = 0;
+    bool limitSize = false;
+    bool scalableOnly = false;
+    bool mustExist = false;
+    QString face; // the face last chosen in this dialog, or empty
+};
+
+struct PrinterDialogRequest {
+    int smallestPage = 1;
+    int largestPage = 1;
+    int fromPage = 1;
+    int toPage = 1;
+    bool printToFileDisabled = false;
+    bool selectionDisabled = false;
+    bool copiesByDriver = false;
+};
+
+struct PrinterDialogResult {
+    bool accepted = false;
+    int fromPage = 0;
+    int toPage = 0;
+};
+
+// Uniform values in [0, 1).
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual void seed(quint64 value) = 0;
+    virtual double next() = 0;
+};
+
+// Everything the program asks of the desktop: the modal boxes and dialogs, the printer,
+// where the settings file lives and the random numbers. Windows get it injected, so a
+// test can answer every question.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    virtual MessageAnswer messageBox(QWidget* parent, const QString& text, const QString& title,
+                                     MessageIcon icon, MessageButtons buttons) = 0;
+    // The entry text, or the empty text after Cancel.
+    virtual QString inputBox(QWidget* parent, const QString& prompt, const QString& title,
+                             const QString& defaultText) = 0;
+    // The chosen file's full path, or the empty text after Cancel.
+    virtual QString fileDialog(QWidget* parent, const FileDialogRequest& request) = 0;
+    // The chosen face name, or the empty text after Cancel.
+    virtual QString fontDialog(QWidget* parent, const FontDialogRequest& request) = 0;
+    // Also makes the chosen printer the one startPrintJob() prints on.
+    virtual PrinterDialogResult printerDialog(QWidget* parent,
+                                              const PrinterDialogRequest& request) = 0;
+    // A new document on the printer chosen last.
+    virtual std::unique_ptr<CardPrinter> startPrintJob() = 0;
+    // The per-user folder of the settings file, ending in "/".
+    virtual QString settingsFolder() = 0;
+    virtual RandomSource& random() = 0;
+};

@@ -1,0 +1,155 @@
+#include "platform/qtcardprinter.h"
+
+#include <QFontMetricsF>
+#include <QPrinter>
+
+QtCardPrinter::QtCardPrinter(QPrinter& printer)
+    : m_printer(printer)
+    , m_font(QFont().family())
+{
+}
+
+QtCardPrinter::~QtCardPrinter()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+double QtCardPrinter::dpi() const { return m_printer.resolution(); }
+
+bool QtCardPrinter::readyToDraw()
+{
+    if (!m_begun) {
+        m_begun = true;
+        if (!m_painter.begin(&m_printer))
+            return false;
+    }
+    if (!m_painter.isActive())
+        return false;
+    return flushBreaks(0);
+}
+
+// Starts the pages that were ended, leaving `keep` of the breaks still waiting.
+bool QtCardPrinter::flushBreaks(int keep)
+{
+    while (m_pendingBreaks > keep) {
+        --m_pendingBreaks;
+        if (!m_printer.newPage())
+            return false;
+    }
+    return true;
+}
+
+QPointF QtCardPrinter::toDevice(double x, double y) const
+{
+    // The painter's origin is the printable area's top-left corner; shift sideways so
+    // that the middle of the printable width falls on the middle of the paper.
+    const QRectF paper = m_printer.paperRect(QPrinter::DevicePixel);
+    const QRectF page = m_printer.pageRect(QPrinter::DevicePixel);
+    const double shift = (paper.width() / 2 - (page.left() - paper.left())) - page.width() / 2;
+    return {x * dpi() + shift, y * dpi()};
+}
+
+bool QtCardPrinter::setFontName(const QString& face)
+{
+    m_font.setFamily(face);
+    return true;
+}
+
+bool QtCardPrinter::setFontSize(double points)
+{
+    m_font.setPointSizeF(points);
+    return true;
+}
+
+bool QtCardPrinter::useInches() { return true; }
+
+double QtCardPrinter::printableWidth()
+{
+    return m_printer.pageRect(QPrinter::DevicePixel).width() / dpi();
+}
+
+double QtCardPrinter::textWidth(const QString& text)
+{
+    const QFontMetricsF metrics(m_font, &m_printer);
+    double widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    return widest / dpi();
+}
+
+double QtCardPrinter::textHeight(const QString& text)
+{
+    const QFontMetricsF metrics(m_font, &m_printer);
+    return static_cast<double>(text.count(QLatin1Char('\n')) + 1) * metrics.lineSpacing() / dpi();
+}
+
+bool QtCardPrinter::setPrintPosition(double x, double y)
+{
+    m_x = x;
+    m_y = y;
+    return true;
+}
+
+bool QtCardPrinter::printText(const QString& text)
+{
+    if (!readyToDraw())
+        return false;
+    m_painter.setFont(m_font);
+    m_painter.setPen(QPen(Qt::black));
+    const QFontMetricsF metrics(m_font, &m_printer);
+    QPointF at = toDevice(m_x, m_y);
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        m_painter.drawText(QPointF(at.x(), at.y() + metrics.ascent()), line);
+        at.ry() += metrics.lineSpacing();
+    }
+    m_y += textHeight(text);
+    return true;
+}
+
+bool QtCardPrinter::setPenWidth(int devicePixels)
+{
+    m_penWidth = devicePixels;
+    return true;
+}
+
+bool QtCardPrinter::drawRectangle(double left, double top, double right, double bottom)
+{
+    if (!readyToDraw())
+        return false;
+    m_painter.setPen(QPen(Qt::black, m_penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.drawRect(QRectF(toDevice(left, top), toDevice(right, bottom)));
+    return true;
+}
+
+bool QtCardPrinter::drawDot(double x, double y)
+{
+    if (!readyToDraw())
+        return false;
+    // A zero-length line paints nothing in a PDF; a point with a round cap does.
+    m_painter.setPen(QPen(Qt::black, m_penWidth, Qt::SolidLine, Qt::RoundCap));
+    m_painter.drawPoint(toDevice(x, y));
+    return true;
+}
+
+bool QtCardPrinter::newPage()
+{
+    if (!m_begun && !readyToDraw())
+        return false;
+    if (!m_painter.isActive())
+        return false;
+    ++m_pendingBreaks;
+    return true;
+}
+
+bool QtCardPrinter::endDocument()
+{
+    if (!m_painter.isActive())
+        return !m_begun;
+    // Blank sheets inside the job still come out; the break after the last sheet
+    // does not add one.
+    const bool broken = flushBreaks(1);
+    m_pendingBreaks = 0;
+    return m_painter.end() && broken;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/cardprinter.h"
+
+#include <QFont>
+#include <QPainter>
+
+class QPrinter;
+
+// Prints through QPainter on a QPrinter. The painter starts with the first drawing, so
+// a job that draws nothing opens no document, and a page break waits for the next
+// drawing, so ending the document right after one leaves no blank sheet.
+//
+// The printable band is moved sideways so that its centre line is the paper's centre
+// line: with unequal side margins the backs of a duplex run then still land behind
+// their fronts.
+class QtCardPrinter : public CardPrinter {
+public:
+    explicit QtCardPrinter(QPrinter& printer);
+    ~QtCardPrinter() override;
+
+    bool setFontName(const QString& face) override;
+    bool setFontSize(double points) override;
+    bool useInches() override;
+    double printableWidth() override;
+    double textWidth(const QString& text) override;
+    double textHeight(const QString& text) override;
+    bool setPrintPosition(double x, double y) override;
+    bool printText(const QString& text) override;
+    bool setPenWidth(int devicePixels) override;
+    bool drawRectangle(double left, double top, double right, double bottom) override;
+    bool drawDot(double x, double y) override;
+    bool newPage() override;
+    bool endDocument() override;
+
+private:
+    bool readyToDraw();
+    bool flushBreaks(int keep);
+    QPointF toDevice(double x, double y) const;
+    double dpi() const;
+
+    QPrinter& m_printer;
+    QPainter m_painter;
+    QFont m_font;
+    bool m_begun = false;
+    int m_pendingBreaks = 0; // sheets ended, the next one not begun yet
+    double m_x = 0;
+    double m_y = 0;
+    int m_penWidth = 1;
+};

@@ -1,0 +1,185 @@
+#include "platform/qtdialogs.h"
+
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QIntValidator>
+#include <QLineEdit>
+#include <QListView>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStringListModel>
+#include <QTimer>
+
+namespace {
+
+const QString EveryFilePattern = QStringLiteral("*.*");
+
+// Qt reads a filter's patterns from the parentheses of its description, so the
+// description carries the patterns Qt is to use.
+QString qtNameFilter(const QString& description, const QString& patterns)
+{
+    const qsizetype open = description.lastIndexOf(QLatin1Char('('));
+    const QString label = open < 0 ? description.trimmed() : description.left(open).trimmed();
+    return label + QStringLiteral(" (") + patterns + QLatin1Char(')');
+}
+
+// "All Files (*.*)" must list every file, names without a dot too; Qt's "*.*" needs a
+// dot, so the dialog's file model is given "*" while that filter is chosen.
+void listEveryFileForStarDotStar(QFileDialog& dialog)
+{
+    const QString chosen = dialog.selectedNameFilter();
+    if (!chosen.endsWith(QStringLiteral("(*.*)")))
+        return;
+    if (auto* model = dialog.findChild<QFileSystemModel*>())
+        model->setNameFilters({QStringLiteral("*")});
+}
+
+// Keeps the size list of Qt's font dialog at the one allowed size.
+void limitFontSizes(QFontDialog& dialog, int size)
+{
+    const QString text = QString::number(size);
+    QLineEdit* sizeEdit = nullptr;
+    for (auto* edit : dialog.findChildren<QLineEdit*>()) {
+        if (qobject_cast<const QIntValidator*>(edit->validator()))
+            sizeEdit = edit;
+    }
+    const auto lists = dialog.findChildren<QListView*>();
+    QListView* sizeList = lists.size() >= 3 ? lists.at(2) : nullptr;
+    auto apply = [sizeEdit, sizeList, text]() {
+        if (sizeList) {
+            if (auto* model = qobject_cast<QStringListModel*>(sizeList->model())) {
+                if (model->stringList() != QStringList{text})
+                    model->setStringList({text});
+                sizeList->setCurrentIndex(model->index(0));
+            }
+        }
+        if (sizeEdit && sizeEdit->text() != text)
+            sizeEdit->setText(text);
+    };
+    if (sizeEdit)
+        sizeEdit->setReadOnly(true);
+    QObject::connect(&dialog, &QFontDialog::currentFontChanged, &dialog, apply,
+                     Qt::QueuedConnection);
+    apply();
+}
+
+} // namespace
+
+namespace QtDialogs {
+
+QStringList nameFilters(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList result;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts.at(i + 1);
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        result << qtNameFilter(parts.at(i), patterns);
+    }
+    return result;
+}
+
+void configureFileDialog(QFileDialog& dialog, const FileDialogRequest& request)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (!request.title.isEmpty())
+        dialog.setWindowTitle(request.title);
+    if (request.kind == FileDialogRequest::Kind::Save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // Saving replaces an existing file without a question.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    }
+    dialog.setFileMode(request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    const QStringList filters = nameFilters(request.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(filters.first());
+    }
+    dialog.setDefaultSuffix(request.defaultExtension);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog,
+        [&dialog]() { listEveryFileForStarDotStar(dialog); }, Qt::QueuedConnection);
+    listEveryFileForStarDotStar(dialog);
+}
+
+QString runFileDialog(QWidget* parent, const FileDialogRequest& request)
+{
+    QFileDialog dialog(parent);
+    configureFileDialog(dialog, request);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void configureFontDialog(QFontDialog& dialog, const FontDialogRequest& request)
+{
+    QFontDialog::FontDialogOptions options = QFontDialog::DontUseNativeDialog;
+    if (request.scalableOnly)
+        options |= QFontDialog::ScalableFonts;
+    dialog.setOptions(options);
+    QFont font = request.face.isEmpty() ? dialog.currentFont() : QFont(request.face);
+    if (request.limitSize && request.smallestSize > 0)
+        font.setPointSize(request.smallestSize);
+    dialog.setCurrentFont(font);
+    if (request.limitSize && request.smallestSize > 0 &&
+        request.smallestSize == request.largestSize)
+        limitFontSizes(dialog, request.smallestSize);
+}
+
+QString runFontDialog(QWidget* parent, const FontDialogRequest& request)
+{
+    QFontDialog dialog(parent);
+    configureFontDialog(dialog, request);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    const QString family = dialog.selectedFont().family();
+    // Only a face the font database knows is taken.
+    if (request.mustExist && !QFontDatabase::families().contains(family))
+        return {};
+    return family;
+}
+
+void configurePrintDialog(QPrintDialog& dialog, const PrinterDialogRequest& request)
+{
+    dialog.setMinMax(request.smallestPage, request.largestPage);
+    dialog.setFromTo(request.fromPage, request.toPage);
+    // Without a page range Qt reads the range back as 0 to 0.
+    dialog.setPrintRange(QAbstractPrintDialog::PageRange);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, !request.printToFileDisabled);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, !request.selectionDisabled);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    // The copy count goes to the printer driver: QPrinter hands it on by itself.
+}
+
+PrinterDialogResult printDialogResult(const QPrintDialog& dialog, const PrinterDialogRequest& request)
+{
+    PrinterDialogResult result;
+    result.accepted = true;
+    if (dialog.printRange() == QAbstractPrintDialog::PageRange && dialog.fromPage() > 0) {
+        result.fromPage = dialog.fromPage();
+        result.toPage = dialog.toPage();
+    } else {
+        result.fromPage = request.smallestPage;
+        result.toPage = request.largestPage;
+    }
+    return result;
+}
+
+PrinterDialogResult runPrinterDialog(QWidget* parent, QPrinter& printer,
+                                     const PrinterDialogRequest& request)
+{
+    QPrintDialog dialog(&printer, parent);
+    configurePrintDialog(dialog, request);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return printDialogResult(dialog, request);
+}
+
+} // namespace QtDialogs

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/platform.h"
+
+class QFileDialog;
+class QFontDialog;
+class QPrintDialog;
+class QPrinter;
+
+// Qt's file, font and print dialogs set up from the program's requests. The set-up is
+// apart from running the dialog so that tests can check it without a modal loop.
+namespace QtDialogs {
+
+// "Card Sets (*.crd)|*.crd|All Files (*.*)|*.*" as Qt name filters. "*.*" becomes "*"
+// so that "All Files" lists names without a dot too.
+QStringList nameFilters(const QString& filter);
+
+void configureFileDialog(QFileDialog& dialog, const FileDialogRequest& request);
+QString runFileDialog(QWidget* parent, const FileDialogRequest& request);
+
+void configureFontDialog(QFontDialog& dialog, const FontDialogRequest& request);
+QString runFontDialog(QWidget* parent, const FontDialogRequest& request);
+
+void configurePrintDialog(QPrintDialog& dialog, const PrinterDialogRequest& request);
+PrinterDialogResult printDialogResult(const QPrintDialog& dialog, const PrinterDialogRequest& request);
+PrinterDialogResult runPrinterDialog(QWidget* parent, QPrinter& printer,
+                                     const PrinterDialogRequest& request);
+
+} // namespace QtDialogs

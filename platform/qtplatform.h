@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/platform.h"
+#include "platform/qtrandomsource.h"
+
+#include <memory>
+
+class QPrinter;
+
+// The desktop's own boxes and dialogs. File dialogs are Qt's widget dialogs, which
+// behave alike on every desktop.
+class QtPlatform : public Platform {
+public:
+    QtPlatform();
+    ~QtPlatform() override;
+
+    MessageAnswer messageBox(QWidget* parent, const QString& text, const QString& title,
+                             MessageIcon icon, MessageButtons buttons) override;
+    QString inputBox(QWidget* parent, const QString& prompt, const QString& title,
+                     const QString& defaultText) override;
+    QString fileDialog(QWidget* parent, const FileDialogRequest& request) override;
+    QString fontDialog(QWidget* parent, const FontDialogRequest& request) override;
+    PrinterDialogResult printerDialog(QWidget* parent,
+                                      const PrinterDialogRequest& request) override;
+    std::unique_ptr<CardPrinter> startPrintJob() override;
+    QString settingsFolder() override;
+    RandomSource& random() override { return m_random; }
+
+    // The printer that jobs go to; tests point it at a PDF file.
+    QPrinter& printer() { return *m_printer; }
+
+private:
+    QtRandomSource m_random;
+    std::unique_ptr<QPrinter> m_printer;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/cardprinter.h"
+
+#include <QList>
+#include <QString>
+
+// A printer for tests: it records every step and measures text with fixed, simple
+// metrics (every character the same width, every line the same height), so that
+// wrapping and placement can be checked exactly.
+class RecordingPrinter : public CardPrinter {
+public:
+    struct Step {
+        enum class Kind {
+            FontName, FontSize, Inches, Position, Text, PenWidth, Rectangle, Dot, NewPage, EndDocument
+        };
+        explicit Step(Kind stepKind, QString stepText = {})
+            : kind(stepKind)
+            , text(std::move(stepText))
+        {
+        }
+        Kind kind;
+        QString text;              // font name or printed text
+        double x = 0, y = 0;       // position, dot, rectangle's top-left
+        double x2 = 0, y2 = 0;     // rectangle's bottom-right
+        double value = 0;          // font size or pen width
+    };
+
+    double characterWidth = 0.125; // inches per character
+    double lineHeight = 0.3;       // inches per line
+    double pageWidth = 8.0;        // printable width in inches
+
+    // Steps of these kinds fail (return false) and draw nothing.
+    QList<Step::Kind> failing;
+
+    QList<Step> steps;
+
+    bool setFontName(const QString& face) override;
+    bool setFontSize(double points) override;
+    bool useInches() override;
+    double printableWidth() override { return pageWidth; }
+    double textWidth(const QString& text) override;
+    double textHeight(const QString& text) override;
+    bool setPrintPosition(double x, double y) override;
+    bool printText(const QString& text) override;
+    bool setPenWidth(int devicePixels) override;
+    bool drawRectangle(double left, double top, double right, double bottom) override;
+    bool drawDot(double x, double y) override;
+    bool newPage() override;
+    bool endDocument() override;
+
+    // The steps of one kind, in order.
+    QList<Step> stepsOf(Step::Kind kind) const;
+
+private:
+    bool record(Step step);
+    double m_x = 0;
+    double m_y = 0;
+};

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds Mnemo Cards (release) and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mapfile -t packages < scripts/build-packages.txt
+scripts/ensure-packages.sh "${packages[@]}"
+cmake --preset release >/dev/null
+cmake --build --preset release -j"$(nproc)"
+exec build/release/app/mnemocards "$@"
