@@ -28,6 +28,7 @@ int main(int argc, char* argv[])
     CommonDialog cmDialog2(platform);
     AppContext app{*cards, settings, platform, cmDialog2};
 
+    // The other main windows, opened from the start window.
     frmStart::Windows windows;
     frmStart start(app, windows);
     start.show();
