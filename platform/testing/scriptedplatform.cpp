@@ -54,6 +54,8 @@ private:
 void ScriptedRandom::seed(quint64 value)
 {
     seeds.append(value);
+    if (events)
+        *events << QStringLiteral("seed");
     m_engine.seed(value);
 }
 
@@ -67,6 +69,7 @@ double ScriptedRandom::next()
 ScriptedPlatform::ScriptedPlatform()
     : settingsFolderPath(m_settingsDir.path() + QLatin1Char('/'))
 {
+    randomSource.events = &events;
 }
 
 ScriptedPlatform::~ScriptedPlatform() = default;
