@@ -1,7 +1,6 @@
 #include "core/cardset.h"
 
-QString StoredText(const QString& text)
-{
+QString StoredText(const QString& text) {
     qsizetype keep = qMin<qsizetype>(text.size(), CardTextLength);
     if (keep < text.size() && keep > 0 && text.at(keep - 1).isHighSurrogate())
         --keep;
@@ -10,16 +9,14 @@ QString StoredText(const QString& text)
     return stored;
 }
 
-QString TrimTrailingSpaces(const QString& text)
-{
+QString TrimTrailingSpaces(const QString& text) {
     qsizetype end = text.size();
     while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
         --end;
     return text.left(end);
 }
 
-void NewCardSet(CardSet& set)
-{
+void NewCardSet(CardSet& set) {
     set.header().setFront(QStringLiteral("English"));
     set.header().setBack(QStringLiteral("English"));
     set[1].setFront(QStringLiteral("Load a set of mnemo cards or enter text."));

@@ -16,8 +16,7 @@ const QByteArray Utf8Bom("\xEF\xBB\xBF");
 // The reader gives a plain line back unchanged (up to trailing spaces, which storing
 // a text pads anyway) unless it holds a separator or starts the way a quoted or
 // space-led item does.
-bool fitsPlainLine(const QString& text)
-{
+bool fitsPlainLine(const QString& text) {
     const QString trimmed = TrimTrailingSpaces(text);
     if (trimmed.startsWith(QLatin1Char(' ')) || trimmed.startsWith(QLatin1Char('"')))
         return false;
@@ -25,8 +24,7 @@ bool fitsPlainLine(const QString& text)
            !trimmed.contains(QLatin1Char('\n'));
 }
 
-QString withTypographicQuotes(const QString& text)
-{
+QString withTypographicQuotes(const QString& text) {
     QString result = text;
     bool opening = true;
     for (QChar& c : result) {
@@ -39,8 +37,7 @@ QString withTypographicQuotes(const QString& text)
 }
 
 // Where a save really lands: QSaveFile follows symbolic links the same way.
-QFileInfo finalTarget(const QString& path)
-{
+QFileInfo finalTarget(const QString& path) {
     QFileInfo info(path);
     for (int hops = 0; info.isSymLink() && hops < 32; ++hops)
         info = QFileInfo(info.symLinkTarget());
@@ -49,8 +46,7 @@ QFileInfo finalTarget(const QString& path)
 
 // Refuses targets that are not ordinary files: replacing a device or a folder by a
 // renamed temporary file would be far worse than failing.
-std::optional<QString> notAFile(const QFileInfo& target)
-{
+std::optional<QString> notAFile(const QFileInfo& target) {
     if (target.isDir())
         return QStringLiteral("It is a folder, not a file.");
     if (target.exists() && !target.isFile())
@@ -58,8 +54,7 @@ std::optional<QString> notAFile(const QFileInfo& target)
     return std::nullopt;
 }
 
-QString joinLines(const QStringList& lines)
-{
+QString joinLines(const QStringList& lines) {
     QString text;
     for (const QString& line : lines) {
         text += line;
@@ -68,8 +63,7 @@ QString joinLines(const QStringList& lines)
     return text;
 }
 
-QStringList cardLines(const CardSet& set, int first, bool asStored, bool* quotesReplaced)
-{
+QStringList cardLines(const CardSet& set, int first, bool asStored, bool* quotesReplaced) {
     const int count = qBound(0, set.count(), MaxCards);
     QStringList lines;
     for (int i = first; i <= count; ++i) {
@@ -81,8 +75,7 @@ QStringList cardLines(const CardSet& set, int first, bool asStored, bool* quotes
 
 } // namespace
 
-QString ItemLine(const QString& text, bool* quotesReplaced)
-{
+QString ItemLine(const QString& text, bool* quotesReplaced) {
     if (fitsPlainLine(text))
         return text;
     if (!text.contains(QLatin1Char('"')))
@@ -92,16 +85,14 @@ QString ItemLine(const QString& text, bool* quotesReplaced)
     return QLatin1Char('"') + withTypographicQuotes(text) + QLatin1Char('"');
 }
 
-QByteArray EncodeLines(const QStringList& lines)
-{
+QByteArray EncodeLines(const QStringList& lines) {
     const QString text = joinLines(lines);
     if (Cp1252::canEncode(text))
         return Cp1252::encode(text);
     return Utf8Bom + text.toUtf8();
 }
 
-FileResult ReadCardSetFile(const QString& path, CardSet& set)
-{
+FileResult ReadCardSetFile(const QString& path, CardSet& set) {
     if (QFileInfo(path).isDir())
         return FileResult::failure(QStringLiteral("It is a folder, not a file."));
     QFile file(path);
@@ -134,8 +125,7 @@ FileResult ReadCardSetFile(const QString& path, CardSet& set)
     return {};
 }
 
-FileResult WriteCardSetFile(const QString& path, const CardSet& set)
-{
+FileResult WriteCardSetFile(const QString& path, const CardSet& set) {
     FileResult result;
     const QByteArray bytes = EncodeLines(cardLines(set, 0, false, &result.quotesReplaced));
     const FileResult written = ReplaceFileContents(path, bytes);
@@ -144,8 +134,7 @@ FileResult WriteCardSetFile(const QString& path, const CardSet& set)
     return result;
 }
 
-FileResult ReplaceFileContents(const QString& path, const QByteArray& bytes)
-{
+FileResult ReplaceFileContents(const QString& path, const QByteArray& bytes) {
     const QFileInfo target = finalTarget(path);
     if (const auto why = notAFile(target))
         return FileResult::failure(*why);
@@ -162,8 +151,7 @@ FileResult ReplaceFileContents(const QString& path, const QByteArray& bytes)
     return {};
 }
 
-FileResult AppendToCardSetFile(const QString& path, const CardSet& set)
-{
+FileResult AppendToCardSetFile(const QString& path, const CardSet& set) {
     const QFileInfo target = finalTarget(path);
     if (const auto why = notAFile(target))
         return FileResult::failure(*why);

@@ -10,7 +10,7 @@
 // and the file on disk are unchanged whenever ok is false.
 struct FileResult {
     bool ok = true;
-    QString error;         // why it failed, in the user's words
+    QString error;               // why it failed, in the user's words
     bool quotesReplaced = false; // double quotes were written as typographic quotes
 
     static FileResult failure(const QString& why) { return {false, why, false}; }

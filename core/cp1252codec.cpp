@@ -11,8 +11,7 @@ constexpr std::array<char16_t, 32> HighControls = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 // The byte for a character, or -1 when the code page has none.
-int byteFor(char16_t c)
-{
+int byteFor(char16_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return c;
     for (size_t i = 0; i < HighControls.size(); ++i) {
@@ -26,15 +25,13 @@ int byteFor(char16_t c)
 
 namespace Cp1252 {
 
-QChar decode(unsigned char byte)
-{
+QChar decode(unsigned char byte) {
     if (byte >= 0x80 && byte <= 0x9F)
         return QChar(HighControls[byte - 0x80]);
     return QChar(byte);
 }
 
-QString decode(const QByteArray& bytes)
-{
+QString decode(const QByteArray& bytes) {
     QString text;
     text.reserve(bytes.size());
     for (char byte : bytes)
@@ -42,8 +39,7 @@ QString decode(const QByteArray& bytes)
     return text;
 }
 
-bool canEncode(const QString& text)
-{
+bool canEncode(const QString& text) {
     for (QChar c : text) {
         if (byteFor(c.unicode()) < 0)
             return false;
@@ -51,8 +47,7 @@ bool canEncode(const QString& text)
     return true;
 }
 
-QByteArray encode(const QString& text)
-{
+QByteArray encode(const QString& text) {
     QByteArray bytes;
     bytes.reserve(text.size());
     for (QChar c : text) {

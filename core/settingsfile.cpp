@@ -8,8 +8,7 @@
 
 namespace {
 
-void readNumber(TextItemReader& reader, qint16& value)
-{
+void readNumber(TextItemReader& reader, qint16& value) {
     bool ok = false;
     const qint16 number = reader.readItem().trimmed().toShort(&ok);
     if (ok)
@@ -18,8 +17,7 @@ void readNumber(TextItemReader& reader, qint16& value)
 
 } // namespace
 
-void ReadSettingsFile(const QString& path, Settings& settings)
-{
+void ReadSettingsFile(const QString& path, Settings& settings) {
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
         return;
@@ -39,8 +37,7 @@ void ReadSettingsFile(const QString& path, Settings& settings)
     settings.FaceOrder = faceOrder;
 }
 
-FileResult WriteSettingsFile(const QString& path, const Settings& settings)
-{
+FileResult WriteSettingsFile(const QString& path, const Settings& settings) {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         return FileResult::failure(QStringLiteral("The folder %1 could not be created.")

@@ -12,17 +12,16 @@ constexpr char16_t Space = u' ';
 constexpr char16_t Cr = u'\r';
 constexpr char16_t Lf = u'\n';
 
-bool isLineEnd(QChar c) { return c == Cr || c == Lf; }
+bool isLineEnd(QChar c) {
+    return c == Cr || c == Lf;
+}
 
 } // namespace
 
 TextItemReader::TextItemReader(QIODevice& device)
-    : m_device(device)
-{
-}
+    : m_device(device) {}
 
-bool TextItemReader::fill()
-{
+bool TextItemReader::fill() {
     if (m_deviceDone)
         return false;
     QByteArray block(BlockSize, Qt::Uninitialized);
@@ -53,8 +52,7 @@ bool TextItemReader::fill()
     return got > 0 || m_pos < m_buffer.size();
 }
 
-std::optional<QChar> TextItemReader::peek()
-{
+std::optional<QChar> TextItemReader::peek() {
     while (m_pos >= m_buffer.size()) {
         if (!fill() && m_pos >= m_buffer.size())
             return std::nullopt;
@@ -62,31 +60,29 @@ std::optional<QChar> TextItemReader::peek()
     return m_buffer.at(m_pos);
 }
 
-std::optional<QChar> TextItemReader::get()
-{
+std::optional<QChar> TextItemReader::get() {
     const auto c = peek();
     if (c)
         ++m_pos;
     return c;
 }
 
-bool TextItemReader::atEnd() { return !peek().has_value(); }
+bool TextItemReader::atEnd() {
+    return !peek().has_value();
+}
 
-void TextItemReader::skipLineEnd(QChar first)
-{
+void TextItemReader::skipLineEnd(QChar first) {
     if (first == Cr && peek() == QChar(Lf))
         get();
 }
 
-void TextItemReader::keep(QString& item, QChar c)
-{
+void TextItemReader::keep(QString& item, QChar c) {
     // One more than a card holds, so that cutting later can see a split surrogate.
     if (item.size() <= CardTextLength)
         item.append(c);
 }
 
-QString TextItemReader::readItem()
-{
+QString TextItemReader::readItem() {
     while (peek() == QChar(Space))
         get();
 

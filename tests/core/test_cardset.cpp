@@ -1,0 +1,118 @@
+#include "core/cardset.h"
+#include "core/settings.h"
+
+#include <QTest>
+
+class TestCardSet : public QObject {
+    Q_OBJECT
+private slots:
+    void storedTextReadsBack_data();
+    void storedTextReadsBack();
+    void storedTextIsAlwaysTheFieldWidth();
+    void cuttingNeverSplitsACharacter();
+    void newCardSetReplacesWhateverWasThere();
+    void normalizeForcesOrdersIntoRange_data();
+    void normalizeForcesOrdersIntoRange();
+};
+
+void TestCardSet::storedTextReadsBack_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("readBack");
+    QTest::newRow("short") << "dog"
+                           << "dog";
+    QTest::newRow("leading spaces kept, trailing dropped") << "  dog  "
+                                                           << "  dog";
+    QTest::newRow("spaces only") << "     "
+                                 << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("exactly 128") << QString(128, u'x') << QString(128, u'x');
+    QTest::newRow("200 keeps the first 128")
+        << QString(100, u'a') + QString(100, u'b') << QString(100, u'a') + QString(28, u'b');
+    QTest::newRow("128 then spaces") << QString(128, u'y') + "   " << QString(128, u'y');
+    QTest::newRow("tab is not a space") << "dog\t"
+                                        << "dog\t";
+    QTest::newRow("international") << "\u00E1\u00DF"
+                                   << "\u00E1\u00DF";
+}
+
+void TestCardSet::storedTextReadsBack() {
+    QFETCH(QString, text);
+    QFETCH(QString, readBack);
+    Card card;
+    card.setFront(text);
+    card.setBack(text);
+    QCOMPARE(card.front(), readBack);
+    QCOMPARE(card.back(), readBack);
+}
+
+void TestCardSet::storedTextIsAlwaysTheFieldWidth() {
+    QCOMPARE(StoredText(QString()).size(), CardTextLength);
+    QCOMPARE(StoredText(QString(300, u'z')).size(), CardTextLength);
+    QCOMPARE(StoredText(QStringLiteral("dog")), QStringLiteral("dog") + QString(125, u' '));
+    QCOMPARE(Card().front(), QString());
+}
+
+void TestCardSet::cuttingNeverSplitsACharacter() {
+    // A character outside the Basic Multilingual Plane straddling place 128.
+    const QString clef = QString::fromUcs4(U"\U0001D11E");
+    const QString text = QString(127, u'a') + clef + QStringLiteral("b");
+    const QString stored = StoredText(text);
+    QCOMPARE(stored.size(), CardTextLength);
+    QCOMPARE(TrimTrailingSpaces(stored), QString(127, u'a'));
+    QVERIFY(!stored.at(126).isHighSurrogate());
+
+    const QString fits = QString(126, u'a') + clef;
+    QCOMPARE(TrimTrailingSpaces(StoredText(fits)), fits);
+}
+
+void TestCardSet::newCardSetReplacesWhateverWasThere() {
+    auto set = std::make_unique<CardSet>();
+    set->header().setFront(QStringLiteral("German"));
+    set->header().setBack(QStringLiteral("French"));
+    set->setCount(5);
+    (*set)[1].setFront(QStringLiteral("old"));
+    (*set)[1].Shown = 1;
+    (*set)[2].setFront(QStringLiteral("second"));
+
+    NewCardSet(*set);
+
+    QCOMPARE(set->count(), 1);
+    QCOMPARE(set->header().front(), QStringLiteral("English"));
+    QCOMPARE(set->header().back(), QStringLiteral("English"));
+    QCOMPARE((*set)[1].front(), QStringLiteral("Load a set of mnemo cards or enter text."));
+    QCOMPARE((*set)[1].back(), QStringLiteral("There is a limit of 200 cards per set."));
+    // Only the header and card 1 are touched.
+    QCOMPARE((*set)[1].Shown, qint16(1));
+    QCOMPARE((*set)[2].front(), QStringLiteral("second"));
+}
+
+void TestCardSet::normalizeForcesOrdersIntoRange_data() {
+    QTest::addColumn<int>("faceIn");
+    QTest::addColumn<int>("cardIn");
+    QTest::addColumn<int>("faceOut");
+    QTest::addColumn<int>("cardOut");
+    QTest::newRow("zero, as before any file") << 0 << 0 << 1 << 1;
+    QTest::newRow("face 3, card 5") << 3 << 5 << 1 << 1;
+    QTest::newRow("negative") << -5 << -1 << 1 << 1;
+    QTest::newRow("in range stays") << 2 << 4 << 2 << 4;
+    QTest::newRow("lowest in range") << 1 << 1 << 1 << 1;
+    QTest::newRow("card 3 face 2") << 2 << 3 << 2 << 3;
+    QTest::newRow("card 7") << 1 << 7 << 1 << 1;
+}
+
+void TestCardSet::normalizeForcesOrdersIntoRange() {
+    QFETCH(int, faceIn);
+    QFETCH(int, cardIn);
+    Settings settings;
+    settings.FaceOrder = static_cast<qint16>(faceIn);
+    settings.CardOrder = static_cast<qint16>(cardIn);
+    settings.ColorChanges = 7;
+    NormalizeViewingOptionValues(settings);
+    QTEST(int(settings.FaceOrder), "faceOut");
+    QTEST(int(settings.CardOrder), "cardOut");
+    QCOMPARE(settings.ColorChanges, qint16(7));
+}
+
+QTEST_GUILESS_MAIN(TestCardSet)
+#include "test_cardset.moc"

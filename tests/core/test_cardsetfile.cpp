@@ -1,0 +1,415 @@
+#include "core/cardsetfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QByteArray Bom("\xEF\xBB\xBF");
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+// A set of n cards whose texts name their card: "<prefix> front 7", "<prefix> back 7".
+std::unique_ptr<CardSet> numberedSet(int n, const QString& prefix = QStringLiteral("card")) {
+    auto set = std::make_unique<CardSet>();
+    set->header().setFront(prefix + QStringLiteral(" fronts"));
+    set->header().setBack(prefix + QStringLiteral(" backs"));
+    for (int i = 1; i <= n; ++i) {
+        (*set)[i].setFront(QStringLiteral("%1 front %2").arg(prefix).arg(i));
+        (*set)[i].setBack(QStringLiteral("%1 back %2").arg(prefix).arg(i));
+    }
+    set->setCount(n);
+    return set;
+}
+
+QByteArray numberedFile(int n, const QByteArray& lineEnd = "\r\n") {
+    QByteArray bytes = "file fronts" + lineEnd + "file backs" + lineEnd;
+    for (int i = 1; i <= n; ++i)
+        bytes += "file front " + QByteArray::number(i) + lineEnd + "file back " +
+                 QByteArray::number(i) + lineEnd;
+    return bytes;
+}
+
+} // namespace
+
+class TestCardSetFile : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+
+    void textsRoundTrip_data();
+    void textsRoundTrip();
+    void defaultSetIsWrittenInTheClassicForm();
+    void windows1252TextsAreWrittenByteForByte();
+    void textsOutsideWindows1252AreSavedAsUtf8();
+
+    void recordCounts_data();
+    void recordCounts();
+    void fileEndingAfterAFrontTextGivesAnEmptyBack();
+    void fileWithoutRecordsIsRefused();
+    void loadingKeepsShownMarksAndLaterPlaces();
+    void longItemsKeepTheirFirst128Characters();
+    void badInputNeverHurts_data();
+    void badInputNeverHurts();
+
+    void savingOverALongerFileLeavesNoTrace();
+    void failuresLeaveEverythingAsItWas_data();
+    void failuresLeaveEverythingAsItWas();
+    void savingToADeviceIsRefused();
+
+    void appendAddsCardsUnderTheFilesTitles_data();
+    void appendAddsCardsUnderTheFilesTitles();
+    void appendWritesTextsAsStored();
+    void appendKeepsAUtf8File();
+    void appendRefusesWhatWindows1252CannotHold();
+    void appendToAFullDeviceFails();
+
+private:
+    QString path(const QString& name) const { return m_dir->filePath(name); }
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestCardSetFile::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestCardSetFile::textsRoundTrip_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("loaded");
+    QTest::addColumn<bool>("quotesReplaced");
+    QTest::newRow("plain") << "dog"
+                           << "dog" << false;
+    QTest::newRow("comma") << "dog, cat"
+                           << "dog, cat" << false;
+    QTest::newRow("leading spaces") << "   dog"
+                                    << "   dog" << false;
+    QTest::newRow("leading quote") << "\"Hi\" he said"
+                                   << "\u201CHi\u201D he said" << true;
+    QTest::newRow("quotes inside") << "say \"hi\""
+                                   << "say \"hi\"" << false;
+    QTest::newRow("comma and quotes") << "a, \"b\""
+                                      << "a, \u201Cb\u201D" << true;
+    QTest::newRow("leading space and a quote") << " 5\" nail"
+                                               << " 5\u201C nail" << true;
+    QTest::newRow("empty") << ""
+                           << "" << false;
+    QTest::newRow("spaces only") << "    "
+                                 << "" << false;
+    QTest::newRow("trailing spaces") << "dog  "
+                                     << "dog" << false;
+    QTest::newRow("128 characters") << QString(128, u'w') << QString(128, u'w') << false;
+    QTest::newRow("128 with a comma") << QString(60, u'a') + ',' + QString(67, u'b')
+                                      << QString(60, u'a') + ',' + QString(67, u'b') << false;
+    QTest::newRow("international") << "\u00E1\u00DF \u20AC"
+                                   << "\u00E1\u00DF \u20AC" << false;
+    QTest::newRow("outside Windows-1252") << "\u03A9 \u4E2D"
+                                          << "\u03A9 \u4E2D" << false;
+    QTest::newRow("line break") << "two\nlines"
+                                << "two\nlines" << false;
+    QTest::newRow("leading tab") << "\tx"
+                                 << "\tx" << false;
+}
+
+void TestCardSetFile::textsRoundTrip() {
+    QFETCH(QString, text);
+    QFETCH(QString, loaded);
+    QFETCH(bool, quotesReplaced);
+
+    auto set = numberedSet(3);
+    set->header().setFront(text);
+    (*set)[2].setFront(text);
+    (*set)[3].setBack(text);
+    const FileResult saved = WriteCardSetFile(path("set.crd"), *set);
+    QVERIFY2(saved.ok, qPrintable(saved.error));
+    QCOMPARE(saved.quotesReplaced, quotesReplaced);
+
+    auto back = std::make_unique<CardSet>();
+    const FileResult read = ReadCardSetFile(path("set.crd"), *back);
+    QVERIFY2(read.ok, qPrintable(read.error));
+    QCOMPARE(back->count(), 3);
+    QCOMPARE(back->header().front(), loaded);
+    QCOMPARE(back->header().back(), QStringLiteral("card backs"));
+    QCOMPARE((*back)[2].front(), loaded);
+    QCOMPARE((*back)[3].back(), loaded);
+    QCOMPARE((*back)[1].front(), QStringLiteral("card front 1"));
+    QCOMPARE((*back)[3].front(), QStringLiteral("card front 3"));
+}
+
+void TestCardSetFile::defaultSetIsWrittenInTheClassicForm() {
+    auto set = std::make_unique<CardSet>();
+    NewCardSet(*set);
+    QVERIFY(WriteCardSetFile(path("default.crd"), *set).ok);
+    QCOMPARE(readBytes(path("default.crd")),
+             QByteArray("English\r\nEnglish\r\nLoad a set of mnemo cards or enter text.\r\n"
+                        "There is a limit of 200 cards per set.\r\n"));
+
+    auto back = numberedSet(4);
+    QVERIFY(ReadCardSetFile(path("default.crd"), *back).ok);
+    QCOMPARE(back->count(), 1);
+    QCOMPARE(back->header().front(), QStringLiteral("English"));
+    QCOMPARE((*back)[1].back(), QStringLiteral("There is a limit of 200 cards per set."));
+}
+
+void TestCardSetFile::windows1252TextsAreWrittenByteForByte() {
+    auto set = numberedSet(1);
+    (*set)[1].setFront(QStringLiteral("caf\u00E9 \u20AC"));
+    (*set)[1].setBack(QStringLiteral(" x, y"));
+    QVERIFY(WriteCardSetFile(path("cp.crd"), *set).ok);
+    QCOMPARE(readBytes(path("cp.crd")),
+             QByteArray("card fronts\r\ncard backs\r\ncaf\xE9 \x80\r\n\" x, y\"\r\n"));
+}
+
+void TestCardSetFile::textsOutsideWindows1252AreSavedAsUtf8() {
+    auto set = numberedSet(1);
+    (*set)[1].setBack(QStringLiteral("\u03A9mega"));
+    QVERIFY(WriteCardSetFile(path("utf8.crd"), *set).ok);
+    const QByteArray bytes = readBytes(path("utf8.crd"));
+    QVERIFY(bytes.startsWith(Bom));
+    QVERIFY(bytes.contains("\xCE\xA9mega\r\n"));
+}
+
+void TestCardSetFile::recordCounts_data() {
+    QTest::addColumn<int>("cardsInFile");
+    QTest::addColumn<int>("cardsLoaded");
+    QTest::newRow("one") << 1 << 1;
+    QTest::newRow("200 load completely") << 200 << 200;
+    QTest::newRow("201 stop at 200") << 201 << 200;
+    QTest::newRow("250 stop at 200") << 250 << 200;
+    QTest::newRow("header only gives one blank card") << 0 << 1;
+}
+
+void TestCardSetFile::recordCounts() {
+    QFETCH(int, cardsInFile);
+    QFETCH(int, cardsLoaded);
+    writeBytes(path("n.crd"), numberedFile(cardsInFile));
+    auto set = numberedSet(3, QStringLiteral("old"));
+    QVERIFY(ReadCardSetFile(path("n.crd"), *set).ok);
+    QCOMPARE(set->count(), cardsLoaded);
+    QCOMPARE(set->header().front(), QStringLiteral("file fronts"));
+    QCOMPARE(set->header().back(), QStringLiteral("file backs"));
+    if (cardsInFile == 0) {
+        QCOMPARE((*set)[1].front(), QString());
+        QCOMPARE((*set)[1].back(), QString());
+    } else {
+        QCOMPARE((*set)[cardsLoaded].front(), QStringLiteral("file front %1").arg(cardsLoaded));
+        QCOMPARE((*set)[cardsLoaded].back(), QStringLiteral("file back %1").arg(cardsLoaded));
+    }
+}
+
+void TestCardSetFile::fileEndingAfterAFrontTextGivesAnEmptyBack() {
+    writeBytes(path("short.crd"), "titles,backs\r\nfront 1\r\nback 1\r\nfront 2\r\n");
+    auto set = numberedSet(5, QStringLiteral("old"));
+    QVERIFY(ReadCardSetFile(path("short.crd"), *set).ok);
+    QCOMPARE(set->count(), 2);
+    QCOMPARE(set->header().back(), QStringLiteral("backs"));
+    QCOMPARE((*set)[2].front(), QStringLiteral("front 2"));
+    QCOMPARE((*set)[2].back(), QString());
+}
+
+void TestCardSetFile::fileWithoutRecordsIsRefused() {
+    writeBytes(path("empty.crd"), {});
+    auto set = numberedSet(4);
+    const FileResult result = ReadCardSetFile(path("empty.crd"), *set);
+    QVERIFY(!result.ok);
+    QVERIFY(!result.error.isEmpty());
+    QCOMPARE(set->count(), 4);
+    QCOMPARE((*set)[4].front(), QStringLiteral("card front 4"));
+}
+
+void TestCardSetFile::loadingKeepsShownMarksAndLaterPlaces() {
+    writeBytes(path("two.crd"), numberedFile(2));
+    auto set = numberedSet(5);
+    (*set)[1].Shown = 1;
+    QVERIFY(ReadCardSetFile(path("two.crd"), *set).ok);
+    QCOMPARE(set->count(), 2);
+    QCOMPARE((*set)[1].Shown, qint16(1));
+    QCOMPARE((*set)[5].front(), QStringLiteral("card front 5"));
+}
+
+void TestCardSetFile::longItemsKeepTheirFirst128Characters() {
+    const QByteArray line300 = QByteArray(128, 'a') + QByteArray(172, 'b');
+    writeBytes(path("long.crd"), "t1\r\nt2\r\n" + line300 + "\r\n\"" + line300 + "\"\r\n");
+    auto set = std::make_unique<CardSet>();
+    QVERIFY(ReadCardSetFile(path("long.crd"), *set).ok);
+    QCOMPARE(set->count(), 1);
+    QCOMPARE((*set)[1].front(), QString(128, u'a'));
+    QCOMPARE((*set)[1].back(), QString(128, u'a'));
+}
+
+void TestCardSetFile::badInputNeverHurts_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("lastBack");
+
+    QByteArray binary(1 << 20, Qt::Uninitialized);
+    QRandomGenerator random(42);
+    random.fillRange(reinterpret_cast<quint32*>(binary.data()), binary.size() / 4);
+    QTest::newRow("binary") << binary << -1 << QString();
+
+    QByteArray hugeLine = "t1\r\nt2\r\n" + QByteArray(30 * 1024 * 1024, 'x') + "\r\nafter\r\n";
+    QTest::newRow("a 30 MB line") << hugeLine << 1 << "after";
+
+    QTest::newRow("NUL bytes") << QByteArray("t\0\r\nu\r\na\0b\r\nc\r\n", 14) << 1 << "c";
+    QTest::newRow("unterminated quote")
+        << QByteArray("t1\r\nt2\r\n\"never closed\r\nmore\r\n") << 1 << "";
+    QTest::newRow("invalid UTF-8 after the mark")
+        << QByteArray("\xEF\xBB\xBFt1\r\nt2\r\n\xC3\x28\xFF\r\nok\r\n") << 1 << "ok";
+}
+
+void TestCardSetFile::badInputNeverHurts() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, count);
+    QFETCH(QString, lastBack);
+    writeBytes(path("bad.crd"), bytes);
+    auto set = std::make_unique<CardSet>();
+    NewCardSet(*set);
+    QVERIFY(ReadCardSetFile(path("bad.crd"), *set).ok);
+    QVERIFY(set->count() >= 1 && set->count() <= MaxCards);
+    for (int i = 0; i <= set->count(); ++i) {
+        QCOMPARE((*set)[i].Front.size(), CardTextLength);
+        QCOMPARE((*set)[i].Back.size(), CardTextLength);
+    }
+    if (count >= 0) {
+        QCOMPARE(set->count(), count);
+        QCOMPARE((*set)[count].back(), lastBack);
+    }
+}
+
+void TestCardSetFile::savingOverALongerFileLeavesNoTrace() {
+    writeBytes(path("over.crd"), numberedFile(10));
+    auto set = numberedSet(1, QStringLiteral("new"));
+    QVERIFY(WriteCardSetFile(path("over.crd"), *set).ok);
+    QCOMPARE(readBytes(path("over.crd")),
+             QByteArray("new fronts\r\nnew backs\r\nnew front 1\r\nnew back 1\r\n"));
+}
+
+void TestCardSetFile::failuresLeaveEverythingAsItWas_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("in a folder that does not exist") << "missing/set.crd";
+    QTest::newRow("below a file") << "plain.txt/set.crd";
+    QTest::newRow("a file that does not exist") << "absent.crd";
+}
+
+void TestCardSetFile::failuresLeaveEverythingAsItWas() {
+    QFETCH(QString, name);
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder")));
+    writeBytes(path("plain.txt"), "keep me");
+    auto set = numberedSet(3);
+
+    const FileResult load = ReadCardSetFile(path(name), *set);
+    QVERIFY(!load.ok);
+    QVERIFY(!load.error.isEmpty());
+    QCOMPARE(set->count(), 3);
+    QCOMPARE((*set)[3].back(), QStringLiteral("card back 3"));
+
+    if (name != QStringLiteral("absent.crd")) {
+        const FileResult save = WriteCardSetFile(path(name), *set);
+        QVERIFY(!save.ok);
+        QVERIFY(!save.error.isEmpty());
+        const FileResult append = AppendToCardSetFile(path(name), *set);
+        QVERIFY(!append.ok);
+    }
+    QCOMPARE(readBytes(path("plain.txt")), QByteArray("keep me"));
+    QVERIFY(QFileInfo(path("folder")).isDir());
+}
+
+void TestCardSetFile::savingToADeviceIsRefused() {
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full here");
+    auto set = numberedSet(2);
+    const FileResult result = WriteCardSetFile(QStringLiteral("/dev/full"), *set);
+    QVERIFY(!result.ok);
+    QVERIFY(!result.error.isEmpty());
+    // Replacing it by a renamed temporary file would have turned it into a plain file.
+    QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
+}
+
+void TestCardSetFile::appendAddsCardsUnderTheFilesTitles_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("ends with CR LF") << numberedFile(2);
+    QTest::newRow("ends without a line end") << numberedFile(2).chopped(2);
+    QTest::newRow("LF line ends") << numberedFile(2, "\n");
+    QTest::newRow("ends without a line end, LF file") << numberedFile(2, "\n").chopped(1);
+}
+
+void TestCardSetFile::appendAddsCardsUnderTheFilesTitles() {
+    QFETCH(QByteArray, file);
+    writeBytes(path("target.crd"), file);
+    auto set = numberedSet(3, QStringLiteral("mine"));
+    const FileResult result = AppendToCardSetFile(path("target.crd"), *set);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY(readBytes(path("target.crd")).startsWith(file));
+
+    auto loaded = std::make_unique<CardSet>();
+    QVERIFY(ReadCardSetFile(path("target.crd"), *loaded).ok);
+    QCOMPARE(loaded->count(), 5);
+    QCOMPARE(loaded->header().front(), QStringLiteral("file fronts"));
+    QCOMPARE(loaded->header().back(), QStringLiteral("file backs"));
+    QCOMPARE((*loaded)[2].back(), QStringLiteral("file back 2"));
+    QCOMPARE((*loaded)[3].front(), QStringLiteral("mine front 1"));
+    QCOMPARE((*loaded)[5].back(), QStringLiteral("mine back 3"));
+}
+
+void TestCardSetFile::appendWritesTextsAsStored() {
+    writeBytes(path("target.crd"), "a\r\nb\r\n");
+    auto set = numberedSet(1);
+    (*set)[1].setFront(QStringLiteral("dog"));
+    (*set)[1].setBack(QStringLiteral("  leading, comma"));
+    QVERIFY(AppendToCardSetFile(path("target.crd"), *set).ok);
+    const QByteArray expected = "a\r\nb\r\ndog" + QByteArray(125, ' ') + "\r\n\"  leading, comma" +
+                                QByteArray(112, ' ') + "\"\r\n";
+    QCOMPARE(readBytes(path("target.crd")), expected);
+}
+
+void TestCardSetFile::appendKeepsAUtf8File() {
+    writeBytes(path("utf8.crd"), Bom + "t\xC3\xA9\r\nu\r\n");
+    auto set = numberedSet(1);
+    (*set)[1].setFront(QStringLiteral("\u03A9 and caf\u00E9"));
+    QVERIFY(AppendToCardSetFile(path("utf8.crd"), *set).ok);
+    auto loaded = std::make_unique<CardSet>();
+    QVERIFY(ReadCardSetFile(path("utf8.crd"), *loaded).ok);
+    QCOMPARE(loaded->count(), 1);
+    QCOMPARE(loaded->header().front(), QStringLiteral("t\u00E9"));
+    QCOMPARE((*loaded)[1].front(), QStringLiteral("\u03A9 and caf\u00E9"));
+}
+
+void TestCardSetFile::appendRefusesWhatWindows1252CannotHold() {
+    const QByteArray before = numberedFile(2).chopped(2);
+    writeBytes(path("cp.crd"), before);
+    auto set = numberedSet(2);
+    (*set)[2].setBack(QStringLiteral("\u03A9"));
+    const FileResult result = AppendToCardSetFile(path("cp.crd"), *set);
+    QVERIFY(!result.ok);
+    QVERIFY(result.error.contains(QStringLiteral("Windows-1252")));
+    QCOMPARE(readBytes(path("cp.crd")), before);
+}
+
+void TestCardSetFile::appendToAFullDeviceFails() {
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full here");
+    auto set = numberedSet(2);
+    const FileResult result = AppendToCardSetFile(QStringLiteral("/dev/full"), *set);
+    QVERIFY(!result.ok);
+    QVERIFY(!result.error.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestCardSetFile)
+#include "test_cardsetfile.moc"

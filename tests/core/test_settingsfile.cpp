@@ -1,0 +1,148 @@
+#include "core/settingsfile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+Settings before() {
+    Settings settings;
+    settings.CardOrder = 0;
+    settings.FaceOrder = 0;
+    settings.ColorChanges = 0;
+    return settings;
+}
+
+} // namespace
+
+class TestSettingsFile : public QObject {
+    Q_OBJECT
+private slots:
+    void reading_data();
+    void reading();
+    void missingFileChangesNothing();
+    void writingGivesTheSixItems_data();
+    void writingGivesTheSixItems();
+    void writeCreatesTheFolder();
+    void writeFailureKeepsTheOldFile();
+};
+
+void TestSettingsFile::reading_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("cardOrder");
+    QTest::addColumn<int>("faceOrder");
+    QTest::addColumn<QString>("cardFont");
+    QTest::addColumn<int>("colorChanges");
+
+    QTest::newRow("four items") << QByteArray("2\r\n1\r\n\r\n0\r\n") << 2 << 1 << "" << 0;
+    QTest::newRow("six items") << QByteArray("4\r\n2\r\n\r\n0\r\nArial\r\n1\r\n") << 4 << 2
+                               << "Arial" << 1;
+    QTest::newRow("five items") << QByteArray("3\r\n2\r\n\r\n0\r\nTimes\r\n") << 3 << 2 << "Times"
+                                << 0;
+    QTest::newRow("reserved items are ignored")
+        << QByteArray("1\r\n2\r\nsomething\r\n77\r\n\r\n0\r\n") << 1 << 2 << "" << 0;
+    QTest::newRow("out of range orders are read as they are")
+        << QByteArray("7\r\n-3\r\n\r\n0\r\n") << 7 << -3 << "" << 0;
+    QTest::newRow("spaces around numbers")
+        << QByteArray("  3  \r\n 2\r\n\r\n 0\r\n\r\n 1 \r\n") << 3 << 2 << "" << 1;
+    QTest::newRow("quoted font with a comma")
+        << QByteArray("1\r\n1\r\n\r\n0\r\n\"Font, Bold\"\r\n0\r\n") << 1 << 1 << "Font, Bold" << 0;
+    QTest::newRow("colour changes beyond 0 and 1")
+        << QByteArray("1\r\n1\r\n\r\n0\r\n\r\n5\r\n") << 1 << 1 << "" << 5;
+    QTest::newRow("not numbers keep their values")
+        << QByteArray("abc\r\nx2\r\n\r\n0\r\nArial\r\nyes\r\n") << 0 << 0 << "Arial" << 0;
+    QTest::newRow("beyond 16 bits keeps the value")
+        << QByteArray("40000\r\n-40000\r\n\r\n0\r\n\r\n70000\r\n") << 0 << 0 << "" << 0;
+    QTest::newRow("short file") << QByteArray("3\r\n") << 3 << 0 << "" << 0;
+    QTest::newRow("empty file") << QByteArray() << 0 << 0 << "" << 0;
+    QTest::newRow("binary") << QByteArray("\x01\x02\xff\x00,,\r\r", 8) << 0 << 0 << "" << 0;
+    QTest::newRow("LF line ends") << QByteArray("2\n2\n\n0\nCourier\n1\n") << 2 << 2 << "Courier"
+                                  << 1;
+}
+
+void TestSettingsFile::reading() {
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString::fromLatin1(SettingsFileName));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    Settings settings = before();
+    ReadSettingsFile(path, settings);
+    QTEST(int(settings.CardOrder), "cardOrder");
+    QTEST(int(settings.FaceOrder), "faceOrder");
+    QTEST(settings.CardFont, "cardFont");
+    QTEST(int(settings.ColorChanges), "colorChanges");
+}
+
+void TestSettingsFile::missingFileChangesNothing() {
+    QTemporaryDir dir;
+    Settings settings;
+    settings.CardOrder = 3;
+    settings.CardFont = QStringLiteral("Arial");
+    ReadSettingsFile(dir.filePath(QStringLiteral("absent.ini")), settings);
+    ReadSettingsFile(dir.path(), settings); // a folder where the file should be
+    QCOMPARE(settings.CardOrder, qint16(3));
+    QCOMPARE(settings.CardFont, QStringLiteral("Arial"));
+}
+
+void TestSettingsFile::writingGivesTheSixItems_data() {
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("no font") << "" << QByteArray("4\r\n2\r\n\r\n0\r\n\r\n1\r\n");
+    QTest::newRow("Arial") << "Arial" << QByteArray("4\r\n2\r\n\r\n0\r\nArial\r\n1\r\n");
+    QTest::newRow("font with a comma")
+        << "A, B" << QByteArray("4\r\n2\r\n\r\n0\r\n\"A, B\"\r\n1\r\n");
+}
+
+void TestSettingsFile::writingGivesTheSixItems() {
+    QFETCH(QString, font);
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString::fromLatin1(SettingsFileName));
+    Settings settings;
+    settings.CardOrder = 4;
+    settings.FaceOrder = 2;
+    settings.ColorChanges = 1;
+    settings.CardFont = font;
+    QVERIFY(WriteSettingsFile(path, settings).ok);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), bytes);
+
+    Settings back = before();
+    ReadSettingsFile(path, back);
+    QCOMPARE(back.CardOrder, settings.CardOrder);
+    QCOMPARE(back.FaceOrder, settings.FaceOrder);
+    QCOMPARE(back.CardFont, settings.CardFont);
+    QCOMPARE(back.ColorChanges, settings.ColorChanges);
+}
+
+void TestSettingsFile::writeCreatesTheFolder() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a/b/Ruvuduva.ini"));
+    QVERIFY(WriteSettingsFile(path, Settings()).ok);
+    QVERIFY(QFile::exists(path));
+}
+
+void TestSettingsFile::writeFailureKeepsTheOldFile() {
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.write("not a folder");
+    blocker.close();
+    const FileResult below = WriteSettingsFile(dir.filePath(QStringLiteral("blocker/x.ini")), {});
+    QVERIFY(!below.ok);
+    QVERIFY(!below.error.isEmpty());
+
+    const FileResult folder = WriteSettingsFile(dir.path(), {});
+    QVERIFY(!folder.ok);
+    QVERIFY(blocker.open(QIODevice::ReadOnly));
+    QCOMPARE(blocker.readAll(), QByteArray("not a folder"));
+}
+
+QTEST_GUILESS_MAIN(TestSettingsFile)
+#include "test_settingsfile.moc"
