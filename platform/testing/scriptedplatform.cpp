@@ -67,8 +67,9 @@ double ScriptedRandom::next()
 }
 
 ScriptedPlatform::ScriptedPlatform()
-    : settingsFolderPath(m_settingsDir.path() + QLatin1Char('/'))
 {
+    // Set here, not in the initialiser list: the folder member is declared later.
+    settingsFolderPath = m_settingsDir.path() + QLatin1Char('/');
     randomSource.events = &events;
 }
 
