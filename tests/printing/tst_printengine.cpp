@@ -1,0 +1,477 @@
+#include "core/cardset.h"
+#include "platform/testing/recordingprinter.h"
+#include "printing/printcards.h"
+#include "printing/sheetlayout.h"
+#include "printing/wraptext.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using Kind = RecordingPrinter::Step::Kind;
+
+namespace {
+
+const QString QuickFox =
+    QStringLiteral("the quick brown fox jumps over the lazy dog and runs away");
+
+// Cards 1 to 9 with fronts "F1".. and backs "B1"..
+CardSet NumberedSet(int count = 9) {
+    CardSet set;
+    NewCardSet(set);
+    for (int i = 1; i <= count; ++i) {
+        set[i].setFront(QStringLiteral("F%1").arg(i));
+        set[i].setBack(QStringLiteral("B%1").arg(i));
+    }
+    set.setCount(count);
+    return set;
+}
+
+CardSet OneCard(const QString& front, const QString& back = QString()) {
+    CardSet set;
+    NewCardSet(set);
+    set[1].setFront(front);
+    set[1].setBack(back);
+    set.setCount(1);
+    return set;
+}
+
+// "text@sheet/slot" for every printed text, sheets counted from 1 by the page breaks.
+QStringList Placements(const RecordingPrinter& printer) {
+    QStringList placed;
+    int sheet = 1;
+    for (const auto& step : printer.steps) {
+        if (step.kind == Kind::NewPage)
+            ++sheet;
+        if (step.kind != Kind::Text)
+            continue;
+        const int slot = static_cast<int>(std::floor((step.y - FirstCardTop) / CardHeight));
+        placed << QStringLiteral("%1@%2/%3").arg(step.text).arg(sheet).arg(slot);
+    }
+    return placed;
+}
+
+QList<Kind> Kinds(const QList<RecordingPrinter::Step>& steps) {
+    QList<Kind> kinds;
+    for (const auto& step : steps)
+        kinds << step.kind;
+    return kinds;
+}
+
+// Fails one call of one kind of step, the nth (counted from 1), and records the rest.
+class FailOnce : public RecordingPrinter {
+public:
+    FailOnce(Kind kind, int nth)
+        : m_kind(kind)
+        , m_nth(nth) {}
+    bool drawRectangle(double l, double t, double r, double b) override {
+        return fails(Kind::Rectangle) ? false : RecordingPrinter::drawRectangle(l, t, r, b);
+    }
+    bool printText(const QString& text) override {
+        return fails(Kind::Text) ? false : RecordingPrinter::printText(text);
+    }
+
+private:
+    bool fails(Kind kind) { return kind == m_kind && ++m_calls == m_nth; }
+    Kind m_kind;
+    int m_nth;
+    int m_calls = 0;
+};
+
+} // namespace
+
+class tst_PrintEngine : public QObject {
+    Q_OBJECT
+private slots:
+    void sheetsAndSlots_data();
+    void sheetsAndSlots();
+    void backPassUsesTheFrontPassSlots();
+    void jobSetsFontSizeAndUnitFirst_data();
+    void jobSetsFontSizeAndUnitFirst();
+    void outlines_data();
+    void outlines();
+    void oneLineTextIsCentred_data();
+    void oneLineTextIsCentred();
+    void wrapExample_data();
+    void wrapExample();
+    void wrappedBlockIsCentred();
+    void textTooWideAtFiveLinesTakesFive();
+    void wrapWithoutSpaces_data();
+    void wrapWithoutSpaces();
+    void emptyFacePrintsOnlyTheOutline();
+    void failingStepIsSkipped_data();
+    void failingStepIsSkipped();
+    void failingCardLeavesItsSlotEmpty_data();
+    void failingCardLeavesItsSlotEmpty();
+    void cardNumbersOutsideTheSetPrintNothing();
+};
+
+void tst_PrintEngine::sheetsAndSlots_data() {
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<int>("face");
+    QTest::addColumn<QStringList>("placed");
+    QTest::addColumn<int>("sheets");
+
+    QTest::newRow("4 to 8") << 4 << 8 << 1
+                            << QStringList{"F4@1/0", "F5@1/1", "F6@1/2", "F7@2/0", "F8@2/1"} << 2;
+    QTest::newRow("4 to 8, backs")
+        << 4 << 8 << 2 << QStringList{"B4@1/0", "B5@1/1", "B6@1/2", "B7@2/0", "B8@2/1"} << 2;
+    QTest::newRow("5 to 5") << 5 << 5 << 1 << QStringList{"F5@1/0"} << 1;
+    QTest::newRow("1 to 7") << 1 << 7 << 1 << QStringList{"F1@1/0", "F2@1/1", "F3@1/2", "F4@2/0",
+                                                          "F5@2/1", "F6@2/2", "F7@3/0"}
+                            << 3;
+    QTest::newRow("2 to 3") << 2 << 3 << 1 << QStringList{"F2@1/0", "F3@1/1"} << 1;
+    QTest::newRow("1 to 6 fills two sheets")
+        << 1 << 6 << 1 << QStringList{"F1@1/0", "F2@1/1", "F3@1/2", "F4@2/0", "F5@2/1", "F6@2/2"}
+        << 2;
+    QTest::newRow("first greater than last") << 6 << 5 << 1 << QStringList{} << 0;
+}
+
+void tst_PrintEngine::sheetsAndSlots() {
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(int, face);
+    QFETCH(QStringList, placed);
+    QFETCH(int, sheets);
+
+    const CardSet set = NumberedSet();
+    RecordingPrinter printer;
+    PrintCardRange(printer, set, QString(), first, last, face, CompleteBorders);
+
+    QCOMPARE(Placements(printer), placed);
+    QCOMPARE(printer.stepsOf(Kind::NewPage).size(), sheets);
+    QCOMPARE(printer.stepsOf(Kind::Rectangle).size(), placed.size());
+    // The document ends right after the last sheet's page break, with nothing between.
+    QCOMPARE(printer.steps.constLast().kind, Kind::EndDocument);
+    if (sheets > 0)
+        QCOMPARE(printer.steps.at(printer.steps.size() - 2).kind, Kind::NewPage);
+    QCOMPARE(printer.stepsOf(Kind::EndDocument).size(), 1);
+}
+
+void tst_PrintEngine::backPassUsesTheFrontPassSlots() {
+    const CardSet set = NumberedSet();
+    for (int style : {CompleteBorders, CornersOnly}) {
+        RecordingPrinter fronts;
+        RecordingPrinter backs;
+        PrintCardRange(fronts, set, QString(), 4, 8, 1, style);
+        PrintCardRange(backs, set, QString(), 4, 8, 2, style);
+
+        QCOMPARE(backs.steps.size(), fronts.steps.size());
+        for (qsizetype i = 0; i < fronts.steps.size(); ++i) {
+            const auto& front = fronts.steps.at(i);
+            const auto& back = backs.steps.at(i);
+            QCOMPARE(back.kind, front.kind);
+            QCOMPARE(back.x, front.x);
+            QCOMPARE(back.y, front.y);
+            QCOMPARE(back.x2, front.x2);
+            QCOMPARE(back.y2, front.y2);
+            if (front.kind == Kind::Text)
+                QCOMPARE(back.text,
+                         QString(front.text).replace(QLatin1Char('F'), QLatin1Char('B')));
+        }
+    }
+}
+
+void tst_PrintEngine::jobSetsFontSizeAndUnitFirst_data() {
+    QTest::addColumn<QString>("cardFont");
+    QTest::addColumn<QList<Kind>>("setup");
+
+    QTest::newRow("no font chosen keeps the printer's font")
+        << QString() << QList<Kind>{Kind::FontSize, Kind::Inches};
+    QTest::newRow("chosen font") << QStringLiteral("Liberation Serif")
+                                 << QList<Kind>{Kind::FontName, Kind::FontSize, Kind::Inches};
+}
+
+void tst_PrintEngine::jobSetsFontSizeAndUnitFirst() {
+    QFETCH(QString, cardFont);
+    QFETCH(QList<Kind>, setup);
+
+    RecordingPrinter printer;
+    PrintCardRange(printer, NumberedSet(), cardFont, 1, 2, 1, CompleteBorders);
+
+    QCOMPARE(Kinds(printer.steps.mid(0, setup.size())), setup);
+    QVERIFY(printer.stepsOf(Kind::FontName).size() == (cardFont.isEmpty() ? 0 : 1));
+    if (!cardFont.isEmpty())
+        QCOMPARE(printer.stepsOf(Kind::FontName).constFirst().text, cardFont);
+    QCOMPARE(printer.stepsOf(Kind::FontSize).size(), 1);
+    QCOMPARE(printer.stepsOf(Kind::FontSize).constFirst().value, 20.0);
+}
+
+void tst_PrintEngine::outlines_data() {
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QList<Kind>>("drawn"); // pen, outline and text steps of the card
+    QTest::addColumn<int>("pen");
+
+    QTest::newRow("0: no outlines") << 0 << QList<Kind>{Kind::Position, Kind::Text} << 0;
+    QTest::newRow("1: complete borders")
+        << 1 << QList<Kind>{Kind::PenWidth, Kind::Rectangle, Kind::Position, Kind::Text} << 5;
+    QTest::newRow("2: corners only")
+        << 2 << QList<Kind>{Kind::PenWidth, Kind::Dot,      Kind::Dot, Kind::Dot,
+                            Kind::Dot,      Kind::Position, Kind::Text}
+        << 15;
+    QTest::newRow("any other value: no outlines")
+        << 7 << QList<Kind>{Kind::Position, Kind::Text} << 0;
+}
+
+void tst_PrintEngine::outlines() {
+    QFETCH(int, style);
+    QFETCH(QList<Kind>, drawn);
+    QFETCH(int, pen);
+
+    RecordingPrinter printer;
+    printer.pageWidth = 7.99; // A4's printable width: the card is centred on 3.995 in
+    PrintCardRange(printer, OneCard(QStringLiteral("cat")), QString(), 1, 1, 1, style);
+
+    QList<Kind> kinds;
+    for (const auto& step : printer.steps) {
+        if (step.kind != Kind::FontSize && step.kind != Kind::Inches &&
+            step.kind != Kind::NewPage && step.kind != Kind::EndDocument)
+            kinds << step.kind;
+    }
+    QCOMPARE(kinds, drawn);
+
+    const double left = 3.995 - 2.5, right = 3.995 + 2.5, top = 0.75, bottom = 3.75;
+    if (pen != 0)
+        QCOMPARE(printer.stepsOf(Kind::PenWidth).constFirst().value, double(pen));
+    for (const auto& rectangle : printer.stepsOf(Kind::Rectangle)) {
+        QCOMPARE(rectangle.x, left);
+        QCOMPARE(rectangle.y, top);
+        QCOMPARE(rectangle.x2, right);
+        QCOMPARE(rectangle.y2, bottom);
+    }
+    const auto dots = printer.stepsOf(Kind::Dot);
+    if (!dots.isEmpty()) {
+        const QList<QPointF> corners{{left, top}, {right, top}, {left, bottom}, {right, bottom}};
+        for (qsizetype i = 0; i < dots.size(); ++i)
+            QCOMPARE(QPointF(dots.at(i).x, dots.at(i).y), corners.at(i));
+    }
+}
+
+void tst_PrintEngine::oneLineTextIsCentred_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("printed");
+
+    QTest::newRow("short word") << QStringLiteral("cat") << QStringLiteral("cat");
+    QTest::newRow("trailing spaces are not part of the text")
+        << QStringLiteral("  dog      ") << QStringLiteral("  dog");
+    // 38 characters are 4.75 in, inside the card less its margin.
+    QTest::newRow("widest that fits on one line")
+        << QString(38, QLatin1Char('m')) << QString(38, QLatin1Char('m'));
+}
+
+void tst_PrintEngine::oneLineTextIsCentred() {
+    QFETCH(QString, stored);
+    QFETCH(QString, printed);
+
+    const CardSet set = NumberedSet();
+    CardSet withText = set;
+    withText[2].setFront(stored);
+    RecordingPrinter printer;
+    PrintCardRange(printer, withText, QString(), 1, 3, 1, CompleteBorders);
+
+    const auto texts = printer.stepsOf(Kind::Text);
+    QCOMPARE(texts.size(), 3);
+    const auto& text = texts.at(1); // slot 1: the card spans 3.75 to 6.75 in
+    QCOMPARE(text.text, printed);
+    const double width = double(printed.size()) * printer.characterWidth;
+    QCOMPARE(text.x, 4.0 - width / 2);
+    QCOMPARE(text.y, 5.25 - printer.lineHeight / 2);
+}
+
+void tst_PrintEngine::wrapExample_data() {
+    QTest::addColumn<double>("characterWidth");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("wrapped");
+
+    // The widest line of each attempt decides how many lines are taken; the character
+    // width picks the attempt.
+    QTest::newRow("2 lines, L 28") << 0.125 << 2
+                                   << QStringLiteral("the quick brown fox jumps over\n"
+                                                     "the lazy dog and runs away");
+    QTest::newRow("3 lines, L 19") << 0.2 << 3
+                                   << QStringLiteral("the quick brown fox\n"
+                                                     "jumps over the lazy\n"
+                                                     "dog and runs away");
+    QTest::newRow("4 lines, L 14") << 0.3 << 4
+                                   << QStringLiteral("the quick brown\n"
+                                                     "fox jumps over\n"
+                                                     "the lazy dog\n"
+                                                     "and runs away");
+    QTest::newRow("5 lines, L 11") << 0.33 << 5
+                                   << QStringLiteral("the quick brown\n"
+                                                     "fox jumps\n"
+                                                     "over the\n"
+                                                     "lazy dog\n"
+                                                     "and runs away");
+}
+
+void tst_PrintEngine::wrapExample() {
+    QFETCH(double, characterWidth);
+    QFETCH(int, lines);
+    QFETCH(QString, wrapped);
+
+    RecordingPrinter printer;
+    printer.characterWidth = characterWidth;
+    QString text = QuickFox;
+    QCOMPARE(text.size(), 57);
+    int count = 99; // ignored on entry
+    WrapText(printer, text, count);
+    QCOMPARE(text, wrapped);
+    QCOMPARE(count, lines);
+    QVERIFY(printer.steps.isEmpty()); // measuring only
+}
+
+void tst_PrintEngine::wrappedBlockIsCentred() {
+    RecordingPrinter printer;
+    printer.characterWidth = 0.2; // three lines
+    PrintCardRange(printer, OneCard(QuickFox), QString(), 1, 1, 1, NoOutlines);
+
+    const auto texts = printer.stepsOf(Kind::Text);
+    const QStringList lines{"the quick brown fox", "jumps over the lazy", "dog and runs away"};
+    QCOMPARE(texts.size(), lines.size());
+    // The block of three 0.3 in lines is centred on the middle of the card, 2.25 in down.
+    const double blockTop = 2.25 - 3 * 0.3 / 2;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QCOMPARE(texts.at(i).text, lines.at(i));
+        QCOMPARE(texts.at(i).x, 4.0 - double(lines.at(i).size()) * 0.2 / 2);
+        QCOMPARE(texts.at(i).y, blockTop + double(i) * 0.3);
+    }
+}
+
+void tst_PrintEngine::textTooWideAtFiveLinesTakesFive() {
+    RecordingPrinter printer;
+    printer.characterWidth = 0.5; // the widest of five lines is 7.5 in
+    PrintCardRange(printer, OneCard(QuickFox), QString(), 1, 1, 1, CompleteBorders);
+
+    const auto texts = printer.stepsOf(Kind::Text);
+    QCOMPARE(texts.size(), 5);
+    QCOMPARE(texts.at(0).text, QStringLiteral("the quick brown"));
+    QCOMPARE(texts.at(4).text, QStringLiteral("and runs away"));
+    QCOMPARE(texts.at(0).y, 2.25 - 5 * 0.3 / 2);
+    // It runs over the border on both sides, still centred.
+    QCOMPARE(texts.at(0).x, 4.0 - 15 * 0.5 / 2);
+}
+
+void tst_PrintEngine::wrapWithoutSpaces_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("characterWidth");
+    QTest::addColumn<QString>("wrapped");
+    QTest::addColumn<int>("lines");
+
+    const QString x30(30, QLatin1Char('x'));
+    QTest::newRow("one long word is cut in the middle")
+        << x30 + x30 << 0.125 << x30 + "\n" + x30 << 2;
+    QTest::newRow("three cuts at the character counts")
+        << x30 + x30 << 0.3
+        << QString(15, 'x') + "\n" + QString(15, 'x') + "\n" + QString(15, 'x') + "\n" +
+               QString(15, 'x')
+        << 4;
+    // The first break finds its space; the second finds none after character 40.
+    QTest::newRow("space only in the first part")
+        << QString(22, 'a') + " " + QString(37, 'b') << 0.2
+        << QString(22, 'a') + "\n" + QString(17, 'b') + "\n" + QString(20, 'b') << 3;
+    // Position 40 falls inside an earlier line: that line is cut, nothing is lost.
+    QTest::newRow("cut before an earlier break")
+        << QString(44, 'a') + " " + QString(15, 'b') << 0.115
+        << QString(40, 'a') + "\n" + QString(4, 'a') + "\n" + QString(15, 'b') << 3;
+    const QString smile = QString::fromUcs4(U"\U0001F600");
+    QTest::newRow("never between the halves of one character")
+        << "a" + smile.repeated(40) << 0.125
+        << "a" + smile.repeated(13) + "\n" + smile.repeated(14) + "\n" + smile.repeated(13) << 3;
+    QTest::newRow("a single character cannot be cut")
+        << QStringLiteral("W") << 6.0 << QStringLiteral("W") << 1;
+}
+
+void tst_PrintEngine::wrapWithoutSpaces() {
+    QFETCH(QString, text);
+    QFETCH(double, characterWidth);
+    QFETCH(QString, wrapped);
+    QFETCH(int, lines);
+
+    RecordingPrinter printer;
+    printer.characterWidth = characterWidth;
+    int count = 0;
+    WrapText(printer, text, count);
+    QCOMPARE(text, wrapped);
+    QCOMPARE(count, lines);
+}
+
+void tst_PrintEngine::emptyFacePrintsOnlyTheOutline() {
+    RecordingPrinter printer;
+    PrintCardRange(printer, OneCard(QStringLiteral("has a front")), QString(), 1, 1, 2,
+                   CompleteBorders);
+
+    QCOMPARE(printer.stepsOf(Kind::Rectangle).size(), 1);
+    QVERIFY(printer.stepsOf(Kind::Text).isEmpty());
+    QCOMPARE(printer.stepsOf(Kind::NewPage).size(), 1);
+}
+
+void tst_PrintEngine::failingStepIsSkipped_data() {
+    QTest::addColumn<Kind>("failing");
+    QTest::addColumn<QStringList>("placed");
+
+    const QStringList all{"F4@1/0", "F5@1/1", "F6@1/2", "F7@2/0", "F8@2/1"};
+    QTest::newRow("font name") << Kind::FontName << all;
+    QTest::newRow("font size") << Kind::FontSize << all;
+    QTest::newRow("end of document") << Kind::EndDocument << all;
+    // Without page breaks every sheet lands on the same page, still slot by slot.
+    QTest::newRow("new page") << Kind::NewPage
+                              << QStringList{"F4@1/0", "F5@1/1", "F6@1/2", "F7@1/0", "F8@1/1"};
+    // Every card needs inches: the sheets stay blank but the job runs to its end.
+    QTest::newRow("inches") << Kind::Inches << QStringList{};
+}
+
+void tst_PrintEngine::failingStepIsSkipped() {
+    QFETCH(Kind, failing);
+    QFETCH(QStringList, placed);
+
+    RecordingPrinter printer;
+    printer.failing = {failing};
+    PrintCardRange(printer, NumberedSet(), QStringLiteral("Liberation Sans"), 4, 8, 1,
+                   CompleteBorders);
+
+    QCOMPARE(Placements(printer), placed);
+    // Every other step still ran: two page breaks and the end of the document.
+    QCOMPARE(printer.stepsOf(Kind::NewPage).size(), failing == Kind::NewPage ? 0 : 2);
+    QCOMPARE(printer.stepsOf(Kind::EndDocument).size(), failing == Kind::EndDocument ? 0 : 1);
+    QCOMPARE(printer.stepsOf(Kind::FontSize).size(), failing == Kind::FontSize ? 0 : 1);
+}
+
+void tst_PrintEngine::failingCardLeavesItsSlotEmpty_data() {
+    QTest::addColumn<Kind>("failing");
+    QTest::addColumn<int>("nth");
+    QTest::addColumn<QStringList>("placed");
+
+    QTest::newRow("outline of card 5")
+        << Kind::Rectangle << 2 << QStringList{"F4@1/0", "F6@1/2", "F7@2/0", "F8@2/1"};
+    QTest::newRow("text of card 6")
+        << Kind::Text << 3 << QStringList{"F4@1/0", "F5@1/1", "F7@2/0", "F8@2/1"};
+}
+
+void tst_PrintEngine::failingCardLeavesItsSlotEmpty() {
+    QFETCH(Kind, failing);
+    QFETCH(int, nth);
+    QFETCH(QStringList, placed);
+
+    FailOnce printer(failing, nth);
+    PrintCardRange(printer, NumberedSet(), QString(), 4, 8, 1, CompleteBorders);
+
+    QCOMPARE(Placements(printer), placed);
+    QCOMPARE(printer.stepsOf(Kind::NewPage).size(), 2);
+    QCOMPARE(printer.steps.constLast().kind, Kind::EndDocument);
+}
+
+void tst_PrintEngine::cardNumbersOutsideTheSetPrintNothing() {
+    CardSet set = NumberedSet();
+    set[MaxCards].setFront(QStringLiteral("last place"));
+    RecordingPrinter printer;
+    PrintCardRange(printer, set, QString(), MaxCards, MaxCards + 2, 1, CompleteBorders);
+
+    QCOMPARE(Placements(printer), QStringList{"last place@1/0"});
+    QCOMPARE(printer.stepsOf(Kind::Rectangle).size(), 1);
+    QCOMPARE(printer.stepsOf(Kind::NewPage).size(), 1);
+}
+
+QTEST_GUILESS_MAIN(tst_PrintEngine)
+#include "tst_printengine.moc"
