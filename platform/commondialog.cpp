@@ -1,12 +1,9 @@
 #include "platform/commondialog.h"
 
 CommonDialog::CommonDialog(Platform& platform)
-    : m_platform(platform)
-{
-}
+    : m_platform(platform) {}
 
-bool CommonDialog::showFile(QWidget* parent, FileDialogRequest::Kind kind)
-{
+bool CommonDialog::showFile(QWidget* parent, FileDialogRequest::Kind kind) {
     FileDialogRequest request;
     request.kind = kind;
     request.title = DialogTitle;
@@ -21,12 +18,15 @@ bool CommonDialog::showFile(QWidget* parent, FileDialogRequest::Kind kind)
     return true;
 }
 
-bool CommonDialog::ShowOpen(QWidget* parent) { return showFile(parent, FileDialogRequest::Kind::Open); }
+bool CommonDialog::ShowOpen(QWidget* parent) {
+    return showFile(parent, FileDialogRequest::Kind::Open);
+}
 
-bool CommonDialog::ShowSave(QWidget* parent) { return showFile(parent, FileDialogRequest::Kind::Save); }
+bool CommonDialog::ShowSave(QWidget* parent) {
+    return showFile(parent, FileDialogRequest::Kind::Save);
+}
 
-bool CommonDialog::ShowFont(QWidget* parent)
-{
+bool CommonDialog::ShowFont(QWidget* parent) {
     FontDialogRequest request;
     request.smallestSize = Min;
     request.largestSize = Max;
@@ -41,8 +41,7 @@ bool CommonDialog::ShowFont(QWidget* parent)
     return true;
 }
 
-bool CommonDialog::ShowPrinter(QWidget* parent)
-{
+bool CommonDialog::ShowPrinter(QWidget* parent) {
     PrinterDialogRequest request;
     request.smallestPage = Min;
     request.largestPage = Max;

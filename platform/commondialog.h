@@ -22,7 +22,9 @@ public:
     static constexpr long PrinterDisablePrintToFile = 0x80000;
 
     // The filter every card-set dialog offers.
-    static QString cardSetFilter() { return QStringLiteral("Card Sets (*.crd)|*.crd|All Files (*.*)|*.*"); }
+    static QString cardSetFilter() {
+        return QStringLiteral("Card Sets (*.crd)|*.crd|All Files (*.*)|*.*");
+    }
 
     explicit CommonDialog(Platform& platform);
 

@@ -5,20 +5,18 @@
 
 QtCardPrinter::QtCardPrinter(QPrinter& printer)
     : m_printer(printer)
-    , m_font(QFont().family())
-{
-}
+    , m_font(QFont().family()) {}
 
-QtCardPrinter::~QtCardPrinter()
-{
+QtCardPrinter::~QtCardPrinter() {
     if (m_painter.isActive())
         m_painter.end();
 }
 
-double QtCardPrinter::dpi() const { return m_printer.resolution(); }
+double QtCardPrinter::dpi() const {
+    return m_printer.resolution();
+}
 
-bool QtCardPrinter::readyToDraw()
-{
+bool QtCardPrinter::readyToDraw() {
     if (!m_begun) {
         m_begun = true;
         if (!m_painter.begin(&m_printer))
@@ -30,8 +28,7 @@ bool QtCardPrinter::readyToDraw()
 }
 
 // Starts the pages that were ended, leaving `keep` of the breaks still waiting.
-bool QtCardPrinter::flushBreaks(int keep)
-{
+bool QtCardPrinter::flushBreaks(int keep) {
     while (m_pendingBreaks > keep) {
         --m_pendingBreaks;
         if (!m_printer.newPage())
@@ -40,8 +37,7 @@ bool QtCardPrinter::flushBreaks(int keep)
     return true;
 }
 
-QPointF QtCardPrinter::toDevice(double x, double y) const
-{
+QPointF QtCardPrinter::toDevice(double x, double y) const {
     // The painter's origin is the printable area's top-left corner; shift sideways so
     // that the middle of the printable width falls on the middle of the paper.
     const QRectF paper = m_printer.paperRect(QPrinter::DevicePixel);
@@ -50,27 +46,25 @@ QPointF QtCardPrinter::toDevice(double x, double y) const
     return {x * dpi() + shift, y * dpi()};
 }
 
-bool QtCardPrinter::setFontName(const QString& face)
-{
+bool QtCardPrinter::setFontName(const QString& face) {
     m_font.setFamily(face);
     return true;
 }
 
-bool QtCardPrinter::setFontSize(double points)
-{
+bool QtCardPrinter::setFontSize(double points) {
     m_font.setPointSizeF(points);
     return true;
 }
 
-bool QtCardPrinter::useInches() { return true; }
+bool QtCardPrinter::useInches() {
+    return true;
+}
 
-double QtCardPrinter::printableWidth()
-{
+double QtCardPrinter::printableWidth() {
     return m_printer.pageRect(QPrinter::DevicePixel).width() / dpi();
 }
 
-double QtCardPrinter::textWidth(const QString& text)
-{
+double QtCardPrinter::textWidth(const QString& text) {
     const QFontMetricsF metrics(m_font, &m_printer);
     double widest = 0;
     for (const QString& line : text.split(QLatin1Char('\n')))
@@ -78,21 +72,18 @@ double QtCardPrinter::textWidth(const QString& text)
     return widest / dpi();
 }
 
-double QtCardPrinter::textHeight(const QString& text)
-{
+double QtCardPrinter::textHeight(const QString& text) {
     const QFontMetricsF metrics(m_font, &m_printer);
     return static_cast<double>(text.count(QLatin1Char('\n')) + 1) * metrics.lineSpacing() / dpi();
 }
 
-bool QtCardPrinter::setPrintPosition(double x, double y)
-{
+bool QtCardPrinter::setPrintPosition(double x, double y) {
     m_x = x;
     m_y = y;
     return true;
 }
 
-bool QtCardPrinter::printText(const QString& text)
-{
+bool QtCardPrinter::printText(const QString& text) {
     if (!readyToDraw())
         return false;
     m_painter.setFont(m_font);
@@ -107,14 +98,12 @@ bool QtCardPrinter::printText(const QString& text)
     return true;
 }
 
-bool QtCardPrinter::setPenWidth(int devicePixels)
-{
+bool QtCardPrinter::setPenWidth(int devicePixels) {
     m_penWidth = devicePixels;
     return true;
 }
 
-bool QtCardPrinter::drawRectangle(double left, double top, double right, double bottom)
-{
+bool QtCardPrinter::drawRectangle(double left, double top, double right, double bottom) {
     if (!readyToDraw())
         return false;
     m_painter.setPen(QPen(Qt::black, m_penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
@@ -123,8 +112,7 @@ bool QtCardPrinter::drawRectangle(double left, double top, double right, double 
     return true;
 }
 
-bool QtCardPrinter::drawDot(double x, double y)
-{
+bool QtCardPrinter::drawDot(double x, double y) {
     if (!readyToDraw())
         return false;
     // A zero-length line paints nothing in a PDF; a point with a round cap does.
@@ -133,8 +121,7 @@ bool QtCardPrinter::drawDot(double x, double y)
     return true;
 }
 
-bool QtCardPrinter::newPage()
-{
+bool QtCardPrinter::newPage() {
     if (!m_begun && !readyToDraw())
         return false;
     if (!m_painter.isActive())
@@ -143,8 +130,7 @@ bool QtCardPrinter::newPage()
     return true;
 }
 
-bool QtCardPrinter::endDocument()
-{
+bool QtCardPrinter::endDocument() {
     if (!m_painter.isActive())
         return !m_begun;
     // Blank sheets inside the job still come out; the break after the last sheet

@@ -1,5 +1,6 @@
 #include "platform/qtdialogs.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFontDatabase>
@@ -18,8 +19,7 @@ const QString EveryFilePattern = QStringLiteral("*.*");
 
 // Qt reads a filter's patterns from the parentheses of its description, so the
 // description carries the patterns Qt is to use.
-QString qtNameFilter(const QString& description, const QString& patterns)
-{
+QString qtNameFilter(const QString& description, const QString& patterns) {
     const qsizetype open = description.lastIndexOf(QLatin1Char('('));
     const QString label = open < 0 ? description.trimmed() : description.left(open).trimmed();
     return label + QStringLiteral(" (") + patterns + QLatin1Char(')');
@@ -27,8 +27,7 @@ QString qtNameFilter(const QString& description, const QString& patterns)
 
 // "All Files (*.*)" must list every file, names without a dot too; Qt's "*.*" needs a
 // dot, so the dialog's file model is given "*" while that filter is chosen.
-void listEveryFileForStarDotStar(QFileDialog& dialog)
-{
+void listEveryFileForStarDotStar(QFileDialog& dialog) {
     const QString chosen = dialog.selectedNameFilter();
     if (!chosen.endsWith(QStringLiteral("(*.*)")))
         return;
@@ -37,8 +36,7 @@ void listEveryFileForStarDotStar(QFileDialog& dialog)
 }
 
 // Keeps the size list of Qt's font dialog at the one allowed size.
-void limitFontSizes(QFontDialog& dialog, int size)
-{
+void limitFontSizes(QFontDialog& dialog, int size) {
     const QString text = QString::number(size);
     QLineEdit* sizeEdit = nullptr;
     for (auto* edit : dialog.findChildren<QLineEdit*>()) {
@@ -69,8 +67,7 @@ void limitFontSizes(QFontDialog& dialog, int size)
 
 namespace QtDialogs {
 
-QStringList nameFilters(const QString& filter)
-{
+QStringList nameFilters(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList result;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
@@ -81,8 +78,7 @@ QStringList nameFilters(const QString& filter)
     return result;
 }
 
-void configureFileDialog(QFileDialog& dialog, const FileDialogRequest& request)
-{
+void configureFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (!request.title.isEmpty())
         dialog.setWindowTitle(request.title);
@@ -102,14 +98,19 @@ void configureFileDialog(QFileDialog& dialog, const FileDialogRequest& request)
     dialog.setDefaultSuffix(request.defaultExtension);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
-    QObject::connect(
-        &dialog, &QFileDialog::filterSelected, &dialog,
-        [&dialog]() { listEveryFileForStarDotStar(dialog); }, Qt::QueuedConnection);
+    // Queued, so that it runs after the dialog has applied the chosen filter itself.
+    if (auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+        QObject::connect(
+            types, &QComboBox::currentIndexChanged, &dialog,
+            [&dialog]() { listEveryFileForStarDotStar(dialog); }, Qt::QueuedConnection);
+        QObject::connect(
+            types, &QComboBox::activated, &dialog,
+            [&dialog]() { listEveryFileForStarDotStar(dialog); }, Qt::QueuedConnection);
+    }
     listEveryFileForStarDotStar(dialog);
 }
 
-QString runFileDialog(QWidget* parent, const FileDialogRequest& request)
-{
+QString runFileDialog(QWidget* parent, const FileDialogRequest& request) {
     QFileDialog dialog(parent);
     configureFileDialog(dialog, request);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -117,8 +118,7 @@ QString runFileDialog(QWidget* parent, const FileDialogRequest& request)
     return dialog.selectedFiles().constFirst();
 }
 
-void configureFontDialog(QFontDialog& dialog, const FontDialogRequest& request)
-{
+void configureFontDialog(QFontDialog& dialog, const FontDialogRequest& request) {
     QFontDialog::FontDialogOptions options = QFontDialog::DontUseNativeDialog;
     if (request.scalableOnly)
         options |= QFontDialog::ScalableFonts;
@@ -132,8 +132,7 @@ void configureFontDialog(QFontDialog& dialog, const FontDialogRequest& request)
         limitFontSizes(dialog, request.smallestSize);
 }
 
-QString runFontDialog(QWidget* parent, const FontDialogRequest& request)
-{
+QString runFontDialog(QWidget* parent, const FontDialogRequest& request) {
     QFontDialog dialog(parent);
     configureFontDialog(dialog, request);
     if (dialog.exec() != QDialog::Accepted)
@@ -145,8 +144,7 @@ QString runFontDialog(QWidget* parent, const FontDialogRequest& request)
     return family;
 }
 
-void configurePrintDialog(QPrintDialog& dialog, const PrinterDialogRequest& request)
-{
+void configurePrintDialog(QPrintDialog& dialog, const PrinterDialogRequest& request) {
     dialog.setMinMax(request.smallestPage, request.largestPage);
     dialog.setFromTo(request.fromPage, request.toPage);
     // Without a page range Qt reads the range back as 0 to 0.
@@ -158,8 +156,8 @@ void configurePrintDialog(QPrintDialog& dialog, const PrinterDialogRequest& requ
     // The copy count goes to the printer driver: QPrinter hands it on by itself.
 }
 
-PrinterDialogResult printDialogResult(const QPrintDialog& dialog, const PrinterDialogRequest& request)
-{
+PrinterDialogResult printDialogResult(const QPrintDialog& dialog,
+                                      const PrinterDialogRequest& request) {
     PrinterDialogResult result;
     result.accepted = true;
     if (dialog.printRange() == QAbstractPrintDialog::PageRange && dialog.fromPage() > 0) {
@@ -173,8 +171,7 @@ PrinterDialogResult printDialogResult(const QPrintDialog& dialog, const PrinterD
 }
 
 PrinterDialogResult runPrinterDialog(QWidget* parent, QPrinter& printer,
-                                     const PrinterDialogRequest& request)
-{
+                                     const PrinterDialogRequest& request) {
     QPrintDialog dialog(&printer, parent);
     configurePrintDialog(dialog, request);
     if (dialog.exec() != QDialog::Accepted)

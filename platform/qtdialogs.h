@@ -22,7 +22,8 @@ void configureFontDialog(QFontDialog& dialog, const FontDialogRequest& request);
 QString runFontDialog(QWidget* parent, const FontDialogRequest& request);
 
 void configurePrintDialog(QPrintDialog& dialog, const PrinterDialogRequest& request);
-PrinterDialogResult printDialogResult(const QPrintDialog& dialog, const PrinterDialogRequest& request);
+PrinterDialogResult printDialogResult(const QPrintDialog& dialog,
+                                      const PrinterDialogRequest& request);
 PrinterDialogResult runPrinterDialog(QWidget* parent, QPrinter& printer,
                                      const PrinterDialogRequest& request);
 

@@ -10,8 +10,7 @@
 #include <QStandardPaths>
 
 QtPlatform::QtPlatform()
-    : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
-{
+    : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     // The pen widths of card outlines are chosen for 300 dots per inch.
     m_printer->setResolution(300);
 }
@@ -19,14 +18,12 @@ QtPlatform::QtPlatform()
 QtPlatform::~QtPlatform() = default;
 
 MessageAnswer QtPlatform::messageBox(QWidget* parent, const QString& text, const QString& title,
-                                     MessageIcon icon, MessageButtons buttons)
-{
-    QMessageBox box(icon == MessageIcon::Information ? QMessageBox::Information
-                                                     : QMessageBox::NoIcon,
-                    title, text,
-                    buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
-                                                     : QMessageBox::Ok,
-                    parent);
+                                     MessageIcon icon, MessageButtons buttons) {
+    QMessageBox box(
+        icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon, title,
+        text,
+        buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+        parent);
     box.setTextFormat(Qt::PlainText);
     if (buttons == MessageButtons::YesNo)
         box.setDefaultButton(QMessageBox::Yes);
@@ -37,36 +34,31 @@ MessageAnswer QtPlatform::messageBox(QWidget* parent, const QString& text, const
 }
 
 QString QtPlatform::inputBox(QWidget* parent, const QString& prompt, const QString& title,
-                             const QString& defaultText)
-{
+                             const QString& defaultText) {
     bool ok = false;
     const QString text =
         QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultText, &ok);
     return ok ? text : QString();
 }
 
-QString QtPlatform::fileDialog(QWidget* parent, const FileDialogRequest& request)
-{
+QString QtPlatform::fileDialog(QWidget* parent, const FileDialogRequest& request) {
     return QtDialogs::runFileDialog(parent, request);
 }
 
-QString QtPlatform::fontDialog(QWidget* parent, const FontDialogRequest& request)
-{
+QString QtPlatform::fontDialog(QWidget* parent, const FontDialogRequest& request) {
     return QtDialogs::runFontDialog(parent, request);
 }
 
-PrinterDialogResult QtPlatform::printerDialog(QWidget* parent, const PrinterDialogRequest& request)
-{
+PrinterDialogResult QtPlatform::printerDialog(QWidget* parent,
+                                              const PrinterDialogRequest& request) {
     return QtDialogs::runPrinterDialog(parent, *m_printer, request);
 }
 
-std::unique_ptr<CardPrinter> QtPlatform::startPrintJob()
-{
+std::unique_ptr<CardPrinter> QtPlatform::startPrintJob() {
     return std::make_unique<QtCardPrinter>(*m_printer);
 }
 
-QString QtPlatform::settingsFolder()
-{
+QString QtPlatform::settingsFolder() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');

@@ -1,42 +1,38 @@
 #include "platform/testing/recordingprinter.h"
 
-bool RecordingPrinter::record(Step step)
-{
+bool RecordingPrinter::record(Step step) {
     if (failing.contains(step.kind))
         return false;
     steps.append(step);
     return true;
 }
 
-bool RecordingPrinter::setFontName(const QString& face)
-{
+bool RecordingPrinter::setFontName(const QString& face) {
     return record(Step(Step::Kind::FontName, face));
 }
 
-bool RecordingPrinter::setFontSize(double points)
-{
+bool RecordingPrinter::setFontSize(double points) {
     Step step(Step::Kind::FontSize);
     step.value = points;
     return record(step);
 }
 
-bool RecordingPrinter::useInches() { return record(Step(Step::Kind::Inches)); }
+bool RecordingPrinter::useInches() {
+    return record(Step(Step::Kind::Inches));
+}
 
-double RecordingPrinter::textWidth(const QString& text)
-{
+double RecordingPrinter::textWidth(const QString& text) {
     qsizetype widest = 0;
     for (const QString& line : text.split(QLatin1Char('\n')))
         widest = qMax(widest, line.size());
     return static_cast<double>(widest) * characterWidth;
 }
 
-double RecordingPrinter::textHeight(const QString& text)
-{
+double RecordingPrinter::textHeight(const QString& text) {
     return static_cast<double>(text.count(QLatin1Char('\n')) + 1) * lineHeight;
 }
 
-bool RecordingPrinter::setPrintPosition(double x, double y)
-{
+bool RecordingPrinter::setPrintPosition(double x, double y) {
     m_x = x;
     m_y = y;
     Step step(Step::Kind::Position);
@@ -45,8 +41,7 @@ bool RecordingPrinter::setPrintPosition(double x, double y)
     return record(step);
 }
 
-bool RecordingPrinter::printText(const QString& text)
-{
+bool RecordingPrinter::printText(const QString& text) {
     Step step(Step::Kind::Text, text);
     step.x = m_x;
     step.y = m_y;
@@ -56,15 +51,13 @@ bool RecordingPrinter::printText(const QString& text)
     return true;
 }
 
-bool RecordingPrinter::setPenWidth(int devicePixels)
-{
+bool RecordingPrinter::setPenWidth(int devicePixels) {
     Step step(Step::Kind::PenWidth);
     step.value = devicePixels;
     return record(step);
 }
 
-bool RecordingPrinter::drawRectangle(double left, double top, double right, double bottom)
-{
+bool RecordingPrinter::drawRectangle(double left, double top, double right, double bottom) {
     Step step(Step::Kind::Rectangle);
     step.x = left;
     step.y = top;
@@ -73,20 +66,22 @@ bool RecordingPrinter::drawRectangle(double left, double top, double right, doub
     return record(step);
 }
 
-bool RecordingPrinter::drawDot(double x, double y)
-{
+bool RecordingPrinter::drawDot(double x, double y) {
     Step step(Step::Kind::Dot);
     step.x = x;
     step.y = y;
     return record(step);
 }
 
-bool RecordingPrinter::newPage() { return record(Step(Step::Kind::NewPage)); }
+bool RecordingPrinter::newPage() {
+    return record(Step(Step::Kind::NewPage));
+}
 
-bool RecordingPrinter::endDocument() { return record(Step(Step::Kind::EndDocument)); }
+bool RecordingPrinter::endDocument() {
+    return record(Step(Step::Kind::EndDocument));
+}
 
-QList<RecordingPrinter::Step> RecordingPrinter::stepsOf(Step::Kind kind) const
-{
+QList<RecordingPrinter::Step> RecordingPrinter::stepsOf(Step::Kind kind) const {
     QList<Step> result;
     for (const Step& step : steps) {
         if (step.kind == kind)

@@ -12,18 +12,25 @@ class RecordingPrinter : public CardPrinter {
 public:
     struct Step {
         enum class Kind {
-            FontName, FontSize, Inches, Position, Text, PenWidth, Rectangle, Dot, NewPage, EndDocument
+            FontName,
+            FontSize,
+            Inches,
+            Position,
+            Text,
+            PenWidth,
+            Rectangle,
+            Dot,
+            NewPage,
+            EndDocument
         };
         explicit Step(Kind stepKind, QString stepText = {})
             : kind(stepKind)
-            , text(std::move(stepText))
-        {
-        }
+            , text(std::move(stepText)) {}
         Kind kind;
-        QString text;              // font name or printed text
-        double x = 0, y = 0;       // position, dot, rectangle's top-left
-        double x2 = 0, y2 = 0;     // rectangle's bottom-right
-        double value = 0;          // font size or pen width
+        QString text;          // font name or printed text
+        double x = 0, y = 0;   // position, dot, rectangle's top-left
+        double x2 = 0, y2 = 0; // rectangle's bottom-right
+        double value = 0;      // font size or pen width
     };
 
     double characterWidth = 0.125; // inches per character

@@ -4,8 +4,7 @@
 
 namespace {
 
-QString kindName(ScriptedPlatform::Question::Kind kind)
-{
+QString kindName(ScriptedPlatform::Question::Kind kind) {
     switch (kind) {
     case ScriptedPlatform::Question::Kind::Message:
         return QStringLiteral("message box");
@@ -25,9 +24,7 @@ QString kindName(ScriptedPlatform::Question::Kind kind)
 class ForwardingPrinter : public CardPrinter {
 public:
     explicit ForwardingPrinter(std::shared_ptr<RecordingPrinter> target)
-        : m_target(std::move(target))
-    {
-    }
+        : m_target(std::move(target)) {}
     bool setFontName(const QString& face) override { return m_target->setFontName(face); }
     bool setFontSize(double points) override { return m_target->setFontSize(points); }
     bool useInches() override { return m_target->useInches(); }
@@ -37,8 +34,7 @@ public:
     bool setPrintPosition(double x, double y) override { return m_target->setPrintPosition(x, y); }
     bool printText(const QString& text) override { return m_target->printText(text); }
     bool setPenWidth(int pixels) override { return m_target->setPenWidth(pixels); }
-    bool drawRectangle(double l, double t, double r, double b) override
-    {
+    bool drawRectangle(double l, double t, double r, double b) override {
         return m_target->drawRectangle(l, t, r, b);
     }
     bool drawDot(double x, double y) override { return m_target->drawDot(x, y); }
@@ -51,23 +47,20 @@ private:
 
 } // namespace
 
-void ScriptedRandom::seed(quint64 value)
-{
+void ScriptedRandom::seed(quint64 value) {
     seeds.append(value);
     if (events)
         *events << QStringLiteral("seed");
     m_engine.seed(value);
 }
 
-double ScriptedRandom::next()
-{
+double ScriptedRandom::next() {
     if (!queued.isEmpty())
         return queued.takeFirst();
     return static_cast<double>(m_engine() >> 11) * 0x1.0p-53;
 }
 
-ScriptedPlatform::ScriptedPlatform()
-{
+ScriptedPlatform::ScriptedPlatform() {
     // Set here, not in the initialiser list: the folder member is declared later.
     settingsFolderPath = m_settingsDir.path() + QLatin1Char('/');
     randomSource.events = &events;
@@ -75,34 +68,28 @@ ScriptedPlatform::ScriptedPlatform()
 
 ScriptedPlatform::~ScriptedPlatform() = default;
 
-void ScriptedPlatform::answerMessage(MessageAnswer answer, Meanwhile meanwhile)
-{
+void ScriptedPlatform::answerMessage(MessageAnswer answer, Meanwhile meanwhile) {
     m_answers.push_back({Question::Kind::Message, answer, {}, {}, std::move(meanwhile)});
 }
 
-void ScriptedPlatform::answerInput(const QString& text, Meanwhile meanwhile)
-{
+void ScriptedPlatform::answerInput(const QString& text, Meanwhile meanwhile) {
     m_answers.push_back({Question::Kind::Input, MessageAnswer::Ok, text, {}, std::move(meanwhile)});
 }
 
-void ScriptedPlatform::answerFile(const QString& path, Meanwhile meanwhile)
-{
+void ScriptedPlatform::answerFile(const QString& path, Meanwhile meanwhile) {
     m_answers.push_back({Question::Kind::File, MessageAnswer::Ok, path, {}, std::move(meanwhile)});
 }
 
-void ScriptedPlatform::answerFont(const QString& face, Meanwhile meanwhile)
-{
+void ScriptedPlatform::answerFont(const QString& face, Meanwhile meanwhile) {
     m_answers.push_back({Question::Kind::Font, MessageAnswer::Ok, face, {}, std::move(meanwhile)});
 }
 
-void ScriptedPlatform::answerPrinter(PrinterDialogResult result, Meanwhile meanwhile)
-{
+void ScriptedPlatform::answerPrinter(PrinterDialogResult result, Meanwhile meanwhile) {
     m_answers.push_back(
         {Question::Kind::Printer, MessageAnswer::Ok, {}, result, std::move(meanwhile)});
 }
 
-std::optional<ScriptedPlatform::Answer> ScriptedPlatform::take(const Question& question)
-{
+std::optional<ScriptedPlatform::Answer> ScriptedPlatform::take(const Question& question) {
     asked.append(question);
     QString why;
     if (m_answers.empty())
@@ -110,9 +97,9 @@ std::optional<ScriptedPlatform::Answer> ScriptedPlatform::take(const Question& q
     else if (m_answers.front().kind != question.kind)
         why = QStringLiteral("the next answer is for a %1").arg(kindName(m_answers.front().kind));
     if (!why.isEmpty()) {
-        const QString message = QStringLiteral("Unexpected %1 \"%2\" (%3): %4")
-                                    .arg(kindName(question.kind), question.title,
-                                         question.text.left(80), why);
+        const QString message =
+            QStringLiteral("Unexpected %1 \"%2\" (%3): %4")
+                .arg(kindName(question.kind), question.title, question.text.left(80), why);
         QTest::qFail(qPrintable(message), __FILE__, __LINE__);
         qWarning("%s", qPrintable(message));
         return std::nullopt;
@@ -126,8 +113,7 @@ std::optional<ScriptedPlatform::Answer> ScriptedPlatform::take(const Question& q
 
 MessageAnswer ScriptedPlatform::messageBox(QWidget* parent, const QString& text,
                                            const QString& title, MessageIcon icon,
-                                           MessageButtons buttons)
-{
+                                           MessageButtons buttons) {
     events << QStringLiteral("message:") + title;
     Question question;
     question.kind = Question::Kind::Message;
@@ -143,8 +129,7 @@ MessageAnswer ScriptedPlatform::messageBox(QWidget* parent, const QString& text,
 }
 
 QString ScriptedPlatform::inputBox(QWidget* parent, const QString& prompt, const QString& title,
-                                   const QString& defaultText)
-{
+                                   const QString& defaultText) {
     events << QStringLiteral("input:") + title;
     Question question;
     question.kind = Question::Kind::Input;
@@ -156,8 +141,7 @@ QString ScriptedPlatform::inputBox(QWidget* parent, const QString& prompt, const
     return answer ? answer->text : QString();
 }
 
-QString ScriptedPlatform::fileDialog(QWidget* parent, const FileDialogRequest& request)
-{
+QString ScriptedPlatform::fileDialog(QWidget* parent, const FileDialogRequest& request) {
     events << QStringLiteral("file:") + request.title;
     Question question;
     question.kind = Question::Kind::File;
@@ -168,8 +152,7 @@ QString ScriptedPlatform::fileDialog(QWidget* parent, const FileDialogRequest& r
     return answer ? answer->text : QString();
 }
 
-QString ScriptedPlatform::fontDialog(QWidget* parent, const FontDialogRequest& request)
-{
+QString ScriptedPlatform::fontDialog(QWidget* parent, const FontDialogRequest& request) {
     events << QStringLiteral("font");
     Question question;
     question.kind = Question::Kind::Font;
@@ -180,8 +163,7 @@ QString ScriptedPlatform::fontDialog(QWidget* parent, const FontDialogRequest& r
 }
 
 PrinterDialogResult ScriptedPlatform::printerDialog(QWidget* parent,
-                                                    const PrinterDialogRequest& request)
-{
+                                                    const PrinterDialogRequest& request) {
     events << QStringLiteral("printer");
     Question question;
     question.kind = Question::Kind::Printer;
@@ -191,16 +173,14 @@ PrinterDialogResult ScriptedPlatform::printerDialog(QWidget* parent,
     return answer ? answer->printer : PrinterDialogResult{};
 }
 
-std::unique_ptr<CardPrinter> ScriptedPlatform::startPrintJob()
-{
+std::unique_ptr<CardPrinter> ScriptedPlatform::startPrintJob() {
     events << QStringLiteral("print job");
     auto job = std::make_shared<RecordingPrinter>();
     printJobs.append(job);
     return std::make_unique<ForwardingPrinter>(job);
 }
 
-QString ScriptedPlatform::settingsFolder()
-{
+QString ScriptedPlatform::settingsFolder() {
     events << QStringLiteral("settings folder");
     return settingsFolderPath;
 }

@@ -16,7 +16,7 @@
 class ScriptedRandom : public RandomSource {
 public:
     QList<double> queued;
-    QList<quint64> seeds; // every seed the program set
+    QList<quint64> seeds;          // every seed the program set
     QStringList* events = nullptr; // where "seed" is logged
 
     void seed(quint64 value) override;
