@@ -1,5 +1,6 @@
 #include "core/cardset.h"
 #include "core/settings.h"
+#include "editor/editorlauncher.h"
 #include "platform/commondialog.h"
 #include "platform/qtplatform.h"
 #include "shell/appcontext.h"
@@ -30,6 +31,8 @@ int main(int argc, char* argv[])
 
     // The other main windows, opened from the start window.
     frmStart::Windows windows;
+    EditorLauncher editor(app);
+    windows.openEditor = [&editor](QWidget* start) { editor.open(start); };
     frmStart start(app, windows);
     start.show();
     return QApplication::exec();

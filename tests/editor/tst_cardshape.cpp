@@ -1,0 +1,137 @@
+#include "core/cardset.h"
+#include "editor/cardshape.h"
+
+#include <QTest>
+
+namespace {
+
+// The set's cards as "front/back" pairs, for comparing whole sets.
+QStringList cardsOf(const CardSet& set) {
+    QStringList result;
+    for (int i = 1; i <= set.count(); ++i)
+        result << set[i].front() + QLatin1Char('/') + set[i].back();
+    return result;
+}
+
+// A set whose cards read "a/A", "b/B", ...
+CardSet lettered(int count) {
+    CardSet set;
+    set.header().setFront(QStringLiteral("Fronts"));
+    set.header().setBack(QStringLiteral("Backs"));
+    for (int i = 1; i <= count; ++i) {
+        set[i].setFront(QString(QLatin1Char(static_cast<char>('a' + i - 1))));
+        set[i].setBack(QString(QLatin1Char(static_cast<char>('A' + i - 1))));
+        set[i].Shown = static_cast<qint16>(i % 2);
+    }
+    set.setCount(count);
+    return set;
+}
+
+} // namespace
+
+class TestCardShape : public QObject {
+    Q_OBJECT
+private slots:
+    void appendAddsBlankCardAfterTheLast();
+    void appendFillsTheLastPlace();
+    void insert_data();
+    void insert();
+    void remove_data();
+    void remove();
+    void cardsMoveWithTheirViewerMarks();
+    void titlesAreNeverTouched();
+};
+
+void TestCardShape::appendAddsBlankCardAfterTheLast() {
+    CardSet set = lettered(3);
+    // A place above the count may hold a text of an earlier set.
+    set[4].setFront(QStringLiteral("old"));
+    set[4].Shown = 1;
+    QCOMPARE(AppendBlankCard(set), 4);
+    QCOMPARE(set.count(), 4);
+    QCOMPARE(cardsOf(set), (QStringList{"a/A", "b/B", "c/C", "/"}));
+    QCOMPARE(set[4].Front, QString(CardTextLength, QLatin1Char(' ')));
+    QCOMPARE(set[4].Shown, qint16(0));
+}
+
+void TestCardShape::appendFillsTheLastPlace() {
+    CardSet set = lettered(1);
+    set.setCount(MaxCards - 1);
+    QCOMPARE(AppendBlankCard(set), MaxCards);
+    QCOMPARE(set.count(), MaxCards);
+    // A full set takes no more.
+    QCOMPARE(AppendBlankCard(set), MaxCards);
+    QCOMPARE(set.count(), MaxCards);
+}
+
+void TestCardShape::insert_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("first") << 3 << 1 << QStringList{"/", "a/A", "b/B", "c/C"};
+    QTest::newRow("middle") << 3 << 2 << QStringList{"a/A", "/", "b/B", "c/C"};
+    QTest::newRow("last goes before the last card")
+        << 3 << 3 << QStringList{"a/A", "b/B", "/", "c/C"};
+    QTest::newRow("only card") << 1 << 1 << QStringList{"/", "a/A"};
+}
+
+void TestCardShape::insert() {
+    QFETCH(int, count);
+    QFETCH(int, at);
+    QFETCH(QStringList, expected);
+
+    CardSet set = lettered(count);
+    InsertBlankCard(set, at);
+    QCOMPARE(set.count(), count + 1);
+    QCOMPARE(cardsOf(set), expected);
+}
+
+void TestCardShape::remove_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<int>("shownNext");
+
+    QTest::newRow("first") << 3 << 1 << QStringList{"b/B", "c/C"} << 1;
+    QTest::newRow("middle: the next card moves in") << 3 << 2 << QStringList{"a/A", "c/C"} << 2;
+    QTest::newRow("last: the card before is shown") << 3 << 3 << QStringList{"a/A", "b/B"} << 2;
+    QTest::newRow("two cards, first") << 2 << 1 << QStringList{"b/B"} << 1;
+    QTest::newRow("only card stays") << 1 << 1 << QStringList{"a/A"} << 1;
+}
+
+void TestCardShape::remove() {
+    QFETCH(int, count);
+    QFETCH(int, at);
+    QFETCH(QStringList, expected);
+    QFETCH(int, shownNext);
+
+    CardSet set = lettered(count);
+    QCOMPARE(DeleteCard(set, at), shownNext);
+    QCOMPARE(cardsOf(set), expected);
+}
+
+void TestCardShape::cardsMoveWithTheirViewerMarks() {
+    CardSet set = lettered(3); // cards 1 and 3 are marked shown
+    InsertBlankCard(set, 1);
+    QCOMPARE(set[2].Shown, qint16(1));
+    QCOMPARE(set[3].Shown, qint16(0));
+    QCOMPARE(set[4].Shown, qint16(1));
+    QCOMPARE(DeleteCard(set, 1), 1);
+    QCOMPARE(set[1].Shown, qint16(1));
+    QCOMPARE(set[2].Shown, qint16(0));
+}
+
+void TestCardShape::titlesAreNeverTouched() {
+    CardSet set = lettered(3);
+    InsertBlankCard(set, 1);
+    AppendBlankCard(set);
+    DeleteCard(set, 5);
+    DeleteCard(set, 1);
+    QCOMPARE(set.header().front(), QStringLiteral("Fronts"));
+    QCOMPARE(set.header().back(), QStringLiteral("Backs"));
+    QCOMPARE(cardsOf(set), (QStringList{"a/A", "b/B", "c/C"}));
+}
+
+QTEST_GUILESS_MAIN(TestCardShape)
+#include "tst_cardshape.moc"
