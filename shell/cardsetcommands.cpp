@@ -10,13 +10,12 @@ namespace {
 const QString MessageTitle = QStringLiteral("Mnemo Cards");
 
 bool report(Platform& platform, QWidget* parent, const FileResult& result, const QString& what,
-            const QString& path)
-{
+            const QString& path) {
     if (!result.ok) {
-        platform.messageBox(parent,
-                            QStringLiteral("%1 %2\n\n%3")
-                                .arg(what, QDir::toNativeSeparators(path), result.error),
-                            MessageTitle, MessageIcon::None, MessageButtons::Ok);
+        platform.messageBox(
+            parent,
+            QStringLiteral("%1 %2\n\n%3").arg(what, QDir::toNativeSeparators(path), result.error),
+            MessageTitle, MessageIcon::None, MessageButtons::Ok);
         return false;
     }
     if (result.quotesReplaced) {
@@ -33,21 +32,18 @@ bool report(Platform& platform, QWidget* parent, const FileResult& result, const
 
 } // namespace
 
-bool LoadCardSet(Platform& platform, QWidget* parent, CardSet& set, const QString& path)
-{
+bool LoadCardSet(Platform& platform, QWidget* parent, CardSet& set, const QString& path) {
     return report(platform, parent, ReadCardSetFile(path, set),
                   QStringLiteral("The card set could not be loaded from"), path);
 }
 
-bool SaveCardSet(Platform& platform, QWidget* parent, const CardSet& set, const QString& path)
-{
+bool SaveCardSet(Platform& platform, QWidget* parent, const CardSet& set, const QString& path) {
     return report(platform, parent, WriteCardSetFile(path, set),
                   QStringLiteral("The card set could not be saved to"), path);
 }
 
 bool AppendCardsToFile(Platform& platform, QWidget* parent, const CardSet& set,
-                       const QString& path)
-{
+                       const QString& path) {
     return report(platform, parent, AppendToCardSetFile(path, set),
                   QStringLiteral("The cards could not be appended to"), path);
 }

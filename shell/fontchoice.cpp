@@ -4,8 +4,7 @@
 #include "platform/commondialog.h"
 #include "shell/appcontext.h"
 
-void ChooseCardFont(AppContext& app, QWidget* parent)
-{
+void ChooseCardFont(AppContext& app, QWidget* parent) {
     CommonDialog& dialog = app.CMDialog2;
     dialog.Max = 20;
     dialog.Min = 20;

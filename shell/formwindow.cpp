@@ -12,14 +12,12 @@
 
 FormWindow::FormWindow(QWidget* parent)
     : QMainWindow(parent)
-    , m_client(new QWidget(this))
-{
+    , m_client(new QWidget(this)) {
     m_client->setObjectName(QStringLiteral("client"));
     setCentralWidget(m_client);
 }
 
-void FormWindow::placeForm(int left, int top, int width, int height, bool resizable)
-{
+void FormWindow::placeForm(int left, int top, int width, int height, bool resizable) {
     const QRect area = Twips::rect(left, top, width, height);
     m_client->setMinimumSize(area.size());
     const int menuHeight = menuWidget() ? menuBar()->sizeHint().height() : 0;
@@ -31,8 +29,7 @@ void FormWindow::placeForm(int left, int top, int width, int height, bool resiza
     move(area.topLeft()); // a top-level window's move places its frame
 }
 
-void FormWindow::setBackground(const QColor& colour)
-{
+void FormWindow::setBackground(const QColor& colour) {
     for (QWidget* widget : {static_cast<QWidget*>(this), m_client}) {
         QPalette palette = widget->palette();
         palette.setColor(QPalette::Window, colour);
@@ -45,54 +42,47 @@ void FormWindow::setBackground(const QColor& colour)
     }
 }
 
-QIcon FormWindow::programIcon()
-{
+QIcon FormWindow::programIcon() {
     return QIcon(QStringLiteral(":/mnemocards/mnemocards.png"));
 }
 
 template <typename Control>
 Control* FormWindow::place(Control* control, const char* name, int left, int top, int width,
-                           int height)
-{
+                           int height) {
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(Twips::rect(left, top, width, height));
     return control;
 }
 
 QPushButton* FormWindow::addButton(const char* name, const QString& caption, int left, int top,
-                                   int width, int height, QWidget* parent)
-{
+                                   int width, int height, QWidget* parent) {
     auto* button = new QPushButton(caption, parent ? parent : m_client);
     // Enter presses the focused button, as in a dialog.
     button->setAutoDefault(true);
     return place(button, name, left, top, width, height);
 }
 
-QLabel* FormWindow::addLabel(const char* name, const QString& caption, int left, int top,
-                             int width, int height, QWidget* parent)
-{
+QLabel* FormWindow::addLabel(const char* name, const QString& caption, int left, int top, int width,
+                             int height, QWidget* parent) {
     auto* label = new QLabel(caption, parent ? parent : m_client);
     label->setTextFormat(Qt::PlainText);
     return place(label, name, left, top, width, height);
 }
 
 QRadioButton* FormWindow::addOption(const char* name, const QString& caption, int left, int top,
-                                    int width, int height, QWidget* parent)
-{
+                                    int width, int height, QWidget* parent) {
     return place(new QRadioButton(caption, parent ? parent : m_client), name, left, top, width,
                  height);
 }
 
 QCheckBox* FormWindow::addCheckBox(const char* name, const QString& caption, int left, int top,
-                                   int width, int height, QWidget* parent)
-{
+                                   int width, int height, QWidget* parent) {
     return place(new QCheckBox(caption, parent ? parent : m_client), name, left, top, width,
                  height);
 }
 
 QGroupBox* FormWindow::addFrame(const char* name, const QString& caption, int left, int top,
-                                int width, int height, QWidget* parent)
-{
+                                int width, int height, QWidget* parent) {
     return place(new QGroupBox(caption, parent ? parent : m_client), name, left, top, width,
                  height);
 }

@@ -26,14 +26,14 @@ public:
 
     // Controls at (left, top, width, height) twips in parent (the client area when
     // parent is null), named for tests and accessibility tools.
-    QPushButton* addButton(const char* name, const QString& caption, int left, int top,
-                           int width, int height, QWidget* parent = nullptr);
+    QPushButton* addButton(const char* name, const QString& caption, int left, int top, int width,
+                           int height, QWidget* parent = nullptr);
     QLabel* addLabel(const char* name, const QString& caption, int left, int top, int width,
                      int height, QWidget* parent = nullptr);
-    QRadioButton* addOption(const char* name, const QString& caption, int left, int top,
-                            int width, int height, QWidget* parent = nullptr);
-    QCheckBox* addCheckBox(const char* name, const QString& caption, int left, int top,
-                           int width, int height, QWidget* parent = nullptr);
+    QRadioButton* addOption(const char* name, const QString& caption, int left, int top, int width,
+                            int height, QWidget* parent = nullptr);
+    QCheckBox* addCheckBox(const char* name, const QString& caption, int left, int top, int width,
+                           int height, QWidget* parent = nullptr);
     QGroupBox* addFrame(const char* name, const QString& caption, int left, int top, int width,
                         int height, QWidget* parent = nullptr);
 

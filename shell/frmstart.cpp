@@ -17,8 +17,7 @@
 
 frmStart::frmStart(AppContext& app, Windows windows)
     : m_app(app)
-    , m_windows(std::move(windows))
-{
+    , m_windows(std::move(windows)) {
     setObjectName(QStringLiteral("frmStart"));
     setWindowTitle(QStringLiteral("Mnemo Cards"));
     setWindowIcon(programIcon());
@@ -48,8 +47,7 @@ frmStart::frmStart(AppContext& app, Windows windows)
     startUp();
 }
 
-void frmStart::startUp()
-{
+void frmStart::startUp() {
     NewCardSet(m_app.cards);
     LoadSettings(m_app.platform, m_app.settings);
     ShowAbout(m_app.platform, nullptr);
@@ -60,16 +58,14 @@ void frmStart::startUp()
         NormalizeViewingOptionValues(m_app.settings);
 }
 
-void frmStart::open(const std::function<void(QWidget*)>& opener)
-{
+void frmStart::open(const std::function<void(QWidget*)>& opener) {
     if (!opener)
         return;
     opener(this);
     hide();
 }
 
-void frmStart::shutDown()
-{
+void frmStart::shutDown() {
     if (m_ended)
         return;
     m_ended = true;
@@ -79,8 +75,7 @@ void frmStart::shutDown()
     QCoreApplication::exit(0);
 }
 
-void frmStart::closeEvent(QCloseEvent* event)
-{
+void frmStart::closeEvent(QCloseEvent* event) {
     shutDown();
     event->accept();
 }

@@ -9,12 +9,13 @@
 
 namespace {
 
-QString joinLines(const QStringList& lines) { return lines.join(QLatin1Char('\n')); }
+QString joinLines(const QStringList& lines) {
+    return lines.join(QLatin1Char('\n'));
+}
 
 } // namespace
 
-QString HelpTitle(HelpTopic topic)
-{
+QString HelpTitle(HelpTopic topic) {
     switch (topic) {
     case HelpTopic::EnteringCards:
         return QStringLiteral("Entering Cards");
@@ -28,8 +29,7 @@ QString HelpTitle(HelpTopic topic)
     return {};
 }
 
-QString HelpText(HelpTopic topic)
-{
+QString HelpText(HelpTopic topic) {
     switch (topic) {
     case HelpTopic::EnteringCards:
         return joinLines({
@@ -105,21 +105,18 @@ QString HelpText(HelpTopic topic)
     return {};
 }
 
-void ShowHelpTopic(Platform& platform, QWidget* parent, HelpTopic topic)
-{
+void ShowHelpTopic(Platform& platform, QWidget* parent, HelpTopic topic) {
     platform.messageBox(parent, HelpText(topic), HelpTitle(topic), MessageIcon::None,
                         MessageButtons::Ok);
 }
 
-void ShowAbout(Platform& platform, QWidget* parent)
-{
+void ShowAbout(Platform& platform, QWidget* parent) {
     platform.messageBox(parent, QStringLiteral("Mnemo Cards ver. 1.4"),
                         QStringLiteral("About Mnemo Cards"), MessageIcon::Information,
                         MessageButtons::Ok);
 }
 
-QMenu* AddHelpMenu(QMenuBar* menuBar, Platform& platform, QWidget* parent)
-{
+QMenu* AddHelpMenu(QMenuBar* menuBar, Platform& platform, QWidget* parent) {
     struct Item {
         const char* name;
         const char* caption;

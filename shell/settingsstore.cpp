@@ -5,18 +5,15 @@
 
 #include <QDir>
 
-QString SettingsFilePath(Platform& platform)
-{
+QString SettingsFilePath(Platform& platform) {
     return platform.settingsFolder() + QString::fromLatin1(SettingsFileName);
 }
 
-void LoadSettings(Platform& platform, Settings& settings)
-{
+void LoadSettings(Platform& platform, Settings& settings) {
     ReadSettingsFile(SettingsFilePath(platform), settings);
 }
 
-bool SaveSettings(Platform& platform, QWidget* parent, const Settings& settings)
-{
+bool SaveSettings(Platform& platform, QWidget* parent, const Settings& settings) {
     const QString path = SettingsFilePath(platform);
     const FileResult result = WriteSettingsFile(path, settings);
     if (result.ok)

@@ -7,17 +7,17 @@
 
 namespace Twips {
 
-double pixelsPerTwip()
-{
+double pixelsPerTwip() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
     return dpi / 1440.0;
 }
 
-int toPixels(int twips) { return static_cast<int>(std::lround(twips * pixelsPerTwip())); }
+int toPixels(int twips) {
+    return static_cast<int>(std::lround(twips * pixelsPerTwip()));
+}
 
-QRect rect(int left, int top, int width, int height)
-{
+QRect rect(int left, int top, int width, int height) {
     return {toPixels(left), toPixels(top), toPixels(width), toPixels(height)};
 }
 
