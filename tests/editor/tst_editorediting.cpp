@@ -1,0 +1,414 @@
+#include "tests/editor/editorfixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+namespace {
+
+QStringList frontsOf(const CardSet& set) {
+    QStringList result;
+    for (int i = 1; i <= set.count(); ++i)
+        result << set[i].front();
+    return result;
+}
+
+} // namespace
+
+// The commands that change the shape of the set, and when the changes flag is set.
+class TestEditorEditing : public QObject {
+    Q_OBJECT
+private slots:
+    void insertCard_data();
+    void insertCard();
+    void deleteCard_data();
+    void deleteCard();
+    void deleteAnsweredNoChangesNothing();
+    void appendUpToTheLimit();
+    void typingLandsInTheSetAtOnce();
+    void flagAfterKeys_data();
+    void flagAfterKeys();
+    void typingAtTheLimitSetsTheFlag();
+    void flagAfterCommands_data();
+    void flagAfterCommands();
+    void newSetButtonAsksFirst();
+    void newSetMenuItemAsksNothing();
+    void menuKeysWinOverTheTextBox_data();
+    void menuKeysWinOverTheTextBox();
+};
+
+void TestEditorEditing::insertCard_data() {
+    QTest::addColumn<int>("at");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("fronts");
+
+    QTest::newRow("first") << 1 << "cmdInsert" << QStringList{"", "front 1", "front 2", "front 3"};
+    QTest::newRow("middle") << 2 << "cmdInsert" << QStringList{"front 1", "", "front 2", "front 3"};
+    QTest::newRow("last") << 3 << "cmdInsert" << QStringList{"front 1", "front 2", "", "front 3"};
+    QTest::newRow("menu item") << 2 << "mnuInsert"
+                               << QStringList{"front 1", "", "front 2", "front 3"};
+    QTest::newRow("append") << 2 << "cmdAdd" << QStringList{"front 1", "front 2", "front 3", ""};
+    QTest::newRow("append, menu item")
+        << 1 << "mnuAdd" << QStringList{"front 1", "front 2", "front 3", ""};
+}
+
+void TestEditorEditing::insertCard() {
+    QFETCH(int, at);
+    QFETCH(QString, command);
+    QFETCH(QStringList, fronts);
+
+    EditorFixture f(3);
+    QVERIFY(f.open());
+    f.showCard(at);
+    const QByteArray name = command.toLatin1();
+    if (command.startsWith(QStringLiteral("cmd")))
+        f.click(name.constData());
+    else
+        f.trigger(name.constData());
+
+    QCOMPARE(frontsOf(*f.cards), fronts);
+    const int blank = int(fronts.indexOf(QString())) + 1;
+    QCOMPARE(f.editor()->curCard(), blank);
+    QCOMPARE(f.box("Text1")->text(), QString());
+    QCOMPARE(f.box("Text2")->text(), QString());
+    QCOMPARE(f.label("lblTotCards")->text(), QStringLiteral("Total Cards in this Set: 4"));
+    QCOMPARE(f.focusName(), QStringLiteral("Text1"));
+    QCOMPARE(f.editor()->changesMade(), 1);
+    // Typing now fills the blank card.
+    f.type(QStringLiteral("new"));
+    QCOMPARE(f.cards->operator[](blank).front(), QStringLiteral("new"));
+}
+
+void TestEditorEditing::deleteCard_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<QStringList>("fronts");
+    QTest::addColumn<int>("shown");
+
+    QTest::newRow("first of 3") << 3 << 1 << QStringList{"front 2", "front 3"} << 1;
+    QTest::newRow("middle of 3") << 3 << 2 << QStringList{"front 1", "front 3"} << 2;
+    QTest::newRow("last of 3") << 3 << 3 << QStringList{"front 1", "front 2"} << 2;
+    QTest::newRow("first of 2") << 2 << 1 << QStringList{"front 2"} << 1;
+}
+
+void TestEditorEditing::deleteCard() {
+    QFETCH(int, count);
+    QFETCH(int, at);
+    QFETCH(QStringList, fronts);
+    QFETCH(int, shown);
+
+    EditorFixture f(count);
+    QVERIFY(f.open());
+    f.showCard(at);
+    f.box("Text3")->setFocus();
+    f.platform.answerMessage(MessageAnswer::Yes);
+    f.trigger("mnuDelete");
+
+    QCOMPARE(f.platform.unansweredCount(), 0);
+    const ScriptedPlatform::Question& question = f.platform.asked.constLast();
+    QCOMPARE(question.text, QStringLiteral("Are you sure you wish to delete this card?"));
+    QCOMPARE(question.title, QStringLiteral("Delete Card"));
+    QCOMPARE(question.buttons, MessageButtons::YesNo);
+    QCOMPARE(question.icon, MessageIcon::None);
+
+    QCOMPARE(frontsOf(*f.cards), fronts);
+    QCOMPARE(f.editor()->curCard(), shown);
+    QCOMPARE(f.box("Text1")->text(), fronts.at(shown - 1));
+    QCOMPARE(f.editor()->changesMade(), 1);
+    QCOMPARE(f.focusName(), QStringLiteral("Text3"));
+    // Down to one card, the set cannot lose it or be gone through.
+    const bool one = fronts.size() == 1;
+    QCOMPARE(f.button("cmdDelete")->isEnabled(), !one);
+    QCOMPARE(f.button("cmdGoto")->isEnabled(), !one);
+    QCOMPARE(f.action("mnuDelete")->isEnabled(), !one);
+}
+
+void TestEditorEditing::deleteAnsweredNoChangesNothing() {
+    EditorFixture f(3);
+    QVERIFY(f.open());
+    f.showCard(2);
+    f.platform.answerMessage(MessageAnswer::No);
+    f.click("cmdDelete");
+    QCOMPARE(f.platform.unansweredCount(), 0);
+    QCOMPARE(frontsOf(*f.cards), (QStringList{"front 1", "front 2", "front 3"}));
+    QCOMPARE(f.editor()->curCard(), 2);
+    QCOMPARE(f.editor()->changesMade(), 0);
+}
+
+void TestEditorEditing::appendUpToTheLimit() {
+    EditorFixture f(MaxCards - 1);
+    QVERIFY(f.open());
+    f.click("cmdAdd");
+    QCOMPARE(f.cards->count(), MaxCards);
+    QCOMPARE(f.editor()->curCard(), MaxCards);
+    QCOMPARE(f.label("Label1")->text(), QStringLiteral("Card 200 Front Text:"));
+    for (const char* name : {"cmdAdd", "cmdInsert", "cmdAppend"})
+        QVERIFY2(!f.button(name)->isEnabled(), name);
+    for (const char* name : {"mnuAdd", "mnuInsert", "mnuAppend"})
+        QVERIFY2(!f.action(name)->isEnabled(), name);
+    // Deleting a card makes room again.
+    f.platform.answerMessage(MessageAnswer::Yes);
+    f.click("cmdDelete");
+    QVERIFY(f.button("cmdAdd")->isEnabled());
+    QVERIFY(f.action("mnuAppend")->isEnabled());
+}
+
+void TestEditorEditing::typingLandsInTheSetAtOnce() {
+    EditorFixture f(3);
+    QVERIFY(f.open());
+    f.showCard(2);
+    struct Case {
+        const char* box;
+        QString (*read)(const CardSet&);
+    };
+    const Case cases[] = {
+        {"Text1",
+         [](const CardSet& s) {
+             return s[2].front();
+         }},
+        {"Text2",
+         [](const CardSet& s) {
+             return s[2].back();
+         }},
+        {"Text3",
+         [](const CardSet& s) {
+             return s.header().front();
+         }},
+        {"Text4",
+         [](const CardSet& s) {
+             return s.header().back();
+         }},
+    };
+    for (const Case& c : cases) {
+        TextBox* box = f.box(c.box);
+        box->setFocus();
+        box->end(false);
+        f.type(QStringLiteral("!"));
+        QCOMPARE(c.read(*f.cards), box->text());
+        QVERIFY2(box->text().endsWith(QLatin1Char('!')), c.box);
+        // An edit without a typed character reaches the set as well.
+        f.key(Qt::Key_Home);
+        f.key(Qt::Key_Delete);
+        QCOMPARE(c.read(*f.cards), box->text());
+    }
+    // The titles are the same on every card.
+    f.trigger("mnuLast");
+    QCOMPARE(f.box("Text3")->text(), QStringLiteral("ronts!"));
+    QCOMPARE(f.box("Text1")->text(), QStringLiteral("front 3"));
+}
+
+void TestEditorEditing::flagAfterKeys_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("flag");
+
+    const int none = 0;
+    const int ctrl = int(Qt::ControlModifier);
+    const int shift = int(Qt::ShiftModifier);
+    QTest::newRow("letter in the back title") << "Text4" << int(Qt::Key_Q) << none << 1;
+    QTest::newRow("digit in the front title") << "Text3" << int(Qt::Key_4) << none << 1;
+    QTest::newRow("punctuation") << "Text1" << int(Qt::Key_Period) << none << 1;
+    QTest::newRow("blank") << "Text2" << int(Qt::Key_Space) << none << 1;
+    QTest::newRow("Backspace") << "Text1" << int(Qt::Key_Backspace) << none << 1;
+    QTest::newRow("Escape") << "Text2" << int(Qt::Key_Escape) << none << 1;
+    QTest::newRow("Ctrl+C") << "Text1" << int(Qt::Key_C) << ctrl << 1;
+    QTest::newRow("Ctrl+V") << "Text1" << int(Qt::Key_V) << ctrl << 1;
+    QTest::newRow("Ctrl+X") << "Text3" << int(Qt::Key_X) << ctrl << 1;
+    QTest::newRow("Enter") << "Text1" << int(Qt::Key_Return) << none << 0;
+    QTest::newRow("Delete") << "Text4" << int(Qt::Key_Delete) << none << 0;
+    QTest::newRow("Shift+Insert") << "Text1" << int(Qt::Key_Insert) << shift << 0;
+    QTest::newRow("Shift+Delete") << "Text2" << int(Qt::Key_Delete) << shift << 0;
+    QTest::newRow("arrow") << "Text1" << int(Qt::Key_Left) << none << 0;
+    QTest::newRow("Tab") << "Text1" << int(Qt::Key_Tab) << none << 0;
+    QTest::newRow("Ctrl+A runs Save Set As") << "Text1" << int(Qt::Key_A) << ctrl << 0;
+}
+
+void TestEditorEditing::flagAfterKeys() {
+    QFETCH(QString, box);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, flag);
+
+    EditorFixture f(2);
+    QVERIFY(f.open());
+    QApplication::clipboard()->setText(QStringLiteral("pasted"));
+    f.box(box.toLatin1().constData())->setFocus();
+    if (key == Qt::Key_A)
+        f.platform.answerFile(QString()); // the save dialog, cancelled
+    f.key(static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(f.editor()->changesMade(), flag);
+    QCOMPARE(f.platform.unansweredCount(), 0);
+}
+
+void TestEditorEditing::typingAtTheLimitSetsTheFlag() {
+    EditorFixture f(1);
+    f.cards->header().setBack(QString(24, QLatin1Char('t')));
+    QVERIFY(f.open());
+    f.box("Text4")->setFocus();
+    f.type(QStringLiteral("u"));
+    QCOMPARE(f.box("Text4")->text(), QString(24, QLatin1Char('t')));
+    QCOMPARE(f.editor()->changesMade(), 1);
+
+    // The front text takes 128 typed characters, no more.
+    f.box("Text1")->setFocus();
+    f.box("Text1")->clear();
+    f.type(QString(130, QLatin1Char('x')));
+    QCOMPARE(f.cards->operator[](1).front(), QString(128, QLatin1Char('x')));
+}
+
+void TestEditorEditing::flagAfterCommands_data() {
+    QTest::addColumn<int>("before");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("after");
+
+    for (int before : {0, 1}) {
+        const QByteArray b = QByteArray::number(before);
+        QTest::newRow("next " + b) << before << "cmdNext" << before;
+        QTest::newRow("last " + b) << before << "mnuLast" << before;
+        QTest::newRow("goto " + b) << before << "cmdGoto" << before;
+        QTest::newRow("set font " + b) << before << "mnuFont" << before;
+        QTest::newRow("help " + b) << before << "mnuView" << before;
+        QTest::newRow("delete, No " + b) << before << "delete no" << before;
+        QTest::newRow("menu New Set " + b) << before << "mnuNewSet" << before;
+        QTest::newRow("append card " + b) << before << "cmdAdd" << 1;
+        QTest::newRow("insert card " + b) << before << "mnuInsert" << 1;
+        QTest::newRow("delete, Yes " + b) << before << "delete yes" << 1;
+        QTest::newRow("New Set button " + b) << before << "cmdNewSet" << 0;
+        QTest::newRow("open set, cancelled " + b) << before << "mnuLoad" << 0;
+        QTest::newRow("save set as, cancelled " + b) << before << "mnuSave" << 0;
+        QTest::newRow("append to file, cancelled " + b) << before << "mnuAppend" << 1;
+    }
+}
+
+void TestEditorEditing::flagAfterCommands() {
+    QFETCH(int, before);
+    QFETCH(QString, command);
+    QFETCH(int, after);
+
+    EditorFixture f(3);
+    QVERIFY(f.open());
+    if (before == 1) {
+        f.box("Text2")->setFocus();
+        f.type(QStringLiteral("z"));
+    }
+    QCOMPARE(f.editor()->changesMade(), before);
+
+    // The questions each command asks, all answered No or Cancel.
+    const bool prompts =
+        before == 1 && (command == "cmdNewSet" || command == "mnuLoad" || command == "mnuAppend");
+    if (prompts)
+        f.platform.answerMessage(MessageAnswer::No);
+    if (command == "cmdGoto")
+        f.platform.answerInput(QStringLiteral("2"));
+    else if (command == "mnuFont")
+        f.platform.answerFont(QString());
+    else if (command == "mnuView")
+        f.platform.answerMessage(MessageAnswer::Ok);
+    else if (command.startsWith(QStringLiteral("delete")))
+        f.platform.answerMessage(command.endsWith(QStringLiteral("yes")) ? MessageAnswer::Yes
+                                                                         : MessageAnswer::No);
+    else if (command == "mnuLoad" || command == "mnuSave" || command == "mnuAppend")
+        f.platform.answerFile(QString());
+
+    if (command.startsWith(QStringLiteral("delete")))
+        f.click("cmdDelete");
+    else if (command.startsWith(QStringLiteral("cmd")))
+        f.click(command.toLatin1().constData());
+    else
+        f.trigger(command.toLatin1().constData());
+
+    QCOMPARE(f.platform.unansweredCount(), 0);
+    QCOMPARE(f.editor()->changesMade(), after);
+}
+
+void TestEditorEditing::newSetButtonAsksFirst() {
+    EditorFixture f(3);
+    QVERIFY(f.open());
+    f.showCard(3);
+    f.platform.asked.clear();
+    f.box("Text1")->setFocus();
+    f.type(QStringLiteral("!"));
+    f.platform.answerMessage(MessageAnswer::No);
+    f.click("cmdNewSet");
+
+    QCOMPARE(f.platform.unansweredCount(), 0);
+    const ScriptedPlatform::Question& question = f.platform.asked.constLast();
+    QCOMPARE(question.title, QStringLiteral("Changes Made"));
+    QCOMPARE(question.text, QStringLiteral("You have made changes.\nDo you wish to save them?"));
+    QCOMPARE(question.buttons, MessageButtons::YesNo);
+    QCOMPARE(question.icon, MessageIcon::None);
+
+    QCOMPARE(f.cards->count(), 1);
+    QCOMPARE(f.box("Text3")->text(), QStringLiteral("English"));
+    QCOMPARE(f.box("Text4")->text(), QStringLiteral("English"));
+    QCOMPARE(f.box("Text1")->text(), QStringLiteral("Load a set of mnemo cards or enter text."));
+    QCOMPARE(f.editor()->curCard(), 1);
+    QCOMPARE(f.editor()->changesMade(), 0);
+
+    // Without changes the button asks nothing.
+    f.click("cmdNewSet");
+    QCOMPARE(f.platform.asked.size(), 1);
+}
+
+void TestEditorEditing::newSetMenuItemAsksNothing() {
+    EditorFixture f(3);
+    QVERIFY(f.open());
+    f.showCard(2);
+    f.platform.asked.clear();
+    f.box("Text1")->setFocus();
+    f.type(QStringLiteral("!"));
+    f.trigger("mnuNewSet");
+    QVERIFY(f.platform.asked.isEmpty());
+    QCOMPARE(f.cards->count(), 1);
+    QCOMPARE(f.editor()->curCard(), 1);
+    QCOMPARE(f.box("Text2")->text(), QStringLiteral("There is a limit of 200 cards per set."));
+    QCOMPARE(f.editor()->changesMade(), 1);
+    // So leaving still asks.
+    f.platform.answerMessage(MessageAnswer::No);
+    f.click("cmdQuit");
+    QCOMPARE(f.platform.unansweredCount(), 0);
+    QCOMPARE(f.platform.asked.constLast().title, QStringLiteral("Changes Made"));
+}
+
+void TestEditorEditing::menuKeysWinOverTheTextBox_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("asks"); // what the command shows first
+
+    QTest::newRow("Ctrl+A") << int(Qt::Key_A) << "file:Save Set As...";
+    QTest::newRow("Ctrl+L") << int(Qt::Key_L) << "file:Load Set";
+    QTest::newRow("Ctrl+E") << int(Qt::Key_E) << "file:Append To Which File?";
+    QTest::newRow("Ctrl+G") << int(Qt::Key_G) << "input:Enter Card Number";
+}
+
+void TestEditorEditing::menuKeysWinOverTheTextBox() {
+    QFETCH(int, key);
+    QFETCH(QString, asks);
+
+    EditorFixture f(3);
+    QVERIFY(f.open());
+    for (const char* name : {"Text1", "Text2", "Text3", "Text4"}) {
+        f.platform.events.clear();
+        TextBox* box = f.box(name);
+        box->setFocus();
+        const QString before = box->text();
+        QStringList expected;
+        // Opening and appending ask about changes first; appending counts as a change.
+        if (f.editor()->changesMade() == 1 && key != Qt::Key_A && key != Qt::Key_G) {
+            f.platform.answerMessage(MessageAnswer::No);
+            expected << QStringLiteral("message:Changes Made");
+        }
+        expected << asks;
+        if (asks.startsWith(QStringLiteral("file")))
+            f.platform.answerFile(QString());
+        else
+            f.platform.answerInput(QString());
+        f.key(static_cast<Qt::Key>(key), Qt::ControlModifier);
+        QCOMPARE(f.platform.events, expected);
+        QCOMPARE(f.platform.unansweredCount(), 0);
+        QCOMPARE(box->text(), before);
+    }
+}
+
+QTEST_MAIN(TestEditorEditing)
+#include "tst_editorediting.moc"

@@ -1,0 +1,449 @@
+#include "core/cardsetfile.h"
+#include "tests/editor/editorfixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+void writeLines(const QString& path, const QStringList& lines) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    for (const QString& line : lines)
+        file.write(line.toLatin1() + "\r\n");
+}
+
+// The set a file loads as: titles, then the cards as "front/back".
+QStringList loaded(const QString& path) {
+    CardSet set;
+    if (!ReadCardSetFile(path, set).ok)
+        return {QStringLiteral("(unreadable)")};
+    QStringList result{set.header().front() + QLatin1Char('/') + set.header().back()};
+    for (int i = 1; i <= set.count(); ++i)
+        result << set[i].front() + QLatin1Char('/') + set[i].back();
+    return result;
+}
+
+QStringList loaded(const CardSet& set) {
+    QStringList result{set.header().front() + QLatin1Char('/') + set.header().back()};
+    for (int i = 1; i <= set.count(); ++i)
+        result << set[i].front() + QLatin1Char('/') + set[i].back();
+    return result;
+}
+
+const QStringList GermanFile = {"Deutsch", "Englisch", "Hund", "dog", "Katze", "cat"};
+
+} // namespace
+
+// Opening, saving and appending through CMDialog1, the "Changes Made" prompt, leaving
+// the editor and the font choice.
+class TestEditorFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+
+    void openLoadsTheChosenFile();
+    void openWithChangesAnsweredNoThenCancelled();
+    void openWithChangesAnsweredYesSavesFirst();
+    void openFailingKeepsTheSet();
+    void saveAsCancelled();
+    void saveAsReplacesAnExistingFileWithoutAQuestion();
+    void saveAsAfterOpenTakesANewFile();
+    void saveAsFailing_data();
+    void saveAsFailing();
+    void appendToAFileOfTwoCards_data();
+    void appendToAFileOfTwoCards();
+    void appendCancelled();
+    void appendFailing();
+    void fileNameIsRememberedAcrossTheDialogs();
+    void leaving_data();
+    void leaving();
+    void setFont();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString path(const char* name) const { return m_dir->filePath(QString::fromLatin1(name)); }
+};
+
+void TestEditorFiles::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestEditorFiles::openLoadsTheChosenFile() {
+    EditorFixture f(3);
+    writeLines(path("german.crd"), GermanFile);
+    QVERIFY(f.open());
+    f.showCard(3);
+    f.platform.asked.clear();
+    f.platform.answerFile(path("german.crd"));
+    f.key(Qt::Key_L, Qt::ControlModifier);
+
+    QCOMPARE(f.platform.unansweredCount(), 0);
+    QCOMPARE(f.platform.asked.size(), 1); // no prompt without changes
+    const FileDialogRequest& request = f.platform.asked.constLast().file;
+    QCOMPARE(request.kind, FileDialogRequest::Kind::Open);
+    QCOMPARE(request.title, QStringLiteral("Load Set"));
+    QCOMPARE(request.filter, QStringLiteral("Card Sets (*.crd)|*.crd|All Files (*.*)|*.*"));
+    QCOMPARE(request.defaultExtension, QStringLiteral("crd"));
+    QVERIFY(request.fileMustExist);
+    QCOMPARE(request.fileName, QString());
+
+    QCOMPARE(loaded(*f.cards), (QStringList{"Deutsch/Englisch", "Hund/dog", "Katze/cat"}));
+    QCOMPARE(f.editor()->curCard(), 1);
+    QCOMPARE(f.box("Text1")->text(), QStringLiteral("Hund"));
+    QCOMPARE(f.box("Text3")->text(), QStringLiteral("Deutsch"));
+    QCOMPARE(f.label("lblTotCards")->text(), QStringLiteral("Total Cards in this Set: 2"));
+    QCOMPARE(f.editor()->changesMade(), 0);
+}
+
+void TestEditorFiles::openWithChangesAnsweredNoThenCancelled() {
+    EditorFixture f(3);
+    QVERIFY(f.open());
+    f.showCard(2);
+    f.box("Text1")->setFocus();
+    f.type(QStringLiteral("!"));
+    const QStringList before = loaded(*f.cards);
+    f.platform.events.clear();
+    f.platform.answerMessage(MessageAnswer::No);
+    f.platform.answerFile(QString());
+    f.trigger("mnuLoad");
+
+    QCOMPARE(f.platform.events, (QStringList{"message:Changes Made", "file:Load Set"}));
+    QCOMPARE(loaded(*f.cards), before);
+    QCOMPARE(f.editor()->curCard(), 1);
+    QCOMPARE(f.editor()->changesMade(), 0);
+    // No longer counted as changed: leaving asks nothing.
+    f.click("cmdQuit");
+    QCOMPARE(f.platform.unansweredCount(), 0);
+    QCOMPARE(f.platform.events.size(), 2);
+    QVERIFY(f.startWindow.isVisible());
+}
+
+void TestEditorFiles::openWithChangesAnsweredYesSavesFirst() {
+    EditorFixture f(2);
+    writeLines(path("german.crd"), GermanFile);
+    QVERIFY(f.open());
+    f.box("Text2")->setFocus();
+    f.type(QStringLiteral("!"));
+    f.platform.answerMessage(MessageAnswer::Yes);
+    f.platform.answerFile(path("mine.crd"));
+    f.platform.answerFile(path("german.crd"));
+    f.trigger("mnuLoad");
+
+    QCOMPARE(f.platform.unansweredCount(), 0);
+    QCOMPARE(f.platform.events,
+             (QStringList{"message:Changes Made", "file:Save Set As...", "file:Load Set"}));
+    QCOMPARE(loaded(path("mine.crd")),
+             (QStringList{"Fronts/Backs", "front 1/back 1!", "front 2/back 2"}));
+    QCOMPARE(f.cards->header().front(), QStringLiteral("Deutsch"));
+    QCOMPARE(f.editor()->changesMade(), 0);
+}
+
+void TestEditorFiles::openFailingKeepsTheSet() {
+    EditorFixture f(3);
+    QVERIFY(f.open());
+    const QStringList before = loaded(*f.cards);
+    const QString missing = path("missing.crd");
+    f.platform.answerFile(missing);
+    f.platform.answerMessage(MessageAnswer::Ok);
+    f.trigger("mnuLoad");
+
+    QCOMPARE(f.platform.unansweredCount(), 0);
+    QVERIFY2(f.platform.asked.constLast().text.contains(QDir::toNativeSeparators(missing)),
+             qPrintable(f.platform.asked.constLast().text));
+    QCOMPARE(loaded(*f.cards), before);
+    QCOMPARE(f.editor()->curCard(), 1);
+    // Still usable.
+    f.click("cmdNext");
+    QCOMPARE(f.box("Text1")->text(), QStringLiteral("front 2"));
+}
+
+void TestEditorFiles::saveAsCancelled() {
+    EditorFixture f(3);
+    QVERIFY(f.open());
+    f.showCard(2);
+    f.box("Text1")->setFocus();
+    f.type(QStringLiteral("!"));
+    f.platform.answerFile(QString());
+    f.trigger("mnuSave");
+
+    QCOMPARE(f.platform.unansweredCount(), 0);
+    QCOMPARE(f.editor()->changesMade(), 0);
+    QCOMPARE(f.editor()->curCard(), 2);
+    QCOMPARE(f.box("Text1")->text(), QStringLiteral("front 2!"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
+}
+
+void TestEditorFiles::saveAsReplacesAnExistingFileWithoutAQuestion() {
+    EditorFixture f(2);
+    writeLines(path("old.crd"), GermanFile + QStringList{"Maus", "mouse", "Haus", "house"});
+    QVERIFY(f.open());
+    f.box("Text1")->setFocus();
+    f.type(QStringLiteral("!"));
+    f.platform.answerFile(path("old.crd"));
+    f.key(Qt::Key_A, Qt::ControlModifier);
+
+    QCOMPARE(f.platform.unansweredCount(), 0);
+    QCOMPARE(f.platform.asked.size(), 1); // the dialog, and no question after it
+    const FileDialogRequest& request = f.platform.asked.constLast().file;
+    QCOMPARE(request.kind, FileDialogRequest::Kind::Save);
+    QCOMPARE(request.title, QStringLiteral("Save Set As..."));
+    QCOMPARE(request.filter, CommonDialog::cardSetFilter());
+    QCOMPARE(request.defaultExtension, QStringLiteral("crd"));
+    QVERIFY(!request.fileMustExist);
+    QCOMPARE(loaded(path("old.crd")),
+             (QStringList{"Fronts/Backs", "front 1!/back 1", "front 2/back 2"}));
+    QCOMPARE(f.editor()->changesMade(), 0);
+}
+
+void TestEditorFiles::saveAsAfterOpenTakesANewFile() {
+    EditorFixture f(1);
+    writeLines(path("a.crd"), GermanFile);
+    QVERIFY(f.open());
+    f.platform.answerFile(path("a.crd"));
+    f.trigger("mnuLoad");
+    f.platform.answerFile(path("b.crd"));
+    f.trigger("mnuSave");
+
+    QCOMPARE(f.platform.unansweredCount(), 0);
+    const FileDialogRequest& request = f.platform.asked.constLast().file;
+    // Whatever the open dialog required, saving may name a file that is not there yet.
+    QVERIFY(!request.fileMustExist);
+    QCOMPARE(request.fileName, path("a.crd"));
+    QCOMPARE(loaded(path("b.crd")), loaded(path("a.crd")));
+
+    // And opening afterwards requires an existing file again.
+    f.platform.answerFile(QString());
+    f.trigger("mnuLoad");
+    QVERIFY(f.platform.asked.constLast().file.fileMustExist);
+}
+
+void TestEditorFiles::saveAsFailing_data() {
+    QTest::addColumn<int>("before");
+    QTest::newRow("with changes") << 1;
+    QTest::newRow("without changes") << 0;
+}
+
+void TestEditorFiles::saveAsFailing() {
+    QFETCH(int, before);
+
+    EditorFixture f(2);
+    QVERIFY(f.open());
+    if (before == 1) {
+        f.box("Text1")->setFocus();
+        f.type(QStringLiteral("!"));
+    }
+    // A folder that is in the way of the file.
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("taken.crd")));
+    const QString target = path("taken.crd");
+    f.platform.answerFile(target);
+    f.platform.answerMessage(MessageAnswer::Ok);
+    f.trigger("mnuSave");
+
+    QCOMPARE(f.platform.unansweredCount(), 0);
+    const ScriptedPlatform::Question& message = f.platform.asked.constLast();
+    QCOMPARE(message.kind, ScriptedPlatform::Question::Kind::Message);
+    QVERIFY2(message.text.contains(QDir::toNativeSeparators(target)), qPrintable(message.text));
+    QVERIFY(QFileInfo(target).isDir());
+    // Not saved, so the changes still count.
+    QCOMPARE(f.editor()->changesMade(), before);
+
+    // A save that works after the failure clears the flag.
+    f.platform.answerFile(path("fine.crd"));
+    f.trigger("mnuSave");
+    QCOMPARE(f.editor()->changesMade(), 0);
+    QCOMPARE(loaded(path("fine.crd")).size(), 3);
+}
+
+void TestEditorFiles::appendToAFileOfTwoCards_data() {
+    QTest::addColumn<bool>("fromButton");
+    QTest::newRow("button") << true;
+    QTest::newRow("menu item") << false;
+}
+
+void TestEditorFiles::appendToAFileOfTwoCards() {
+    QFETCH(bool, fromButton);
+
+    EditorFixture f(3);
+    writeLines(path("german.crd"), GermanFile);
+    QVERIFY(f.open());
+    f.showCard(2);
+    bool buttonEnabledDuringDialog = true;
+    f.platform.answerFile(path("german.crd"), [&](const ScriptedPlatform::Question&) {
+        buttonEnabledDuringDialog = f.button("cmdAppend")->isEnabled();
+    });
+    if (fromButton)
+        f.click("cmdAppend");
+    else
+        f.key(Qt::Key_E, Qt::ControlModifier);
+
+    QCOMPARE(f.platform.unansweredCount(), 0);
+    const FileDialogRequest& request = f.platform.asked.constLast().file;
+    QCOMPARE(request.kind, FileDialogRequest::Kind::Open);
+    QCOMPARE(request.title, QStringLiteral("Append To Which File?"));
+    QCOMPARE(request.filter, CommonDialog::cardSetFilter());
+    QCOMPARE(request.defaultExtension, QStringLiteral("crd"));
+    QVERIFY(request.fileMustExist);
+    QCOMPARE(buttonEnabledDuringDialog, !fromButton);
+    QVERIFY(f.button("cmdAppend")->isEnabled());
+
+    QCOMPARE(loaded(path("german.crd")),
+             (QStringList{"Deutsch/Englisch", "Hund/dog", "Katze/cat", "front 1/back 1",
+                          "front 2/back 2", "front 3/back 3"}));
+    // The set in memory is untouched.
+    QCOMPARE(f.cards->count(), 3);
+    QCOMPARE(f.cards->header().front(), QStringLiteral("Fronts"));
+    QCOMPARE(f.editor()->curCard(), 1);
+    QCOMPARE(f.editor()->changesMade(), 1);
+}
+
+void TestEditorFiles::appendCancelled() {
+    EditorFixture f(3);
+    QVERIFY(f.open());
+    f.showCard(3);
+    f.platform.answerFile(QString());
+    f.click("cmdAppend");
+    QCOMPARE(f.platform.unansweredCount(), 0);
+    QCOMPARE(f.editor()->curCard(), 1);
+    QCOMPARE(f.editor()->changesMade(), 1);
+    QVERIFY(f.button("cmdAppend")->isEnabled());
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
+}
+
+void TestEditorFiles::appendFailing() {
+    EditorFixture f(3);
+    QVERIFY(f.open());
+    f.showCard(2);
+    const QString target = path("no such folder/german.crd");
+    f.platform.answerFile(target);
+    f.platform.answerMessage(MessageAnswer::Ok);
+    f.click("cmdAppend");
+
+    QCOMPARE(f.platform.unansweredCount(), 0);
+    const ScriptedPlatform::Question& message = f.platform.asked.constLast();
+    QCOMPARE(message.kind, ScriptedPlatform::Question::Kind::Message);
+    QVERIFY2(message.text.contains(QDir::toNativeSeparators(target)), qPrintable(message.text));
+    QVERIFY(!QFileInfo::exists(target));
+    // Nothing was appended, so nothing new counts as changed.
+    QCOMPARE(f.editor()->changesMade(), 0);
+    QCOMPARE(f.editor()->curCard(), 1);
+    QVERIFY(f.button("cmdAppend")->isEnabled());
+}
+
+void TestEditorFiles::fileNameIsRememberedAcrossTheDialogs() {
+    EditorFixture f(2);
+    writeLines(path("a.crd"), GermanFile);
+    writeLines(path("b.crd"), GermanFile);
+    QVERIFY(f.open());
+    f.platform.answerFile(path("a.crd"));
+    f.trigger("mnuLoad");
+    f.platform.answerFile(path("b.crd"));
+    f.trigger("mnuAppend");
+    f.platform.answerMessage(MessageAnswer::No); // appending counts as a change
+    f.platform.answerFile(QString());
+    f.trigger("mnuAppend");
+    f.platform.answerFile(QString());
+    f.trigger("mnuSave");
+
+    QCOMPARE(f.platform.unansweredCount(), 0);
+    QStringList offered;
+    for (const ScriptedPlatform::Question& question : f.platform.asked) {
+        if (question.kind == ScriptedPlatform::Question::Kind::File)
+            offered << QFileInfo(question.file.fileName).fileName();
+    }
+    // A cancelled dialog keeps the name it was given.
+    QCOMPARE(offered, (QStringList{"", "a.crd", "b.crd", "b.crd"}));
+
+    // A new editor window starts with an empty name.
+    f.click("cmdQuit");
+    QVERIFY(f.open());
+    f.platform.answerFile(QString());
+    f.trigger("mnuLoad");
+    QCOMPARE(f.platform.asked.constLast().file.fileName, QString());
+    QCOMPARE(f.platform.unansweredCount(), 0);
+}
+
+void TestEditorFiles::leaving_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<QString>("answer"); // to the prompt: "", "No", "Yes"
+
+    for (const char* how : {"cmdQuit", "mnuQuit", "Ctrl+Q", "close box"}) {
+        QTest::addRow("%s, no changes", how) << how << false << "";
+        QTest::addRow("%s, changes, No", how) << how << true << "No";
+        QTest::addRow("%s, changes, Yes", how) << how << true << "Yes";
+    }
+}
+
+void TestEditorFiles::leaving() {
+    QFETCH(QString, how);
+    QFETCH(bool, changed);
+    QFETCH(QString, answer);
+
+    EditorFixture f(2);
+    QVERIFY(f.open());
+    QPointer<frmEdit> editor = f.editor();
+    if (changed) {
+        f.box("Text3")->setFocus();
+        f.type(QStringLiteral("!"));
+    }
+    bool startShownDuringPrompt = false;
+    if (!answer.isEmpty()) {
+        f.platform.answerMessage(answer == "Yes" ? MessageAnswer::Yes : MessageAnswer::No,
+                                 [&](const ScriptedPlatform::Question&) {
+                                     startShownDuringPrompt = f.startWindow.isVisible();
+                                 });
+    }
+    if (answer == "Yes")
+        f.platform.answerFile(path("saved.crd"));
+
+    if (how == "cmdQuit")
+        f.click("cmdQuit");
+    else if (how == "mnuQuit")
+        f.trigger("mnuQuit");
+    else if (how == "Ctrl+Q")
+        f.key(Qt::Key_Q, Qt::ControlModifier);
+    else
+        QVERIFY(editor->close());
+
+    QCOMPARE(f.platform.unansweredCount(), 0);
+    QCOMPARE(f.platform.asked.size(), answer == "Yes" ? 2 : answer == "No" ? 1 : 0);
+    if (!answer.isEmpty())
+        QCOMPARE(f.platform.asked.constFirst().title, QStringLiteral("Changes Made"));
+    QVERIFY(!startShownDuringPrompt);
+    QVERIFY(f.startWindow.isVisible());
+    QTRY_VERIFY(editor.isNull());
+    QCOMPARE(QFileInfo::exists(path("saved.crd")), answer == "Yes");
+    if (answer == "Yes")
+        QCOMPARE(loaded(path("saved.crd")).constFirst(), QStringLiteral("Fronts!/Backs"));
+    // The set stays in memory for the other windows.
+    QCOMPARE(f.cards->header().front(), changed ? QStringLiteral("Fronts!") : "Fronts");
+}
+
+void TestEditorFiles::setFont() {
+    EditorFixture f(2);
+    QVERIFY(f.open());
+    f.platform.answerFont(QStringLiteral("DejaVu Serif"));
+    f.trigger("mnuFont");
+    QCOMPARE(f.platform.unansweredCount(), 0);
+    const FontDialogRequest& request = f.platform.asked.constLast().font;
+    QCOMPARE(request.smallestSize, 20);
+    QCOMPARE(request.largestSize, 20);
+    QCOMPARE(f.settings.CardFont, QStringLiteral("DejaVu Serif"));
+    QCOMPARE(f.label("lblFont")->text(), QStringLiteral("Font:  DejaVu Serif"));
+    QCOMPARE(f.box("Text2")->font().family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(f.editor()->changesMade(), 0);
+
+    // Cancel keeps the font.
+    f.platform.answerFont(QString());
+    f.trigger("mnuFont");
+    QCOMPARE(f.settings.CardFont, QStringLiteral("DejaVu Serif"));
+    QCOMPARE(f.label("lblFont")->text(), QStringLiteral("Font:  DejaVu Serif"));
+}
+
+QTEST_MAIN(TestEditorFiles)
+#include "tst_editorfiles.moc"
