@@ -5,7 +5,13 @@
 
 QtCardPrinter::QtCardPrinter(QPrinter& printer)
     : m_printer(printer)
-    , m_font(QFont().family()) {}
+    , m_font(QFont().family()) {
+    // Outline pens are given in pixels of 300 dots per inch. Choosing a printer in the
+    // print dialog can switch the resolution to that printer's own, which would make
+    // borders and corner dots thinner than intended.
+    if (!m_printer.paintingActive())
+        m_printer.setResolution(PrintResolution);
+}
 
 QtCardPrinter::~QtCardPrinter() {
     if (m_painter.isActive())

@@ -16,6 +16,9 @@ class QPrinter;
 // their fronts.
 class QtCardPrinter : public CardPrinter {
 public:
+    // The resolution a job prints at, whatever the printer was set to.
+    static constexpr int PrintResolution = 300;
+
     explicit QtCardPrinter(QPrinter& printer);
     ~QtCardPrinter() override;
 

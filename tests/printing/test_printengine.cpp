@@ -80,7 +80,7 @@ private:
 
 } // namespace
 
-class tst_PrintEngine : public QObject {
+class TestPrintEngine : public QObject {
     Q_OBJECT
 private slots:
     void sheetsAndSlots_data();
@@ -106,7 +106,7 @@ private slots:
     void cardNumbersOutsideTheSetPrintNothing();
 };
 
-void tst_PrintEngine::sheetsAndSlots_data() {
+void TestPrintEngine::sheetsAndSlots_data() {
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("last");
     QTest::addColumn<int>("face");
@@ -128,7 +128,7 @@ void tst_PrintEngine::sheetsAndSlots_data() {
     QTest::newRow("first greater than last") << 6 << 5 << 1 << QStringList{} << 0;
 }
 
-void tst_PrintEngine::sheetsAndSlots() {
+void TestPrintEngine::sheetsAndSlots() {
     QFETCH(int, first);
     QFETCH(int, last);
     QFETCH(int, face);
@@ -149,7 +149,7 @@ void tst_PrintEngine::sheetsAndSlots() {
     QCOMPARE(printer.stepsOf(Kind::EndDocument).size(), 1);
 }
 
-void tst_PrintEngine::backPassUsesTheFrontPassSlots() {
+void TestPrintEngine::backPassUsesTheFrontPassSlots() {
     const CardSet set = NumberedSet();
     for (int style : {CompleteBorders, CornersOnly}) {
         RecordingPrinter fronts;
@@ -173,7 +173,7 @@ void tst_PrintEngine::backPassUsesTheFrontPassSlots() {
     }
 }
 
-void tst_PrintEngine::jobSetsFontSizeAndUnitFirst_data() {
+void TestPrintEngine::jobSetsFontSizeAndUnitFirst_data() {
     QTest::addColumn<QString>("cardFont");
     QTest::addColumn<QList<Kind>>("setup");
 
@@ -183,7 +183,7 @@ void tst_PrintEngine::jobSetsFontSizeAndUnitFirst_data() {
                                  << QList<Kind>{Kind::FontName, Kind::FontSize, Kind::Inches};
 }
 
-void tst_PrintEngine::jobSetsFontSizeAndUnitFirst() {
+void TestPrintEngine::jobSetsFontSizeAndUnitFirst() {
     QFETCH(QString, cardFont);
     QFETCH(QList<Kind>, setup);
 
@@ -198,7 +198,7 @@ void tst_PrintEngine::jobSetsFontSizeAndUnitFirst() {
     QCOMPARE(printer.stepsOf(Kind::FontSize).constFirst().value, 20.0);
 }
 
-void tst_PrintEngine::outlines_data() {
+void TestPrintEngine::outlines_data() {
     QTest::addColumn<int>("style");
     QTest::addColumn<QList<Kind>>("drawn"); // pen, outline and text steps of the card
     QTest::addColumn<int>("pen");
@@ -214,7 +214,7 @@ void tst_PrintEngine::outlines_data() {
         << 7 << QList<Kind>{Kind::Position, Kind::Text} << 0;
 }
 
-void tst_PrintEngine::outlines() {
+void TestPrintEngine::outlines() {
     QFETCH(int, style);
     QFETCH(QList<Kind>, drawn);
     QFETCH(int, pen);
@@ -248,7 +248,7 @@ void tst_PrintEngine::outlines() {
     }
 }
 
-void tst_PrintEngine::oneLineTextIsCentred_data() {
+void TestPrintEngine::oneLineTextIsCentred_data() {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("printed");
 
@@ -260,7 +260,7 @@ void tst_PrintEngine::oneLineTextIsCentred_data() {
         << QString(38, QLatin1Char('m')) << QString(38, QLatin1Char('m'));
 }
 
-void tst_PrintEngine::oneLineTextIsCentred() {
+void TestPrintEngine::oneLineTextIsCentred() {
     QFETCH(QString, stored);
     QFETCH(QString, printed);
 
@@ -279,7 +279,7 @@ void tst_PrintEngine::oneLineTextIsCentred() {
     QCOMPARE(text.y, 5.25 - printer.lineHeight / 2);
 }
 
-void tst_PrintEngine::wrapExample_data() {
+void TestPrintEngine::wrapExample_data() {
     QTest::addColumn<double>("characterWidth");
     QTest::addColumn<int>("lines");
     QTest::addColumn<QString>("wrapped");
@@ -306,7 +306,7 @@ void tst_PrintEngine::wrapExample_data() {
                                                      "and runs away");
 }
 
-void tst_PrintEngine::wrapExample() {
+void TestPrintEngine::wrapExample() {
     QFETCH(double, characterWidth);
     QFETCH(int, lines);
     QFETCH(QString, wrapped);
@@ -322,7 +322,7 @@ void tst_PrintEngine::wrapExample() {
     QVERIFY(printer.steps.isEmpty()); // measuring only
 }
 
-void tst_PrintEngine::wrappedBlockIsCentred() {
+void TestPrintEngine::wrappedBlockIsCentred() {
     RecordingPrinter printer;
     printer.characterWidth = 0.2; // three lines
     PrintCardRange(printer, OneCard(QuickFox), QString(), 1, 1, 1, NoOutlines);
@@ -339,7 +339,7 @@ void tst_PrintEngine::wrappedBlockIsCentred() {
     }
 }
 
-void tst_PrintEngine::textTooWideAtFiveLinesTakesFive() {
+void TestPrintEngine::textTooWideAtFiveLinesTakesFive() {
     RecordingPrinter printer;
     printer.characterWidth = 0.5; // the widest of five lines is 7.5 in
     PrintCardRange(printer, OneCard(QuickFox), QString(), 1, 1, 1, CompleteBorders);
@@ -353,7 +353,7 @@ void tst_PrintEngine::textTooWideAtFiveLinesTakesFive() {
     QCOMPARE(texts.at(0).x, 4.0 - 15 * 0.5 / 2);
 }
 
-void tst_PrintEngine::wrapWithoutSpaces_data() {
+void TestPrintEngine::wrapWithoutSpaces_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("characterWidth");
     QTest::addColumn<QString>("wrapped");
@@ -383,7 +383,7 @@ void tst_PrintEngine::wrapWithoutSpaces_data() {
         << QStringLiteral("W") << 6.0 << QStringLiteral("W") << 1;
 }
 
-void tst_PrintEngine::wrapWithoutSpaces() {
+void TestPrintEngine::wrapWithoutSpaces() {
     QFETCH(QString, text);
     QFETCH(double, characterWidth);
     QFETCH(QString, wrapped);
@@ -397,7 +397,7 @@ void tst_PrintEngine::wrapWithoutSpaces() {
     QCOMPARE(count, lines);
 }
 
-void tst_PrintEngine::emptyFacePrintsOnlyTheOutline() {
+void TestPrintEngine::emptyFacePrintsOnlyTheOutline() {
     RecordingPrinter printer;
     PrintCardRange(printer, OneCard(QStringLiteral("has a front")), QString(), 1, 1, 2,
                    CompleteBorders);
@@ -407,7 +407,7 @@ void tst_PrintEngine::emptyFacePrintsOnlyTheOutline() {
     QCOMPARE(printer.stepsOf(Kind::NewPage).size(), 1);
 }
 
-void tst_PrintEngine::failingStepIsSkipped_data() {
+void TestPrintEngine::failingStepIsSkipped_data() {
     QTest::addColumn<Kind>("failing");
     QTest::addColumn<QStringList>("placed");
 
@@ -422,7 +422,7 @@ void tst_PrintEngine::failingStepIsSkipped_data() {
     QTest::newRow("inches") << Kind::Inches << QStringList{};
 }
 
-void tst_PrintEngine::failingStepIsSkipped() {
+void TestPrintEngine::failingStepIsSkipped() {
     QFETCH(Kind, failing);
     QFETCH(QStringList, placed);
 
@@ -438,7 +438,7 @@ void tst_PrintEngine::failingStepIsSkipped() {
     QCOMPARE(printer.stepsOf(Kind::FontSize).size(), failing == Kind::FontSize ? 0 : 1);
 }
 
-void tst_PrintEngine::failingCardLeavesItsSlotEmpty_data() {
+void TestPrintEngine::failingCardLeavesItsSlotEmpty_data() {
     QTest::addColumn<Kind>("failing");
     QTest::addColumn<int>("nth");
     QTest::addColumn<QStringList>("placed");
@@ -449,7 +449,7 @@ void tst_PrintEngine::failingCardLeavesItsSlotEmpty_data() {
         << Kind::Text << 3 << QStringList{"F4@1/0", "F5@1/1", "F7@2/0", "F8@2/1"};
 }
 
-void tst_PrintEngine::failingCardLeavesItsSlotEmpty() {
+void TestPrintEngine::failingCardLeavesItsSlotEmpty() {
     QFETCH(Kind, failing);
     QFETCH(int, nth);
     QFETCH(QStringList, placed);
@@ -462,7 +462,7 @@ void tst_PrintEngine::failingCardLeavesItsSlotEmpty() {
     QCOMPARE(printer.steps.constLast().kind, Kind::EndDocument);
 }
 
-void tst_PrintEngine::cardNumbersOutsideTheSetPrintNothing() {
+void TestPrintEngine::cardNumbersOutsideTheSetPrintNothing() {
     CardSet set = NumberedSet();
     set[MaxCards].setFront(QStringLiteral("last place"));
     RecordingPrinter printer;
@@ -473,5 +473,5 @@ void tst_PrintEngine::cardNumbersOutsideTheSetPrintNothing() {
     QCOMPARE(printer.stepsOf(Kind::NewPage).size(), 1);
 }
 
-QTEST_GUILESS_MAIN(tst_PrintEngine)
-#include "tst_printengine.moc"
+QTEST_GUILESS_MAIN(TestPrintEngine)
+#include "test_printengine.moc"

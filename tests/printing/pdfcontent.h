@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+// Just enough of a PDF file written by Qt to check what was printed: the pages and,
+// from the pages' drawing commands, the rectangles, the dots and the line widths.
+// Positions are in points from the paper's top-left corner.
+class PdfContent {
+public:
+    explicit PdfContent(const QString& path);
+
+    bool exists() const { return m_exists; }
+    int pageCount() const;
+    // The drawing commands of every content stream, unpacked, in file order.
+    QByteArray commands() const { return m_commands; }
+
+    struct Stroke {
+        QRectF rectangle; // the rectangle drawn, or the dot's point as an empty rectangle
+        bool dot = false; // a zero-length line
+        double width = 0; // line width in points
+        int cap = 0;      // 0 flat, 1 round, 2 square
+    };
+    QList<Stroke> strokes() const;
+
+private:
+    bool m_exists = false;
+    QByteArray m_file;
+    QByteArray m_commands;
+};
