@@ -3,6 +3,7 @@
 #include "editor/editorlauncher.h"
 #include "platform/commondialog.h"
 #include "platform/qtplatform.h"
+#include "printing/printlauncher.h"
 #include "shell/appcontext.h"
 #include "shell/formwindow.h"
 #include "shell/frmstart.h"
@@ -31,6 +32,10 @@ int main(int argc, char* argv[])
 
     // The other main windows, opened from the start window.
     frmStart::Windows windows;
+    PrintLauncher printing(app);
+    windows.openPrint = [&printing](QWidget* start) {
+        printing.open(start);
+    };
     EditorLauncher editor(app);
     windows.openEditor = [&editor](QWidget* start) { editor.open(start); };
     frmStart start(app, windows);
