@@ -6,9 +6,11 @@
 
 namespace {
 
-// A FlateDecode stream is zlib data; qUncompress wants the unpacked size in front and
-// grows its buffer when that is too small.
+// A FlateDecode stream is zlib data (its first byte 0x78); qUncompress wants the unpacked
+// size in front and grows its buffer when that is too small.
 QByteArray Inflate(const QByteArray& packed) {
+    if (packed.isEmpty() || static_cast<uchar>(packed.at(0)) != 0x78)
+        return packed; // not zlib data: stored as it is
     QByteArray sized(4, '\0');
     qToBigEndian<quint32>(1u << 20, sized.data());
     return qUncompress(sized + packed);
