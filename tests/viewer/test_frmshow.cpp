@@ -1,0 +1,497 @@
+#include "viewerprogram.h"
+
+#include "core/cardsetfile.h"
+#include "shell/twips.h"
+
+#include <QMenuBar>
+#include <QTemporaryDir>
+
+namespace {
+
+QString displayOf(QWidget* viewer) {
+    return labelText(viewer, "Label1");
+}
+QString lineFeeds(int n) {
+    return QString(n, QLatin1Char('\n'));
+}
+
+QColor displayBackground(QWidget* viewer) {
+    return control<QLabel>(viewer, "Label1")->palette().color(QPalette::Window);
+}
+
+bool enabled(QWidget* viewer, const char* name) {
+    auto* button = control<QPushButton>(viewer, name);
+    return button && button->isEnabled();
+}
+
+const QColor LightGrey(224, 224, 224);
+
+} // namespace
+
+class TestFrmShow : public QObject {
+    Q_OBJECT
+private slots:
+    void opensOnTheFirstCard();
+    void layout();
+    void labelsFollowTheSettings_data();
+    void labelsFollowTheSettings();
+    void displayPutsLineFeedsBeforeShortTexts_data();
+    void displayPutsLineFeedsBeforeShortTexts();
+    void steppingAndFocus();
+    void flipAtTheLastCardFocusesStartOver();
+    void returnPressesTheFocusedButton();
+    void tabOrder();
+    void backgroundAlternatesOnSteps();
+    void cardFontReplacesTheFaceOnly();
+    void loadSetReplacesTheSetAndStartsOver();
+    void cancelledLoadStartsOverOnTheSameSet();
+    void failedLoadIsToldAndKeepsTheSet();
+    void helpBoxLeavesTheDrillWhereItWas();
+    void quitShowsTheStartWindowAndReopeningStartsAfresh();
+    void setWithoutCardsShowsAnEmptyDisplay();
+};
+
+void TestFrmShow::opensOnTheFirstCard() {
+    ViewerProgram program(12);
+    frmShow* viewer = program.openViewer();
+    QVERIFY(viewer);
+    QVERIFY(viewer->isVisible());
+    QVERIFY(!program.startWindow.isVisible());
+    QCOMPARE(viewer->windowTitle(), QStringLiteral("Mnemo Cards"));
+    QCOMPARE(labelText(viewer, "lblTotCards"), QStringLiteral("Total Cards: 12"));
+    QCOMPARE(labelText(viewer, "lblOrder"), QStringLiteral("Sequential Forward"));
+    QCOMPARE(labelText(viewer, "lblFront"), QStringLiteral("English first, then German"));
+    QCOMPARE(labelText(viewer, "lblCard"), QStringLiteral("Card Number: 1"));
+    QCOMPARE(labelText(viewer, "lblFace"), QStringLiteral("English face"));
+    QCOMPARE(displayOf(viewer), lineFeeds(3) + QStringLiteral("front 1"));
+    QVERIFY(enabled(viewer, "cmdNext"));
+    QVERIFY(!enabled(viewer, "cmdPrev"));
+    QCOMPARE(focusName(), QStringLiteral("cmdFlip"));
+    QCOMPARE(displayBackground(viewer), LightGrey);
+    QCOMPARE(control<QLabel>(viewer, "Label1")->palette().color(QPalette::WindowText),
+             QApplication::palette().color(QPalette::Text));
+
+    // The number shown is the card's place in the set.
+    for (int i = 0; i < 6; ++i)
+        QVERIFY(clickButton(viewer, "cmdNext"));
+    QCOMPARE(labelText(viewer, "lblCard"), QStringLiteral("Card Number: 7"));
+    QCOMPARE(labelText(viewer, "lblFace"), QStringLiteral("English face"));
+    QVERIFY(program.platform.asked.isEmpty());
+}
+
+void TestFrmShow::layout() {
+    ViewerProgram program;
+    frmShow* viewer = program.openViewer();
+    QVERIFY(viewer);
+    QCOMPARE(control(viewer, "Label1")->geometry(), Twips::rect(600, 1200, 4584, 2412));
+    QCOMPARE(control(viewer, "cmdFlip")->geometry(), Twips::rect(2280, 3720, 972, 372));
+    QCOMPARE(control(viewer, "lblFace")->geometry(), Twips::rect(3600, 840, 1572, 252));
+    QVERIFY(control<QLabel>(viewer, "lblFace")->alignment() & Qt::AlignRight);
+    QVERIFY(control<QLabel>(viewer, "Label1")->wordWrap());
+    QVERIFY(control<QLabel>(viewer, "Label1")->alignment() & Qt::AlignHCenter);
+    QVERIFY(control<QLabel>(viewer, "Label1")->autoFillBackground());
+    QCOMPARE(control<QLabel>(viewer, "Label1")->frameShape(), QFrame::Box);
+    // A sizable border.
+    QVERIFY(viewer->minimumSize() != viewer->maximumSize());
+
+    const QFont font = control<QLabel>(viewer, "Label1")->font();
+    QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(font.pointSizeF(), 13.8);
+    QVERIFY(font.bold());
+
+    const QStringList captions{"Prev.", "Next Card", "Flip Card", "Start Over", "Quit"};
+    const char* names[] = {"cmdPrev", "cmdNext", "cmdFlip", "cmdStart", "cmdQuit"};
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(control<QPushButton>(viewer, names[i])->text(), captions[i]);
+
+    // Load Set and Options sit on the menu bar itself; Help holds the four topics.
+    QStringList bar;
+    for (QAction* action : viewer->menuBar()->actions())
+        bar << action->objectName() + QLatin1Char('=') + action->text();
+    QCOMPARE(bar, (QStringList{"mnuLoad=&Load Set", "mnuOpt=&Options", "mnuHelp=&Help"}));
+    QVERIFY(!menuItem(viewer, "mnuLoad")->menu());
+    for (const char* topic : {"mnuEnter", "mnuInter", "mnuView", "mnuPrint"})
+        QVERIFY(menuItem(viewer, topic));
+}
+
+void TestFrmShow::labelsFollowTheSettings_data() {
+    QTest::addColumn<int>("order");
+    QTest::addColumn<int>("faceOrder");
+    QTest::addColumn<QString>("backTitle");
+    QTest::addColumn<QString>("orderLabel");
+    QTest::addColumn<QString>("faceOrderLabel");
+    QTest::addColumn<QString>("card");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QString>("display");
+
+    QTest::newRow("forward, front first") << 1 << 1 << "German"
+                                          << "Sequential Forward"
+                                          << "English first, then German"
+                                          << "Card Number: 1"
+                                          << "English face"
+                                          << "front 1";
+    QTest::newRow("backward, back first") << 2 << 2 << "German"
+                                          << "Sequential Backward"
+                                          << "German first, then English"
+                                          << "Card Number: 4"
+                                          << "German face"
+                                          << "back 4";
+    // Two start-overs when the window opens: the draws 0.0 (card 1) and 0.25 (card 2).
+    QTest::newRow("random repeating") << 3 << 1 << "German"
+                                      << "Random, Repeating"
+                                      << "English first, then German"
+                                      << "Card Number: 2"
+                                      << "English face"
+                                      << "front 2";
+    QTest::newRow("random non-repeating, back first") << 4 << 2 << "German"
+                                                      << "Random, Non-repeating"
+                                                      << "German first, then English"
+                                                      << "Card Number: 2"
+                                                      << "German face"
+                                                      << "back 2";
+    QTest::newRow("empty back title") << 1 << 1 << ""
+                                      << "Sequential Forward"
+                                      << "English first, then"
+                                      << "Card Number: 1"
+                                      << "English face"
+                                      << "front 1";
+    QTest::newRow("empty back title, back first") << 1 << 2 << ""
+                                                  << "Sequential Forward"
+                                                  << " first, then English"
+                                                  << "Card Number: 1"
+                                                  << " face"
+                                                  << "back 1";
+}
+
+void TestFrmShow::labelsFollowTheSettings() {
+    QFETCH(int, order);
+    QFETCH(int, faceOrder);
+    QFETCH(QString, backTitle);
+    QFETCH(QString, orderLabel);
+    QFETCH(QString, faceOrderLabel);
+    QFETCH(QString, card);
+    QFETCH(QString, face);
+    QFETCH(QString, display);
+
+    ViewerProgram program(4, QStringLiteral("English"), backTitle);
+    program.settings.CardOrder = static_cast<qint16>(order);
+    program.settings.FaceOrder = static_cast<qint16>(faceOrder);
+    program.platform.randomSource.queued = {0.0, 0.25};
+    frmShow* viewer = program.openViewer();
+    QVERIFY(viewer);
+    QCOMPARE(labelText(viewer, "lblOrder"), orderLabel);
+    QCOMPARE(labelText(viewer, "lblFront"), faceOrderLabel);
+    QCOMPARE(labelText(viewer, "lblCard"), card);
+    QCOMPARE(labelText(viewer, "lblFace"), face);
+    QCOMPARE(displayOf(viewer), lineFeeds(3) + display);
+}
+
+void TestFrmShow::displayPutsLineFeedsBeforeShortTexts_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("lineFeeds");
+    QTest::newRow("empty") << 0 << 3;
+    QTest::newRow("30") << 30 << 3;
+    QTest::newRow("31") << 31 << 2;
+    QTest::newRow("60") << 60 << 2;
+    QTest::newRow("61") << 61 << 1;
+    QTest::newRow("90") << 90 << 1;
+    QTest::newRow("91") << 91 << 0;
+}
+
+void TestFrmShow::displayPutsLineFeedsBeforeShortTexts() {
+    QFETCH(int, length);
+    QFETCH(int, lineFeeds);
+
+    ViewerProgram program(1);
+    // Words, so that the display can wrap them; trailing spaces are not part of the text.
+    QString text;
+    while (text.size() < length)
+        text += QStringLiteral("word ");
+    text = text.left(length);
+    if (text.endsWith(QLatin1Char(' ')))
+        text[text.size() - 1] = QLatin1Char('x');
+    (*program.cards)[1].setFront(text + QStringLiteral("   "));
+    frmShow* viewer = program.openViewer();
+    QVERIFY(viewer);
+    QCOMPARE(displayOf(viewer), ::lineFeeds(lineFeeds) + text);
+}
+
+void TestFrmShow::steppingAndFocus() {
+    ViewerProgram program(3);
+    frmShow* viewer = program.openViewer();
+    QVERIFY(viewer);
+
+    QVERIFY(clickButton(viewer, "cmdNext"));
+    QCOMPARE(labelText(viewer, "lblCard"), QStringLiteral("Card Number: 2"));
+    QVERIFY(enabled(viewer, "cmdPrev"));
+    QCOMPARE(focusName(), QStringLiteral("cmdFlip"));
+
+    QVERIFY(clickButton(viewer, "cmdFlip"));
+    QCOMPARE(displayOf(viewer), lineFeeds(3) + QStringLiteral("back 2"));
+    QCOMPARE(labelText(viewer, "lblFace"), QStringLiteral("German face"));
+    QVERIFY(enabled(viewer, "cmdFlip"));
+    QCOMPARE(focusName(), QStringLiteral("cmdNext"));
+
+    // A card that comes on view shows its front again.
+    QVERIFY(clickButton(viewer, "cmdPrev"));
+    QCOMPARE(displayOf(viewer), lineFeeds(3) + QStringLiteral("front 1"));
+    QVERIFY(!enabled(viewer, "cmdPrev"));
+    QCOMPARE(focusName(), QStringLiteral("cmdFlip"));
+
+    QVERIFY(clickButton(viewer, "cmdNext"));
+    QVERIFY(clickButton(viewer, "cmdNext"));
+    QCOMPARE(labelText(viewer, "lblCard"), QStringLiteral("Card Number: 3"));
+    QVERIFY(!enabled(viewer, "cmdNext"));
+
+    QVERIFY(clickButton(viewer, "cmdStart"));
+    QCOMPARE(labelText(viewer, "lblCard"), QStringLiteral("Card Number: 1"));
+    QVERIFY(enabled(viewer, "cmdNext"));
+    QVERIFY(!enabled(viewer, "cmdPrev"));
+    QCOMPARE(focusName(), QStringLiteral("cmdFlip"));
+}
+
+void TestFrmShow::flipAtTheLastCardFocusesStartOver() {
+    ViewerProgram program(2);
+    frmShow* viewer = program.openViewer();
+    QVERIFY(viewer);
+    QVERIFY(clickButton(viewer, "cmdNext"));
+    QVERIFY(!enabled(viewer, "cmdNext"));
+    QVERIFY(clickButton(viewer, "cmdFlip"));
+    QCOMPARE(focusName(), QStringLiteral("cmdStart"));
+    QVERIFY(clickButton(viewer, "cmdFlip"));
+    QCOMPARE(displayOf(viewer), lineFeeds(3) + QStringLiteral("front 2"));
+    QCOMPARE(focusName(), QStringLiteral("cmdStart"));
+}
+
+void TestFrmShow::returnPressesTheFocusedButton() {
+    // The drill runs from the keyboard: Flip, Next, Flip, Next...
+    ViewerProgram program(3);
+    frmShow* viewer = program.openViewer();
+    QVERIFY(viewer);
+    QStringList seen;
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        seen << labelText(viewer, "lblCard").mid(13) + QLatin1Char('/') +
+                    labelText(viewer, "lblFace").section(QLatin1Char(' '), 0, 0) +
+                    QLatin1Char('/') + focusName();
+    }
+    QCOMPARE(seen, (QStringList{"1/German/cmdNext", "2/English/cmdFlip", "2/German/cmdNext",
+                                "3/English/cmdFlip", "3/German/cmdStart"}));
+}
+
+void TestFrmShow::tabOrder() {
+    ViewerProgram program(3);
+    frmShow* viewer = program.openViewer();
+    QVERIFY(viewer);
+    QVERIFY(clickButton(viewer, "cmdNext")); // every button enabled
+    QStringList seen{focusName()};
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen << focusName();
+    }
+    QCOMPARE(seen,
+             (QStringList{"cmdFlip", "cmdNext", "cmdStart", "cmdQuit", "cmdPrev", "cmdFlip"}));
+}
+
+void TestFrmShow::backgroundAlternatesOnSteps() {
+    ViewerProgram program(3);
+    program.settings.ColorChanges = 1;
+    frmShow* viewer = program.openViewer();
+    QVERIFY(viewer);
+    const QColor window = QApplication::palette().color(QPalette::Base);
+    QVERIFY(window != LightGrey);
+    QCOMPARE(displayBackground(viewer), LightGrey);
+    QVERIFY(clickButton(viewer, "cmdNext"));
+    QCOMPARE(displayBackground(viewer), window);
+    QVERIFY(clickButton(viewer, "cmdFlip"));
+    QCOMPARE(displayBackground(viewer), window);
+    QVERIFY(clickButton(viewer, "cmdStart"));
+    QCOMPARE(displayBackground(viewer), window);
+    QVERIFY(clickButton(viewer, "cmdNext"));
+    QCOMPARE(displayBackground(viewer), LightGrey);
+    QVERIFY(clickButton(viewer, "cmdPrev"));
+    QCOMPARE(displayBackground(viewer), window);
+    QCOMPARE(control<QLabel>(viewer, "Label1")->palette().color(QPalette::WindowText),
+             QApplication::palette().color(QPalette::Text));
+}
+
+void TestFrmShow::cardFontReplacesTheFaceOnly() {
+    ViewerProgram program;
+    program.settings.CardFont = QStringLiteral("DejaVu Serif");
+    frmShow* viewer = program.openViewer();
+    QVERIFY(viewer);
+    const QFont font = control<QLabel>(viewer, "Label1")->font();
+    QCOMPARE(font.family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(font.pointSizeF(), 13.8);
+    QVERIFY(font.bold());
+}
+
+void TestFrmShow::loadSetReplacesTheSetAndStartsOver() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    CardSet fiveCards;
+    fiveCards.header().setFront(QStringLiteral("Latin"));
+    fiveCards.header().setBack(QStringLiteral("Greek"));
+    fiveCards.setCount(5);
+    for (int card = 1; card <= 5; ++card) {
+        fiveCards[card].setFront(QStringLiteral("verbum %1").arg(card));
+        fiveCards[card].setBack(QStringLiteral("logos %1").arg(card));
+    }
+    const QString path = dir.filePath(QStringLiteral("five.crd"));
+    QVERIFY(WriteCardSetFile(path, fiveCards).ok);
+
+    ViewerProgram program(3);
+    program.settings.CardOrder = 2;
+    frmShow* viewer = program.openViewer();
+    QVERIFY(viewer);
+    QVERIFY(clickButton(viewer, "cmdNext"));
+
+    FileDialogRequest request;
+    program.platform.answerFile(
+        path, [&request](const ScriptedPlatform::Question& question) { request = question.file; });
+    QVERIFY(triggerMenu(viewer, "mnuLoad"));
+    QCOMPARE(program.platform.asked.size(), 1);
+    QCOMPARE(program.platform.asked.first().parent, viewer);
+    QCOMPARE(request.kind, FileDialogRequest::Kind::Open);
+    QCOMPARE(request.title, QString());
+    QCOMPARE(request.filter, QStringLiteral("Card Sets (*.crd)|*.crd|All Files (*.*)|*.*"));
+    QCOMPARE(request.defaultExtension, QStringLiteral("crd"));
+    QVERIFY(request.fileMustExist);
+
+    QCOMPARE(program.cards->count(), 5);
+    QCOMPARE(labelText(viewer, "lblTotCards"), QStringLiteral("Total Cards: 5"));
+    QCOMPARE(labelText(viewer, "lblFront"), QStringLiteral("Latin first, then Greek"));
+    QCOMPARE(labelText(viewer, "lblCard"), QStringLiteral("Card Number: 5"));
+    QCOMPARE(labelText(viewer, "lblFace"), QStringLiteral("Latin face"));
+    QCOMPARE(displayOf(viewer), lineFeeds(3) + QStringLiteral("verbum 5"));
+    QCOMPARE(focusName(), QStringLiteral("cmdFlip"));
+
+    // The dialog offers the file chosen last the next time.
+    program.platform.answerFile(QString());
+    QVERIFY(triggerMenu(viewer, "mnuLoad"));
+    QCOMPARE(program.platform.asked.last().file.fileName, path);
+}
+
+void TestFrmShow::cancelledLoadStartsOverOnTheSameSet() {
+    ViewerProgram program(3);
+    program.settings.CardOrder = 3;
+    // Opening draws twice; Cancel then starts one more pass, which draws once.
+    program.platform.randomSource.queued = {0.0, 0.5, 0.9, 0.8};
+    frmShow* viewer = program.openViewer();
+    QVERIFY(viewer);
+    QCOMPARE(labelText(viewer, "lblCard"), QStringLiteral("Card Number: 2"));
+    QVERIFY(clickButton(viewer, "cmdFlip"));
+
+    program.platform.answerFile(QString());
+    QVERIFY(triggerMenu(viewer, "mnuLoad"));
+    QCOMPARE(program.platform.unansweredCount(), 0);
+    QCOMPARE(program.cards->count(), 3);
+    QCOMPARE((*program.cards)[1].front(), QStringLiteral("front 1"));
+    // 0.9 gives 3.7, beyond the set, and is drawn again: 0.8 gives card 3.
+    QCOMPARE(labelText(viewer, "lblCard"), QStringLiteral("Card Number: 3"));
+    QCOMPARE(displayOf(viewer), lineFeeds(3) + QStringLiteral("front 3"));
+    QVERIFY(program.platform.randomSource.queued.isEmpty());
+    QCOMPARE(focusName(), QStringLiteral("cmdFlip"));
+}
+
+void TestFrmShow::failedLoadIsToldAndKeepsTheSet() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("missing.crd"));
+    ViewerProgram program(3);
+    frmShow* viewer = program.openViewer();
+    QVERIFY(viewer);
+    QVERIFY(clickButton(viewer, "cmdNext"));
+    program.platform.answerFile(path);
+    program.platform.answerMessage(MessageAnswer::Ok);
+    QVERIFY(triggerMenu(viewer, "mnuLoad"));
+    QCOMPARE(program.platform.unansweredCount(), 0);
+    QCOMPARE(program.platform.asked.last().parent, viewer);
+    QCOMPARE(program.cards->count(), 3);
+    QCOMPARE(labelText(viewer, "lblCard"), QStringLiteral("Card Number: 1"));
+    QCOMPARE(labelText(viewer, "lblTotCards"), QStringLiteral("Total Cards: 3"));
+}
+
+void TestFrmShow::helpBoxLeavesTheDrillWhereItWas() {
+    ViewerProgram program(3);
+    program.settings.CardOrder = 3;
+    program.settings.ColorChanges = 1;
+    program.platform.randomSource.queued = {0.0, 0.0};
+    frmShow* viewer = program.openViewer();
+    QVERIFY(viewer);
+    QVERIFY(clickButton(viewer, "cmdNext")); // seeded draw; the background changes
+    QVERIFY(clickButton(viewer, "cmdFlip"));
+    const QString card = labelText(viewer, "lblCard");
+    const QString display = displayOf(viewer);
+    const QColor background = displayBackground(viewer);
+    // Any new pass would draw these and show card 2.
+    program.platform.randomSource.queued = {0.5, 0.5, 0.5};
+
+    QString title;
+    program.platform.answerMessage(
+        MessageAnswer::Ok,
+        [&title](const ScriptedPlatform::Question& question) { title = question.title; });
+    QVERIFY(triggerMenu(viewer, "mnuView"));
+    QCOMPARE(title, QStringLiteral("Viewing Cards"));
+    QCOMPARE(program.platform.asked.last().parent, viewer);
+
+    // The user looks at another window, then comes back to the drill.
+    QWidget dictionary;
+    dictionary.show();
+    dictionary.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dictionary));
+    viewer->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(viewer));
+    QApplication::processEvents();
+
+    QCOMPARE(labelText(viewer, "lblCard"), card);
+    QCOMPARE(displayOf(viewer), display);
+    QCOMPARE(displayBackground(viewer), background);
+    QCOMPARE(program.platform.randomSource.queued.size(), 3);
+}
+
+void TestFrmShow::quitShowsTheStartWindowAndReopeningStartsAfresh() {
+    ViewerProgram program(3);
+    program.settings.ColorChanges = 1;
+    frmShow* viewer = program.openViewer();
+    QVERIFY(viewer);
+    QVERIFY(clickButton(viewer, "cmdNext"));
+    QVERIFY(displayBackground(viewer) != LightGrey);
+
+    QPointer<frmShow> first(viewer);
+    QVERIFY(clickButton(viewer, "cmdQuit"));
+    QVERIFY(program.startWindow.isVisible());
+    QTRY_VERIFY(first.isNull());
+    QVERIFY(!program.launcher.viewer());
+    QVERIFY(program.platform.asked.isEmpty());
+
+    viewer = program.openViewer();
+    QVERIFY(viewer);
+    QCOMPARE(displayBackground(viewer), LightGrey);
+    QCOMPARE(labelText(viewer, "lblCard"), QStringLiteral("Card Number: 1"));
+
+    // The close box leaves the same way.
+    first = viewer;
+    QVERIFY(viewer->close());
+    QVERIFY(program.startWindow.isVisible());
+    QTRY_VERIFY(first.isNull());
+}
+
+void TestFrmShow::setWithoutCardsShowsAnEmptyDisplay() {
+    ViewerProgram program(0);
+    program.settings.CardOrder = 4;
+    frmShow* viewer = program.openViewer();
+    QVERIFY(viewer);
+    QCOMPARE(displayOf(viewer), QString());
+    QCOMPARE(labelText(viewer, "lblCard"), QString());
+    QCOMPARE(labelText(viewer, "lblTotCards"), QStringLiteral("Total Cards: 0"));
+    QVERIFY(!enabled(viewer, "cmdNext"));
+    QVERIFY(!enabled(viewer, "cmdPrev"));
+    QVERIFY(clickButton(viewer, "cmdFlip"));
+    QCOMPARE(displayOf(viewer), QString());
+    QCOMPARE(focusName(), QStringLiteral("cmdStart"));
+    QVERIFY(clickButton(viewer, "cmdStart"));
+    QVERIFY(!enabled(viewer, "cmdNext"));
+}
+
+QTEST_MAIN(TestFrmShow)
+#include "test_frmshow.moc"
