@@ -38,6 +38,8 @@ frmEdit::frmEdit(AppContext& app, QWidget* startWindow)
 
 void frmEdit::open() {
     show();
+    // The editor takes the keyboard at once, as the start window gives way to it.
+    activateWindow();
     ChangesMade = 0;
     focusFirstEnabled({cmdNext, cmdAdd});
 }
