@@ -7,6 +7,7 @@
 #include "shell/appcontext.h"
 #include "shell/formwindow.h"
 #include "shell/frmstart.h"
+#include "viewer/viewerlauncher.h"
 
 #include <QApplication>
 
@@ -32,6 +33,9 @@ int main(int argc, char* argv[])
 
     // The other main windows, opened from the start window.
     frmStart::Windows windows;
+    ViewerLauncher viewer(app);
+    windows.openViewer = [&viewer](QWidget* start) { viewer.open(start); };
+    windows.normalizeViewingOptions = [&viewer]() { viewer.NormalizeViewingOptions(); };
     PrintLauncher printing(app);
     windows.openPrint = [&printing](QWidget* start) {
         printing.open(start);

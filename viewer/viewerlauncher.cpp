@@ -25,6 +25,14 @@ void ViewerLauncher::open(QWidget* startWindow) {
     m_viewer->open();
 }
 
+frmShow* ViewerLauncher::viewer() const {
+    return m_viewer.data();
+}
+
+frmOptions2* ViewerLauncher::options() const {
+    return m_options.data();
+}
+
 void ViewerLauncher::NormalizeViewingOptions() {
     NormalizeViewingOptionValues(m_app.settings);
     frmOptions2& dialog = optionsDialog();

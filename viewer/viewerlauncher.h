@@ -24,9 +24,9 @@ public:
     void NormalizeViewingOptions();
 
     // The viewer that is open (shown, or hidden behind its options dialog), or null.
-    frmShow* viewer() const { return m_viewer.data(); }
+    frmShow* viewer() const;
     // The options dialog, shown or hidden, or null while there is none.
-    frmOptions2* options() const { return m_options.data(); }
+    frmOptions2* options() const;
 
 private:
     frmOptions2& optionsDialog();
