@@ -29,6 +29,18 @@ bool insertsText(const QKeyEvent& event) {
            (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
 }
 
+// The line edit's own "Paste" item: named in newer Qt versions, otherwise known by its
+// caption, which the line edit translates in its own context.
+QAction* pasteAction(const QMenu& menu) {
+    const QString caption = QLineEdit::tr("&Paste");
+    for (QAction* action : menu.actions()) {
+        if (action->objectName() == QLatin1String("edit-paste") ||
+            action->text().section(QLatin1Char('\t'), 0, 0) == caption)
+            return action;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 TextBox::TextBox(int typingLimit, QWidget* parent)
@@ -136,7 +148,7 @@ void TextBox::pasteWithinLimit(QClipboard::Mode mode) {
 void TextBox::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+    if (QAction* paste = pasteAction(*menu)) {
         disconnect(paste, &QAction::triggered, nullptr, nullptr);
         connect(paste, &QAction::triggered, this,
                 [this]() { pasteWithinLimit(QClipboard::Clipboard); });

@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -22,6 +24,7 @@ private slots:
     void typingReplacesTheSelectionWhenFull();
     void pasteIsCutToTheRoomLeft_data();
     void pasteIsCutToTheRoomLeft();
+    void pasteFromTheContextMenuIsCut();
     void keysAreReported_data();
     void keysAreReported();
     void enterIsNotPutIntoTheText();
@@ -122,6 +125,25 @@ void TestTextBox::pasteIsCutToTheRoomLeft() {
         m_box->setCursorPosition(selectFrom);
     QTest::keyClick(m_box, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(m_box->text(), after);
+}
+
+void TestTextBox::pasteFromTheContextMenuIsCut() {
+    QApplication::clipboard()->setText(QStringLiteral("1234567"));
+    m_box->setText(QStringLiteral("ab"));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                            m_box->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(m_box, &event);
+    QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(QStringLiteral("&Paste")))
+            paste = action;
+    }
+    QVERIFY(paste);
+    paste->trigger();
+    menu->close();
+    QCOMPARE(m_box->text(), QStringLiteral("ab123"));
 }
 
 void TestTextBox::keysAreReported_data() {
