@@ -15,6 +15,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -28,6 +29,7 @@ frmPrint::frmPrint(AppContext& app)
     setWindowTitle(QStringLiteral("Print Card Set"));
     buildMenus();
     buildControls();
+    fitFontToLayout();
     setBackground(QColor(192, 192, 192));
     placeForm(828, 1860, 5100, 3564, false);
     optFront->setFocus();
@@ -97,6 +99,29 @@ void frmPrint::buildControls() {
     connect(cmdCancel, &QPushButton::clicked, this, &frmPrint::leave);
 }
 
+// The layout was drawn up for a narrow 8-point face. Where the desktop's font is wider,
+// the controls take a smaller size of it, so that the outline captions are not cut off.
+void frmPrint::fitFontToLayout() {
+    constexpr double SmallestSize = 6.5;
+    QFont font = client()->font();
+    if (font.pointSizeF() <= 0)
+        return; // sized in pixels: leave it
+    auto fits = [this](const QFont& candidate) {
+        for (QRadioButton* option : {Option1, Option2, Option3}) {
+            // The indicator and its spacing keep their size; the caption scales.
+            const int indicator = option->sizeHint().width() -
+                                  option->fontMetrics().horizontalAdvance(option->text());
+            if (indicator + QFontMetrics(candidate).horizontalAdvance(option->text()) >
+                option->width())
+                return false;
+        }
+        return true;
+    };
+    while (!fits(font) && font.pointSizeF() - 0.5 >= SmallestSize)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    client()->setFont(font);
+}
+
 // The side captions carry the set's face titles, the label the card font.
 void frmPrint::refreshCaptions() {
     const Card& header = m_app.cards.header();
@@ -119,7 +144,16 @@ void frmPrint::showEvent(QShowEvent* event) {
     refreshCaptions();
 }
 
+// Disabling the focused button would hand the focus on to the next control, where Enter
+// would then press another button; the focus comes back with the button.
+void frmPrint::enableAgain(QPushButton* button, bool hadFocus) {
+    button->setEnabled(true);
+    if (hadFocus)
+        button->setFocus();
+}
+
 void frmPrint::loadSet() {
+    const bool hadFocus = cmdLoad->hasFocus();
     cmdLoad->setEnabled(false);
     CommonDialog& dialog = m_app.CMDialog2;
     dialog.Filter = CommonDialog::cardSetFilter();
@@ -127,11 +161,12 @@ void frmPrint::loadSet() {
     dialog.Flags = CommonDialog::FileMustExist;
     if (dialog.ShowOpen(this))
         LoadCardSet(m_app.platform, this, m_app.cards, dialog.Filename);
-    cmdLoad->setEnabled(true);
+    enableAgain(cmdLoad, hadFocus);
     refreshCaptions();
 }
 
 void frmPrint::print() {
+    const bool hadFocus = cmdPrint->hasFocus();
     cmdPrint->setEnabled(false);
     const int face = optFront->isChecked() ? 1 : 2;
     const int count = m_app.cards.count();
@@ -145,7 +180,7 @@ void frmPrint::print() {
     dialog.Flags = CommonDialog::PrinterDisablePrintToFile | CommonDialog::PrinterNoSelection |
                    CommonDialog::PrinterUseDriverCopies;
     if (!dialog.ShowPrinter(this)) {
-        cmdPrint->setEnabled(true);
+        enableAgain(cmdPrint, hadFocus);
         return;
     }
 
@@ -154,7 +189,7 @@ void frmPrint::print() {
         PrintCardRange(*job, m_app.cards, m_app.settings.CardFont, dialog.FromPage, dialog.ToPage,
                        face, OutlineStyle);
     }
-    cmdPrint->setEnabled(true);
+    enableAgain(cmdPrint, hadFocus);
     refreshCaptions();
 }
 

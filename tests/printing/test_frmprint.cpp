@@ -47,7 +47,7 @@ struct Program {
         launcher.open(&start);
         start.hide(); // as the start window does once the opener returns
         frmPrint* window = launcher.window();
-        if (window && !QTest::qWaitForWindowExposed(window))
+        if (window && !QTest::qWaitForWindowActive(window))
             return nullptr;
         return window;
     }
@@ -153,6 +153,12 @@ void TestFrmPrint::layout() {
             QCOMPARE(qobject_cast<QGroupBox*>(widget)->title(), control.caption);
     }
     QCOMPARE(Child<QLabel>(window, "lblFont")->geometry(), Twips::rect(120, 120, 3852, 252));
+
+    // Whatever the desktop's font, the outline captions are not cut off.
+    for (const char* name : {"Option1", "Option2", "Option3"}) {
+        auto* option = Child<QRadioButton>(window, name);
+        QVERIFY2(option->sizeHint().width() <= option->width(), name);
+    }
 
     // Two groups of options, each with its first option chosen.
     QVERIFY(Child<QRadioButton>(window, "optFront")->isChecked());
@@ -369,6 +375,17 @@ void TestFrmPrint::printAsksForTheCardRange() {
     QVERIFY(printDisabled);
     QVERIFY(Child<QPushButton>(window, "cmdPrint")->isEnabled());
     QCOMPARE(platform.events, (QStringList{"printer", "print job"}));
+
+    // Enter on the focused button prints, and the focus stays there for the next one.
+    auto* print = Child<QPushButton>(window, "cmdPrint");
+    print->setFocus();
+    for (const PrinterDialogResult& answer : {Chose(2, 2), PrinterDialogResult{}}) {
+        platform.answerPrinter(answer);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), print);
+    }
+    QCOMPARE(platform.printJobs.size(), 2);
+    QCOMPARE(Texts(*platform.printJobs.at(1)), QStringList{"front 2"});
 
     // Every showing starts from the whole set again, whatever was chosen last.
     platform.answerPrinter(Chose(3, 4));
