@@ -2,6 +2,7 @@
 
 #include "core/cardset.h"
 #include "core/settings.h"
+#include "shell/twips.h"
 #include "viewer/viewertexts.h"
 
 #include <QButtonGroup>
@@ -10,6 +11,21 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
+
+namespace {
+
+// The layout was drawn up for a narrower face than the desktop may offer: a button whose
+// caption would be cut off grows to show it, as far as its frame leaves room.
+void widenToCaption(QAbstractButton* button, int right) {
+    const int wanted = button->sizeHint().width();
+    if (wanted > button->width())
+        button->resize(std::max(button->width(), std::min(wanted, right - button->x())),
+                       button->height());
+}
+
+} // namespace
 
 frmOptions2::frmOptions2(const CardSet& cards, Settings& settings, LeaveHandler left)
     : m_cards(cards)
@@ -39,6 +55,9 @@ frmOptions2::frmOptions2(const CardSet& cards, Settings& settings, LeaveHandler 
 
     Check1 = addCheckBox("Check1", QStringLiteral("Color Changes?"), 3000, 1800, 1692, 372);
     cmdOK = addButton("cmdOK", QStringLiteral("OK"), 2400, 2520, 972, 372);
+
+    for (QRadioButton* option : {optSeqFor, optSeqBack, optRandRep, optRandNon})
+        widenToCaption(option, Frame1->width() - Twips::toPixels(120));
 
     for (QGroupBox* frame : {Frame1, Frame2})
         frame->setFocusPolicy(Qt::NoFocus);

@@ -25,6 +25,14 @@ QFont displayFont() {
     return font;
 }
 
+// The card display's colour for a background of the drill: light grey, or the desktop's
+// background of text areas.
+QColor backgroundColour(BackgroundColour background) {
+    if (background == BackgroundColour::WindowBackground)
+        return QApplication::palette().color(QPalette::Base);
+    return QColor(224, 224, 224);
+}
+
 } // namespace
 
 frmShow::frmShow(AppContext& app, QWidget* startWindow, std::function<void()> openOptions)
@@ -86,12 +94,6 @@ void frmShow::buildControls() {
     connect(cmdFlip, &QPushButton::clicked, this, &frmShow::flipClicked);
     connect(cmdStart, &QPushButton::clicked, this, &frmShow::StartOverCommand);
     connect(cmdQuit, &QPushButton::clicked, this, &frmShow::close);
-}
-
-QColor frmShow::backgroundColour(BackgroundColour background) {
-    if (background == BackgroundColour::WindowBackground)
-        return QApplication::palette().color(QPalette::Base);
-    return QColor(224, 224, 224);
 }
 
 void frmShow::open() {

@@ -28,10 +28,6 @@ public:
     // Back on screen after the options dialog: a new pass with the settings as they are.
     void ShowAgain();
 
-    const ViewingOrder& engine() const { return m_engine; }
-    // The colour the card display shows for a background of the engine.
-    static QColor backgroundColour(BackgroundColour background);
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 

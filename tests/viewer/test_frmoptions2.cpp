@@ -152,7 +152,18 @@ void TestFrmOptions2::layout() {
     QCOMPARE(frame1->focusPolicy(), Qt::NoFocus);
     QCOMPARE(frame2->focusPolicy(), Qt::NoFocus);
     QCOMPARE(control(dialog, "optRandNon")->parentWidget(), frame1);
-    QCOMPARE(control(dialog, "optRandNon")->geometry(), Twips::rect(120, 1440, 2412, 372));
+    // An order button keeps its place; it is only ever wider when the desktop's face
+    // needs the room for its caption, and stays within its frame.
+    for (QWidget* option : frame1->findChildren<QRadioButton*>()) {
+        QVERIFY(option->width() >= option->sizeHint().width() ||
+                option->geometry().right() >= frame1->width() - Twips::toPixels(120) - 1);
+        QVERIFY(option->geometry().right() < frame1->width());
+    }
+    const QRect randNon = control(dialog, "optRandNon")->geometry();
+    const QRect described = Twips::rect(120, 1440, 2412, 372);
+    QCOMPARE(randNon.topLeft(), described.topLeft());
+    QCOMPARE(randNon.height(), described.height());
+    QVERIFY(randNon.width() >= described.width());
 
     // The face buttons lie on the window, inside the outline of Frame2.
     for (const char* name : {"optFrontBack", "optBackFront"}) {

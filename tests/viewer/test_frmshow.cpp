@@ -375,8 +375,9 @@ void TestFrmShow::loadSetReplacesTheSetAndStartsOver() {
 void TestFrmShow::cancelledLoadStartsOverOnTheSameSet() {
     ViewerProgram program(3);
     program.settings.CardOrder = 3;
-    // Opening draws twice; Cancel then starts one more pass, which draws once.
-    program.platform.randomSource.queued = {0.0, 0.5, 0.9, 0.8};
+    // Opening draws twice; Cancel then starts exactly one more pass, which needs two
+    // values here; the last value is left for a pass that must not come.
+    program.platform.randomSource.queued = {0.0, 0.5, 0.9, 0.8, 0.0};
     frmShow* viewer = program.openViewer();
     QVERIFY(viewer);
     QCOMPARE(labelText(viewer, "lblCard"), QStringLiteral("Card Number: 2"));
@@ -390,7 +391,7 @@ void TestFrmShow::cancelledLoadStartsOverOnTheSameSet() {
     // 0.9 gives 3.7, beyond the set, and is drawn again: 0.8 gives card 3.
     QCOMPARE(labelText(viewer, "lblCard"), QStringLiteral("Card Number: 3"));
     QCOMPARE(displayOf(viewer), lineFeeds(3) + QStringLiteral("front 3"));
-    QVERIFY(program.platform.randomSource.queued.isEmpty());
+    QCOMPARE(program.platform.randomSource.queued, QList<double>{0.0});
     QCOMPARE(focusName(), QStringLiteral("cmdFlip"));
 }
 
