@@ -154,6 +154,14 @@ void configurePrintDialog(QPrintDialog& dialog, const PrinterDialogRequest& requ
     dialog.setOption(QAbstractPrintDialog::PrintSelection, !request.selectionDisabled);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     // The copy count goes to the printer driver: QPrinter hands it on by itself.
+
+    // A free page list ("1-3, 7") goes to the print server, which would pick those
+    // sheets out of the printed document; the pages asked for are cards, not sheets, so
+    // only the from-to range is offered. Hidden, since Qt sets its enabled state itself.
+    for (const char* name : {"pagesRadioButton", "pagesLineEdit"}) {
+        if (auto* widget = dialog.findChild<QWidget*>(QString::fromLatin1(name)))
+            widget->hide();
+    }
 }
 
 PrinterDialogResult printDialogResult(const QPrintDialog& dialog,
