@@ -13,8 +13,7 @@
 
 #include <memory>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     // Qt's own file dialogs behave the same on every desktop.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication application(argc, argv);
@@ -34,14 +33,20 @@ int main(int argc, char* argv[])
     // The other main windows, opened from the start window.
     frmStart::Windows windows;
     ViewerLauncher viewer(app);
-    windows.openViewer = [&viewer](QWidget* start) { viewer.open(start); };
-    windows.normalizeViewingOptions = [&viewer]() { viewer.NormalizeViewingOptions(); };
+    windows.openViewer = [&viewer](QWidget* start) {
+        viewer.open(start);
+    };
+    windows.normalizeViewingOptions = [&viewer]() {
+        viewer.NormalizeViewingOptions();
+    };
     PrintLauncher printing(app);
     windows.openPrint = [&printing](QWidget* start) {
         printing.open(start);
     };
     EditorLauncher editor(app);
-    windows.openEditor = [&editor](QWidget* start) { editor.open(start); };
+    windows.openEditor = [&editor](QWidget* start) {
+        editor.open(start);
+    };
     frmStart start(app, windows);
     start.show();
     return QApplication::exec();

@@ -10,12 +10,12 @@
 #include "shell/cardsetcommands.h"
 #include "shell/fontchoice.h"
 #include "shell/help.h"
+#include "shell/twips.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -29,7 +29,10 @@ frmPrint::frmPrint(AppContext& app)
     setWindowTitle(QStringLiteral("Print Card Set"));
     buildMenus();
     buildControls();
-    fitFontToLayout();
+    // The outline options may hold their captions up to the inside of their frame.
+    const QRect outlines = Frame2->geometry();
+    for (QRadioButton* option : {Option1, Option2, Option3})
+        widenToCaption(option, outlines.right() - 1);
     setBackground(QColor(192, 192, 192));
     placeForm(828, 1860, 5100, 3564, false);
     optFront->setFocus();
@@ -97,29 +100,6 @@ void frmPrint::buildControls() {
     connect(cmdLoad, &QPushButton::clicked, this, &frmPrint::loadSet);
     connect(cmdPrint, &QPushButton::clicked, this, &frmPrint::print);
     connect(cmdCancel, &QPushButton::clicked, this, &frmPrint::leave);
-}
-
-// The layout was drawn up for a narrow 8-point face. Where the desktop's font is wider,
-// the controls take a smaller size of it, so that the outline captions are not cut off.
-void frmPrint::fitFontToLayout() {
-    constexpr double SmallestSize = 6.5;
-    QFont font = client()->font();
-    if (font.pointSizeF() <= 0)
-        return; // sized in pixels: leave it
-    auto fits = [this](const QFont& candidate) {
-        for (QRadioButton* option : {Option1, Option2, Option3}) {
-            // The indicator and its spacing keep their size; the caption scales.
-            const int indicator = option->sizeHint().width() -
-                                  option->fontMetrics().horizontalAdvance(option->text());
-            if (indicator + QFontMetrics(candidate).horizontalAdvance(option->text()) >
-                option->width())
-                return false;
-        }
-        return true;
-    };
-    while (!fits(font) && font.pointSizeF() - 0.5 >= SmallestSize)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    client()->setFont(font);
 }
 
 // The side captions carry the set's face titles, the label the card font.

@@ -37,7 +37,6 @@ protected:
 private:
     void buildMenus();
     void buildControls();
-    void fitFontToLayout();
     void refreshCaptions();
     void enableAgain(QPushButton* button, bool hadFocus);
     void loadSet();

@@ -2,6 +2,7 @@
 
 #include "shell/twips.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QIcon>
@@ -10,11 +11,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 FormWindow::FormWindow(QWidget* parent)
     : QMainWindow(parent)
     , m_client(new QWidget(this)) {
     m_client->setObjectName(QStringLiteral("client"));
     setCentralWidget(m_client);
+    // The layouts were drawn up for an 8-point dialog face; at the desktop's usual 9 or
+    // 10 points many captions no longer fit their places.
+    QFont designFont = font();
+    designFont.setPointSize(DesignFontPoints);
+    setFont(designFont);
 }
 
 void FormWindow::placeForm(int left, int top, int width, int height, bool resizable) {
@@ -40,6 +48,13 @@ void FormWindow::setBackground(const QColor& colour) {
         // The menu bar keeps the desktop's colours.
         menuWidget()->setPalette(QPalette());
     }
+}
+
+void FormWindow::widenToCaption(QAbstractButton* button, int right) {
+    const int wanted = button->sizeHint().width();
+    if (wanted > button->width())
+        button->resize(std::max(button->width(), std::min(wanted, right - button->x())),
+                       button->height());
 }
 
 QIcon FormWindow::programIcon() {

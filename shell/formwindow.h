@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+class QAbstractButton;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -13,6 +14,9 @@ class QRadioButton;
 class FormWindow : public QMainWindow {
     Q_OBJECT
 public:
+    // The size of the face the controls' captions are shown in.
+    static constexpr int DesignFontPoints = 8;
+
     explicit FormWindow(QWidget* parent = nullptr);
 
     // The area below the menu bar that holds the controls.
@@ -36,6 +40,10 @@ public:
                            int height, QWidget* parent = nullptr);
     QGroupBox* addFrame(const char* name, const QString& caption, int left, int top, int width,
                         int height, QWidget* parent = nullptr);
+
+    // Widens a button whose caption the face in use would cut off, as far as right
+    // (in pixels of its parent) leaves room; place and height stay as laid out.
+    static void widenToCaption(QAbstractButton* button, int right);
 
     // The program's icon, for every window that carries it.
     static QIcon programIcon();

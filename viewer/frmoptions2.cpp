@@ -12,21 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <algorithm>
-
-namespace {
-
-// The layout was drawn up for a narrower face than the desktop may offer: a button whose
-// caption would be cut off grows to show it, as far as its frame leaves room.
-void widenToCaption(QAbstractButton* button, int right) {
-    const int wanted = button->sizeHint().width();
-    if (wanted > button->width())
-        button->resize(std::max(button->width(), std::min(wanted, right - button->x())),
-                       button->height());
-}
-
-} // namespace
-
 frmOptions2::frmOptions2(const CardSet& cards, Settings& settings, LeaveHandler left)
     : m_cards(cards)
     , m_settings(settings)

@@ -145,7 +145,15 @@ void TestFrmPrint::layout() {
     for (const Control& control : controls) {
         auto* widget = Child<QWidget>(window, control.name);
         QVERIFY(widget);
-        QCOMPARE(widget->geometry(), control.place);
+        if (qobject_cast<QRadioButton*>(widget) && widget->parentWidget() == window->client()) {
+            // An outline option may grow to the right to show its whole caption.
+            QCOMPARE(widget->pos(), control.place.topLeft());
+            QCOMPARE(widget->height(), control.place.height());
+            QVERIFY(widget->width() >= control.place.width());
+            QVERIFY(widget->geometry().right() < Twips::rect(120, 480, 2412, 1332).right());
+        } else {
+            QCOMPARE(widget->geometry(), control.place);
+        }
         QCOMPARE(widget->parentWidget()->objectName(), QString::fromLatin1(control.parent));
         if (auto* button = qobject_cast<QAbstractButton*>(widget))
             QCOMPARE(button->text(), control.caption);

@@ -134,4 +134,4 @@ void TestCardShape::titlesAreNeverTouched() {
 }
 
 QTEST_GUILESS_MAIN(TestCardShape)
-#include "tst_cardshape.moc"
+#include "test_cardshape.moc"

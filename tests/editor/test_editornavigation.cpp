@@ -409,4 +409,4 @@ void TestEditorNavigation::eachOpeningStartsAfresh() {
 }
 
 QTEST_MAIN(TestEditorNavigation)
-#include "tst_editornavigation.moc"
+#include "test_editornavigation.moc"

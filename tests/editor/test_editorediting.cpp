@@ -411,4 +411,4 @@ void TestEditorEditing::menuKeysWinOverTheTextBox() {
 }
 
 QTEST_MAIN(TestEditorEditing)
-#include "tst_editorediting.moc"
+#include "test_editorediting.moc"

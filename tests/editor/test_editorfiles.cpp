@@ -446,4 +446,4 @@ void TestEditorFiles::setFont() {
 }
 
 QTEST_MAIN(TestEditorFiles)
-#include "tst_editorfiles.moc"
+#include "test_editorfiles.moc"

@@ -220,4 +220,4 @@ void TestTextBox::menuKeysReachTheMenu() {
 }
 
 QTEST_MAIN(TestTextBox)
-#include "tst_textbox.moc"
+#include "test_textbox.moc"

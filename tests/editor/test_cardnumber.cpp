@@ -65,4 +65,4 @@ void TestCardNumber::read() {
 }
 
 QTEST_GUILESS_MAIN(TestCardNumber)
-#include "tst_cardnumber.moc"
+#include "test_cardnumber.moc"

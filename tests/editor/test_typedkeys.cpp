@@ -73,4 +73,4 @@ void TestTypedKeys::deliversCharacter() {
 }
 
 QTEST_GUILESS_MAIN(TestTypedKeys)
-#include "tst_typedkeys.moc"
+#include "test_typedkeys.moc"
