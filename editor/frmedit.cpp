@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -216,7 +217,8 @@ void frmEdit::setGroupEnabled(const QList<QPushButton*>& buttons, const QList<QA
 void frmEdit::ApplyFont() {
     const QString face = TrimTrailingSpaces(m_app.settings.CardFont);
     if (face.isEmpty()) {
-        lblFont->setText(QStringLiteral("Font:  ") + font().family());
+        // The face the desktop really gives, not an alias such as "Sans Serif".
+        lblFont->setText(QStringLiteral("Font:  ") + QFontInfo(font()).family());
         return;
     }
     lblFont->setText(QStringLiteral("Font:  ") + face);

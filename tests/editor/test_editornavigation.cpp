@@ -1,6 +1,7 @@
 #include "tests/editor/editorfixture.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QTest>
 
 namespace {
@@ -276,7 +277,7 @@ void TestEditorNavigation::fontLabel() {
         EditorFixture f(1);
         QVERIFY(f.open());
         QCOMPARE(f.label("lblFont")->text(),
-                 QStringLiteral("Font:  ") + f.editor()->font().family());
+                 QStringLiteral("Font:  ") + QFontInfo(f.editor()->font()).family());
     }
     {
         EditorFixture f(1);
