@@ -6,6 +6,8 @@
 #include "shell/appcontext.h"
 #include "shell/cardsetcommands.h"
 #include "shell/help.h"
+#include "shell/twips.h"
+#include "viewer/carddisplay.h"
 #include "viewer/viewertexts.h"
 
 #include <QAction>
@@ -71,12 +73,13 @@ void frmShow::buildControls() {
     lblFace = addLabel("lblFace", QString(), 3600, 840, 1572, 252);
     lblFace->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    Label1 = addLabel("Label1", QString(), 600, 1200, 4584, 2412);
+    Label1 = new CardDisplay(client());
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(Twips::rect(600, 1200, 4584, 2412));
     Label1->setAutoFillBackground(true);
     Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label1->setLineWidth(1);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setWordWrap(true);
     Label1->setFont(displayFont());
 
     cmdPrev = addButton("cmdPrev", QStringLiteral("Prev."), 600, 3720, 492, 372);

@@ -37,6 +37,7 @@ private slots:
     void labelsFollowTheSettings();
     void displayPutsLineFeedsBeforeShortTexts_data();
     void displayPutsLineFeedsBeforeShortTexts();
+    void wordTooLongForALineIsBrokenNotCut();
     void steppingAndFocus();
     void flipAtTheLastCardFocusesStartOver();
     void returnPressesTheFocusedButton();
@@ -214,6 +215,37 @@ void TestFrmShow::displayPutsLineFeedsBeforeShortTexts() {
     frmShow* viewer = program.openViewer();
     QVERIFY(viewer);
     QCOMPARE(displayOf(viewer), ::lineFeeds(lineFeeds) + text);
+}
+
+// The ink of the card text as the display paints it.
+int inkOf(QWidget* viewer) {
+    auto* display = control<QLabel>(viewer, "Label1");
+    const QImage image = display->grab().toImage();
+    const QRect inside = display->contentsRect();
+    int ink = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    return ink;
+}
+
+void TestFrmShow::wordTooLongForALineIsBrokenNotCut() {
+    // The same forty letters once as one word and once as four: the display must show
+    // all of them either way, so both paint about the same ink.
+    ViewerProgram program(2);
+    (*program.cards)[1].setFront(QString(40, QLatin1Char('M')));
+    (*program.cards)[2].setFront(QStringLiteral("MMMMMMMMMM MMMMMMMMMM MMMMMMMMMM MMMMMMMMMM"));
+    frmShow* viewer = program.openViewer();
+    QVERIFY(viewer);
+    const int oneWord = inkOf(viewer);
+    QVERIFY(clickButton(viewer, "cmdNext"));
+    const int fourWords = inkOf(viewer);
+    QVERIFY(fourWords > 0);
+    QVERIFY2(qAbs(oneWord - fourWords) < fourWords / 10,
+             qPrintable(QStringLiteral("one word %1, four words %2").arg(oneWord).arg(fourWords)));
+    // The letters stay the card's text; only the painting breaks the word.
+    QCOMPARE(displayOf(viewer), lineFeeds(2) + (*program.cards)[2].front());
 }
 
 void TestFrmShow::steppingAndFocus() {
