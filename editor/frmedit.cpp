@@ -318,8 +318,9 @@ void frmEdit::DeleteCurrentCard() {
 }
 
 void frmEdit::NewSetWithPrompt() {
-    if (ChangesMade != 0)
-        AskSaveChanges();
+    // The user wanted the set kept; after a failed save it must not be thrown away.
+    if (ChangesMade != 0 && !AskSaveChanges())
+        return;
     NewCardSet(m_app.cards);
     CurCard = 1;
     ShowCard();
@@ -332,17 +333,17 @@ void frmEdit::NewSetWithoutPrompt() {
     ShowCard();
 }
 
-void frmEdit::AskSaveChanges() {
+bool frmEdit::AskSaveChanges() {
     const MessageAnswer answer = m_app.platform.messageBox(
         this, QStringLiteral("You have made changes.\nDo you wish to save them?"),
         QStringLiteral("Changes Made"), MessageIcon::None, MessageButtons::YesNo);
-    if (answer == MessageAnswer::Yes)
-        SaveSetAs();
+    return answer != MessageAnswer::Yes || SaveSetAs();
 }
 
 void frmEdit::OpenSet() {
-    if (ChangesMade == 1)
-        AskSaveChanges();
+    // Loading would replace the set that could not be saved.
+    if (ChangesMade == 1 && !AskSaveChanges())
+        return;
     CMDialog1.DialogTitle = QStringLiteral("Load Set");
     CMDialog1.DefaultExt = QStringLiteral("crd");
     CMDialog1.Filter = CommonDialog::cardSetFilter();
@@ -354,7 +355,7 @@ void frmEdit::OpenSet() {
     ShowCard();
 }
 
-void frmEdit::SaveSetAs() {
+bool frmEdit::SaveSetAs() {
     CMDialog1.DialogTitle = QStringLiteral("Save Set As...");
     CMDialog1.DefaultExt = QStringLiteral("crd");
     CMDialog1.Filter = CommonDialog::cardSetFilter();
@@ -362,8 +363,9 @@ void frmEdit::SaveSetAs() {
     CMDialog1.Flags &= ~CommonDialog::FileMustExist;
     if (CMDialog1.ShowSave(this) &&
         !SaveCardSet(m_app.platform, this, m_app.cards, CMDialog1.Filename))
-        return; // not saved: the changes still count
+        return false; // not saved: the changes still count
     ChangesMade = 0;
+    return true;
 }
 
 void frmEdit::AppendSetToFile() {

@@ -59,9 +59,11 @@ private:
     void NewSetWithoutPrompt();
 
     // Files, font and leaving.
-    void AskSaveChanges();
+    // Each returns false when the user chose a file and the set could not be saved to it;
+    // a command that would then discard the set stops instead.
+    bool AskSaveChanges();
     void OpenSet();
-    void SaveSetAs();
+    bool SaveSetAs();
     void AppendSetToFile();
     void AppendSetToFileFromButton();
     void SetFont();

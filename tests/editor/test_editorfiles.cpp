@@ -54,6 +54,8 @@ private slots:
     void saveAsAfterOpenTakesANewFile();
     void saveAsFailing_data();
     void saveAsFailing();
+    void failedSaveInThePromptKeepsTheSet_data();
+    void failedSaveInThePromptKeepsTheSet();
     void appendToAFileOfTwoCards_data();
     void appendToAFileOfTwoCards();
     void appendCancelled();
@@ -257,6 +259,50 @@ void TestEditorFiles::saveAsFailing() {
     f.trigger("mnuSave");
     QCOMPARE(f.editor()->changesMade(), 0);
     QCOMPARE(loaded(path("fine.crd")).size(), 3);
+}
+
+void TestEditorFiles::failedSaveInThePromptKeepsTheSet_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("New Set button") << "cmdNewSet";
+    QTest::newRow("Open Set") << "mnuLoad";
+}
+
+void TestEditorFiles::failedSaveInThePromptKeepsTheSet() {
+    QFETCH(QString, command);
+
+    EditorFixture f(3);
+    QVERIFY(f.open());
+    f.showCard(2);
+    f.box("Text1")->setFocus();
+    f.type(QStringLiteral("!"));
+    const QStringList before = loaded(*f.cards);
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("taken.crd")));
+    f.platform.asked.clear();
+    f.platform.answerMessage(MessageAnswer::Yes);
+    f.platform.answerFile(path("taken.crd"));
+    f.platform.answerMessage(MessageAnswer::Ok); // the failure
+    if (command == "cmdNewSet")
+        f.click("cmdNewSet");
+    else
+        f.trigger("mnuLoad");
+
+    QCOMPARE(f.platform.unansweredCount(), 0);
+    // The prompt, the save dialog and the failure: no open dialog after it.
+    QCOMPARE(f.platform.asked.size(), 3);
+    QCOMPARE(f.platform.asked.at(0).title, QStringLiteral("Changes Made"));
+    QCOMPARE(f.platform.asked.at(1).file.title, QStringLiteral("Save Set As..."));
+    QCOMPARE(f.platform.asked.at(2).kind, ScriptedPlatform::Question::Kind::Message);
+    // The set the user wanted to keep is still there, and still counted as changed.
+    QCOMPARE(loaded(*f.cards), before);
+    QCOMPARE(f.editor()->curCard(), 2);
+    QCOMPARE(f.box("Text1")->text(), QStringLiteral("front 2!"));
+    QCOMPARE(f.editor()->changesMade(), 1);
+
+    // It can be saved elsewhere afterwards.
+    f.platform.answerFile(path("fine.crd"));
+    f.trigger("mnuSave");
+    QCOMPARE(loaded(path("fine.crd")), before);
+    QCOMPARE(f.editor()->changesMade(), 0);
 }
 
 void TestEditorFiles::appendToAFileOfTwoCards_data() {
