@@ -31,6 +31,8 @@ void CardDisplay::paintEvent(QPaintEvent* /*event*/) {
 
     QTextOption option(align);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // A Hebrew or Arabic card reads right to left, whatever the desktop's direction.
+    option.setTextDirection(Qt::LayoutDirectionAuto);
     painter.setPen(palette().color(foregroundRole()));
     painter.drawText(QRectF(area), text(), option);
 }

@@ -38,6 +38,8 @@ private slots:
     void displayPutsLineFeedsBeforeShortTexts_data();
     void displayPutsLineFeedsBeforeShortTexts();
     void wordTooLongForALineIsBrokenNotCut();
+    void displayPaintsWhatALabelWould_data();
+    void displayPaintsWhatALabelWould();
     void steppingAndFocus();
     void flipAtTheLastCardFocusesStartOver();
     void returnPressesTheFocusedButton();
@@ -246,6 +248,45 @@ void TestFrmShow::wordTooLongForALineIsBrokenNotCut() {
              qPrintable(QStringLiteral("one word %1, four words %2").arg(oneWord).arg(fourWords)));
     // The letters stay the card's text; only the painting breaks the word.
     QCOMPARE(displayOf(viewer), lineFeeds(2) + (*program.cards)[2].front());
+}
+
+void TestFrmShow::displayPaintsWhatALabelWould_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("short") << QStringLiteral("the cat");
+    QTest::newRow("two lines") << QStringLiteral("Load a set of mnemo cards or enter text.");
+    QTest::newRow("leading spaces") << QStringLiteral("   dog");
+    QTest::newRow("ampersand and markup") << QStringLiteral("salt & pepper <b>x</b>");
+    // Right to left, with a Latin word inside: the words must keep their reading order.
+    QTest::newRow("Hebrew with a Latin word")
+        << QStringLiteral(u"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD abc "
+                          u"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD "
+                          u"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD");
+    QTest::newRow("Arabic") << QStringLiteral(u"\u0645\u0631\u062D\u0628\u0627 "
+                                              u"\u0628\u0627\u0644\u0639\u0627\u0644\u0645");
+}
+
+void TestFrmShow::displayPaintsWhatALabelWould() {
+    // Where no word is too long for a line, the card display looks exactly like a
+    // word-wrapping label with its font, colours, frame and alignment.
+    QFETCH(QString, text);
+    ViewerProgram program(1);
+    (*program.cards)[1].setFront(text);
+    frmShow* viewer = program.openViewer();
+    QVERIFY(viewer);
+    auto* display = control<QLabel>(viewer, "Label1");
+
+    QLabel label;
+    label.setTextFormat(Qt::PlainText);
+    label.setWordWrap(true);
+    label.setFont(display->font());
+    label.setPalette(display->palette());
+    label.setAutoFillBackground(true);
+    label.setFrameStyle(display->frameStyle());
+    label.setLineWidth(display->lineWidth());
+    label.setAlignment(display->alignment());
+    label.resize(display->size());
+    label.setText(display->text());
+    QCOMPARE(display->grab().toImage(), label.grab().toImage());
 }
 
 void TestFrmShow::steppingAndFocus() {
