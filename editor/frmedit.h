@@ -59,8 +59,8 @@ private:
     void NewSetWithoutPrompt();
 
     // Files, font and leaving.
-    // Each returns false when the user chose a file and the set could not be saved to it;
-    // a command that would then discard the set stops instead.
+    // AskSaveChanges and SaveSetAs return false when the user chose a file and the set
+    // could not be saved to it; a command that would then discard the set stops instead.
     bool AskSaveChanges();
     void OpenSet();
     bool SaveSetAs();

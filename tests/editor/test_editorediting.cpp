@@ -29,6 +29,8 @@ private slots:
     void flagAfterKeys_data();
     void flagAfterKeys();
     void typingAtTheLimitSetsTheFlag();
+    void typingLimits_data();
+    void typingLimits();
     void flagAfterCommands_data();
     void flagAfterCommands();
     void newSetButtonAsksFirst();
@@ -222,6 +224,9 @@ void TestEditorEditing::flagAfterKeys_data() {
     QTest::newRow("arrow") << "Text1" << int(Qt::Key_Left) << none << 0;
     QTest::newRow("Tab") << "Text1" << int(Qt::Key_Tab) << none << 0;
     QTest::newRow("Ctrl+A runs Save Set As") << "Text1" << int(Qt::Key_A) << ctrl << 0;
+    // Menu keys that leave the flag alone: the key itself must not count as typed.
+    QTest::newRow("Ctrl+N runs New Set") << "Text3" << int(Qt::Key_N) << ctrl << 0;
+    QTest::newRow("Ctrl+G runs Goto #") << "Text2" << int(Qt::Key_G) << ctrl << 0;
 }
 
 void TestEditorEditing::flagAfterKeys() {
@@ -236,6 +241,8 @@ void TestEditorEditing::flagAfterKeys() {
     f.box(box.toLatin1().constData())->setFocus();
     if (key == Qt::Key_A)
         f.platform.answerFile(QString()); // the save dialog, cancelled
+    else if (key == Qt::Key_G)
+        f.platform.answerInput(QString());
     f.key(static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(f.editor()->changesMade(), flag);
     QCOMPARE(f.platform.unansweredCount(), 0);
@@ -255,6 +262,32 @@ void TestEditorEditing::typingAtTheLimitSetsTheFlag() {
     f.box("Text1")->clear();
     f.type(QString(130, QLatin1Char('x')));
     QCOMPARE(f.cards->operator[](1).front(), QString(128, QLatin1Char('x')));
+}
+
+void TestEditorEditing::typingLimits_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("front title") << "Text3" << 24;
+    QTest::newRow("back title") << "Text4" << 24;
+    QTest::newRow("front text") << "Text1" << 128;
+    QTest::newRow("back text") << "Text2" << 128;
+}
+
+void TestEditorEditing::typingLimits() {
+    QFETCH(QString, box);
+    QFETCH(int, limit);
+
+    EditorFixture f(1);
+    QVERIFY(f.open());
+    TextBox* target = f.box(box.toLatin1().constData());
+    target->setFocus();
+    target->selectAll();
+    f.type(QString(limit + 3, QLatin1Char('k')));
+    QCOMPARE(target->text(), QString(limit, QLatin1Char('k')));
+    const Card& stored =
+        box == "Text3" || box == "Text4" ? f.cards->header() : f.cards->operator[](1);
+    const bool front = box == "Text3" || box == "Text1";
+    QCOMPARE(front ? stored.front() : stored.back(), QString(limit, QLatin1Char('k')));
 }
 
 void TestEditorEditing::flagAfterCommands_data() {

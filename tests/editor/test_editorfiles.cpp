@@ -59,6 +59,7 @@ private slots:
     void appendToAFileOfTwoCards_data();
     void appendToAFileOfTwoCards();
     void appendCancelled();
+    void appendFailing_data();
     void appendFailing();
     void fileNameIsRememberedAcrossTheDialogs();
     void leaving_data();
@@ -360,10 +361,23 @@ void TestEditorFiles::appendCancelled() {
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
 }
 
+void TestEditorFiles::appendFailing_data() {
+    QTest::addColumn<int>("before");
+    QTest::newRow("with changes") << 1;
+    QTest::newRow("without changes") << 0;
+}
+
 void TestEditorFiles::appendFailing() {
+    QFETCH(int, before);
+
     EditorFixture f(3);
     QVERIFY(f.open());
     f.showCard(2);
+    if (before == 1) {
+        f.box("Text2")->setFocus();
+        f.type(QStringLiteral("!"));
+        f.platform.answerMessage(MessageAnswer::No); // the Changes Made prompt
+    }
     const QString target = path("no such folder/german.crd");
     f.platform.answerFile(target);
     f.platform.answerMessage(MessageAnswer::Ok);
@@ -374,8 +388,8 @@ void TestEditorFiles::appendFailing() {
     QCOMPARE(message.kind, ScriptedPlatform::Question::Kind::Message);
     QVERIFY2(message.text.contains(QDir::toNativeSeparators(target)), qPrintable(message.text));
     QVERIFY(!QFileInfo::exists(target));
-    // Nothing was appended, so nothing new counts as changed.
-    QCOMPARE(f.editor()->changesMade(), 0);
+    // Nothing was appended: the flag stays as it was before the command.
+    QCOMPARE(f.editor()->changesMade(), before);
     QCOMPARE(f.editor()->curCard(), 1);
     QVERIFY(f.button("cmdAppend")->isEnabled());
 }

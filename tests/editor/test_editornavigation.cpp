@@ -1,7 +1,11 @@
 #include "tests/editor/editorfixture.h"
 
+#include "shell/twips.h"
+
 #include <QApplication>
 #include <QFontInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 namespace {
@@ -19,6 +23,17 @@ const Group Groups[] = {
     {{"cmdDelete", "cmdGoto", nullptr}, {"mnuDelete", "mnuGoto", nullptr}},
 };
 
+// A menu's items as "name|caption|shortcut", separators as "name|-|".
+QStringList itemsOf(const QList<QAction*>& actions) {
+    QStringList result;
+    for (const QAction* action : actions) {
+        result << action->objectName() + QLatin1Char('|') +
+                      (action->isSeparator() ? QStringLiteral("-") : action->text()) +
+                      QLatin1Char('|') + action->shortcut().toString(QKeySequence::PortableText);
+    }
+    return result;
+}
+
 } // namespace
 
 // The editor window on opening, moving through the set, the "Goto #" box and the
@@ -26,6 +41,9 @@ const Group Groups[] = {
 class TestEditorNavigation : public QObject {
     Q_OBJECT
 private slots:
+    void controlsAsLaidOut_data();
+    void controlsAsLaidOut();
+    void menus();
     void opening_data();
     void opening();
     void enablingGroups_data();
@@ -47,6 +65,83 @@ private slots:
     void helpTopics();
     void eachOpeningStartsAfresh();
 };
+
+void TestEditorNavigation::controlsAsLaidOut_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption"); // buttons and fixed labels; empty for the rest
+    QTest::addColumn<QRect>("twips");
+
+    const auto row = [](const char* name, const char* caption, int l, int t, int w, int h) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(caption)
+                            << QRect(l, t, w, h);
+    };
+    row("lblFont", "", 120, 120, 3252, 252);
+    row("lblTotCards", "", 120, 480, 3252, 252);
+    row("Label3", "Card Fronts are in:", 120, 840, 1572, 252);
+    row("Label4", "Card Backs are in:", 120, 1200, 1572, 252);
+    row("Label1", "", 120, 1800, 1692, 252);
+    row("Label2", "", 120, 2280, 1692, 252);
+    row("Text3", "", 1800, 840, 1572, 288);
+    row("Text4", "", 1800, 1200, 1572, 288);
+    row("Text1", "", 1800, 1800, 4452, 288);
+    row("Text2", "", 1800, 2280, 4452, 288);
+    row("cmdBeginning", "|<<", 2280, 2640, 492, 372);
+    row("cmdPrev", "<", 2880, 2640, 372, 372);
+    row("cmdGoto", "Goto #", 3360, 2640, 732, 372);
+    row("cmdNext", ">", 4200, 2640, 372, 372);
+    row("cmdEnd", ">>|", 4680, 2640, 492, 372);
+    row("cmdAdd", "Append Blank Card", 1320, 3120, 1932, 372);
+    row("cmdDelete", "Del. Card", 5040, 3120, 1092, 372);
+    row("cmdAppend", "Append Set to File", 2880, 3600, 1692, 372);
+    row("cmdNewSet", "New Set", 1320, 3600, 1092, 372);
+    row("cmdQuit", "Quit", 5040, 3600, 1092, 372);
+    row("cmdInsert", "Ins. Blank Card", 3360, 3120, 1572, 372);
+}
+
+void TestEditorNavigation::controlsAsLaidOut() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QRect, twips);
+
+    EditorFixture f(3);
+    QVERIFY(f.open());
+    QWidget* control = f.editor()->findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget(), f.editor()->client());
+    QCOMPARE(control->geometry(),
+             Twips::rect(twips.left(), twips.top(), twips.width(), twips.height()));
+    QVERIFY(control->isVisible());
+    if (auto* button = qobject_cast<QPushButton*>(control))
+        QCOMPARE(button->text(), caption);
+    else if (!caption.isEmpty())
+        QCOMPARE(qobject_cast<QLabel*>(control)->text(), caption);
+}
+
+void TestEditorNavigation::menus() {
+    EditorFixture f(3);
+    QVERIFY(f.open());
+    QMenuBar* bar = f.editor()->menuBar();
+    QCOMPARE(itemsOf(bar->actions()), (QStringList{"mnuFile|&File|", "mnuFont|&Set Font|",
+                                                   "mnuCard|&Card|", "mnuHelp|&Help|"}));
+    // "&Set Font" is a command of its own on the menu bar.
+    QVERIFY(!f.action("mnuFont")->menu());
+
+    const auto menu = [&](const char* name) {
+        QMenu* found = f.editor()->findChild<QMenu*>(QString::fromLatin1(name));
+        return found ? itemsOf(found->actions()) : QStringList{QStringLiteral("(missing)")};
+    };
+    QCOMPARE(menu("mnuFile"), (QStringList{"mnuNewSet|&New Set|Ctrl+N", "mnuLoad|&Open Set|Ctrl+L",
+                                           "mnuSave|Save Set &As...|Ctrl+A", "mnuBar1|-|",
+                                           "mnuAppend|App&end to File|Ctrl+E", "mnuBar2|-|",
+                                           "mnuQuit|&Quit|Ctrl+Q"}));
+    QCOMPARE(menu("mnuCard"),
+             (QStringList{"mnuFirst|&First Card|F1", "mnuPrevious|&Previous|F2", "mnuNext|Ne&xt|F3",
+                          "mnuLast|Las&t Card|F4", "mnuGoto|&Goto|Ctrl+G", "mnuBreak3|-|",
+                          "mnuInsert|Insert Card|", "mnuAdd|Add Card|", "mnuDelete|Delete Card|"}));
+    QCOMPARE(menu("mnuHelp"),
+             (QStringList{"mnuEnter|&Entering Cards|", "mnuInter|&International Characters|",
+                          "mnuView|&Viewing Cards|", "mnuPrint|&Printing Cards|"}));
+}
 
 void TestEditorNavigation::opening_data() {
     QTest::addColumn<int>("count");
