@@ -319,6 +319,7 @@ void TestEditorFiles::appendToAFileOfTwoCards() {
     writeLines(path("german.crd"), GermanFile);
     QVERIFY(f.open());
     f.showCard(2);
+    f.box("Text2")->setFocus();
     bool buttonEnabledDuringDialog = true;
     f.platform.answerFile(path("german.crd"), [&](const ScriptedPlatform::Question&) {
         buttonEnabledDuringDialog = f.button("cmdAppend")->isEnabled();
@@ -337,6 +338,8 @@ void TestEditorFiles::appendToAFileOfTwoCards() {
     QVERIFY(request.fileMustExist);
     QCOMPARE(buttonEnabledDuringDialog, !fromButton);
     QVERIFY(f.button("cmdAppend")->isEnabled());
+    // The focus is where it was: on the button again, not on the next one ("New Set").
+    QCOMPARE(f.focusName(), fromButton ? QStringLiteral("cmdAppend") : QStringLiteral("Text2"));
 
     QCOMPARE(loaded(path("german.crd")),
              (QStringList{"Deutsch/Englisch", "Hund/dog", "Katze/cat", "front 1/back 1",

@@ -219,6 +219,9 @@ void TestEditorNavigation::nextAndPreviousMoveTheFocus_data() {
     QTest::addColumn<QString>("focus");
 
     QTest::newRow("next in the middle") << 5 << 2 << "cmdNext" << 3 << "cmdNext";
+    // From the menu the focus starts in the front text box, so it has to be moved.
+    QTest::newRow("menu next in the middle") << 5 << 2 << "mnuNext" << 3 << "cmdNext";
+    QTest::newRow("menu previous in the middle") << 5 << 3 << "mnuPrevious" << 2 << "cmdPrev";
     QTest::newRow("next to the last card") << 5 << 4 << "cmdNext" << 5 << "cmdAdd";
     QTest::newRow("menu next to the last card") << 5 << 4 << "mnuNext" << 5 << "cmdAdd";
     QTest::newRow("next to the last of 200") << 200 << 199 << "cmdNext" << 200 << "cmdPrev";
