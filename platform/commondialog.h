@@ -11,7 +11,6 @@ class CommonDialog {
 public:
     // Flag values as the windows pass them.
     static constexpr long FileMustExist = 0x1000;
-    static constexpr long FileOverwritePrompt = 0x2;
     static constexpr long FontBoth = 0x3;
     static constexpr long FontLimitSize = 0x2000;
     static constexpr long FontWysiwyg = 0x8000;
