@@ -186,6 +186,10 @@ void frmEdit::buildControls() {
 }
 
 void frmEdit::ShowCard() {
+    ShowCard({cmdAdd, Text1});
+}
+
+void frmEdit::ShowCard(const QList<QWidget*>& focusIfDisabled) {
     const CardSet& cards = m_app.cards;
     const int count = cards.count();
     lblTotCards->setText(QStringLiteral("Total Cards in this Set: %1").arg(count));
@@ -199,11 +203,16 @@ void frmEdit::ShowCard() {
     Text3->setText(cards.header().front());
     Text4->setText(cards.header().back());
 
+    // Qt hands the focus of a button it disables to the next control in the tab order,
+    // which may be "Del. Card" or "New Set": one more Enter there would lose cards.
+    QWidget* const focused = focusWidget();
     setGroupEnabled({cmdPrev, cmdBeginning}, {mnuFirst, mnuPrevious}, CurCard != 1);
     setGroupEnabled({cmdNext, cmdEnd}, {mnuNext, mnuLast}, CurCard != count);
     setGroupEnabled({cmdAdd, cmdInsert, cmdAppend}, {mnuAdd, mnuInsert, mnuAppend},
                     count != MaxCards);
     setGroupEnabled({cmdDelete, cmdGoto}, {mnuDelete, mnuGoto}, count != 1);
+    if (focused && !focused->isEnabled())
+        focusFirstEnabled(focusIfDisabled);
 }
 
 void frmEdit::setGroupEnabled(const QList<QPushButton*>& buttons, const QList<QAction*>& items,
@@ -240,7 +249,8 @@ void frmEdit::focusFirstEnabled(const QList<QWidget*>& candidates) {
 
 void frmEdit::FirstCard() {
     CurCard = 1;
-    ShowCard();
+    // From "|<<" on, as "<" does at card 1.
+    ShowCard({cmdNext});
 }
 
 void frmEdit::PreviousCard() {
@@ -257,7 +267,8 @@ void frmEdit::NextCard() {
 
 void frmEdit::LastCard() {
     CurCard = m_app.cards.count();
-    ShowCard();
+    // From ">>|" on, as ">" does at the last card.
+    ShowCard({cmdAdd, cmdPrev});
 }
 
 void frmEdit::GotoCard() {

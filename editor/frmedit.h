@@ -37,7 +37,11 @@ private:
     QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption,
                          const QKeySequence& key = {});
 
+    // Shows card CurCard and enables the commands that fit it. When that disables the
+    // button holding the focus, the focus goes to the first enabled control of
+    // focusIfDisabled ("Append Blank Card", else the front text box).
     void ShowCard();
+    void ShowCard(const QList<QWidget*>& focusIfDisabled);
     void ApplyFont();
     void setGroupEnabled(const QList<QPushButton*>& buttons, const QList<QAction*>& items,
                          bool enabled);

@@ -1,0 +1,139 @@
+#include "core/cardsetfile.h"
+#include "tests/editor/editorfixture.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Where the focus goes when a command disables the button that had it. Left to
+// itself, Qt moves it on to the next control in the tab order, where one more Enter
+// may delete a card or throw the set away.
+class TestEditorFocus : public QObject {
+    Q_OBJECT
+private slots:
+    void focusAfterACommandThatDisablesIt_data();
+    void focusAfterACommandThatDisablesIt();
+    void enterTwiceAtTheEndOfAFullSetDeletesNothing();
+    void firstAndLastKeepTheFocusOnAButtonTheyLeaveEnabled();
+};
+
+void TestEditorFocus::focusAfterACommandThatDisablesIt_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("card");      // on show before the command
+    QTest::addColumn<QString>("focus"); // the control the command starts from
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("answer"); // "Yes" to the delete question, or the file to open
+    QTest::addColumn<int>("countAfter");
+    QTest::addColumn<int>("cardAfter");
+    QTest::addColumn<QString>("focusAfter");
+
+    const int ctrl = int(Qt::ControlModifier);
+    const int none = int(Qt::NoModifier);
+    const int enter = int(Qt::Key_Return);
+    // ">>|" goes on like ">" does at the last card.
+    QTest::newRow("last card") << 5 << 2 << "cmdEnd" << enter << none << "" << 5 << 5 << "cmdAdd";
+    QTest::newRow("last card of a full set")
+        << MaxCards << 1 << "cmdEnd" << enter << none << "" << MaxCards << MaxCards << "cmdPrev";
+    // "|<<" goes on like "<" does at card 1.
+    QTest::newRow("first card") << 5 << 4 << "cmdBeginning" << enter << none << "" << 5 << 1
+                                << "cmdNext";
+    QTest::newRow("first card from card 2")
+        << 5 << 2 << "cmdBeginning" << enter << none << "" << 5 << 1 << "cmdNext";
+    QTest::newRow("delete down to one card")
+        << 2 << 1 << "cmdDelete" << enter << none << "Yes" << 1 << 1 << "cmdAdd";
+    QTest::newRow("delete the last of two cards")
+        << 2 << 2 << "cmdDelete" << enter << none << "Yes" << 1 << 1 << "cmdAdd";
+    QTest::newRow("open a full set from Append Blank Card")
+        << 1 << 1 << "cmdAdd" << int(Qt::Key_L) << ctrl << "full.crd" << MaxCards << 1 << "Text1";
+    QTest::newRow("open a one-card set from Del. Card")
+        << 3 << 2 << "cmdDelete" << int(Qt::Key_L) << ctrl << "one.crd" << 1 << 1 << "cmdAdd";
+    QTest::newRow("new set from Del. Card")
+        << 5 << 3 << "cmdDelete" << int(Qt::Key_N) << ctrl << "" << 1 << 1 << "cmdAdd";
+    QTest::newRow("new set from > in a full set")
+        << MaxCards << 3 << "cmdNext" << int(Qt::Key_N) << ctrl << "" << 1 << 1 << "cmdAdd";
+    QTest::newRow("go to the last card from >")
+        << 10 << 3 << "cmdNext" << int(Qt::Key_G) << ctrl << "10" << 10 << 10 << "cmdAdd";
+    QTest::newRow("go to the last card of a full set from >")
+        << MaxCards << 3 << "cmdNext" << int(Qt::Key_G) << ctrl << "200" << MaxCards << MaxCards
+        << "Text1";
+}
+
+void TestEditorFocus::focusAfterACommandThatDisablesIt() {
+    QFETCH(int, count);
+    QFETCH(int, card);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, answer);
+    QFETCH(int, countAfter);
+    QFETCH(int, cardAfter);
+    QFETCH(QString, focusAfter);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    CardSet full;
+    FillCards(full, MaxCards);
+    QVERIFY(WriteCardSetFile(dir.filePath(QStringLiteral("full.crd")), full).ok);
+    CardSet one;
+    FillCards(one, 1);
+    QVERIFY(WriteCardSetFile(dir.filePath(QStringLiteral("one.crd")), one).ok);
+
+    EditorFixture f(count);
+    QVERIFY(f.open());
+    f.showCard(card);
+    QWidget* start = f.editor()->findChild<QWidget*>(focus);
+    QVERIFY(start && start->isEnabled());
+    start->setFocus();
+    QCOMPARE(f.focusName(), focus);
+    f.platform.asked.clear();
+
+    if (answer == "Yes")
+        f.platform.answerMessage(MessageAnswer::Yes);
+    else if (answer.endsWith(QStringLiteral(".crd")))
+        f.platform.answerFile(dir.filePath(answer));
+    else if (!answer.isEmpty())
+        f.platform.answerInput(answer);
+    f.key(static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(f.platform.unansweredCount(), 0);
+    QCOMPARE(f.cards->count(), countAfter);
+    QCOMPARE(f.editor()->curCard(), cardAfter);
+    QCOMPARE(f.focusName(), focusAfter);
+    QVERIFY(QApplication::focusWidget()->isEnabled());
+}
+
+void TestEditorFocus::enterTwiceAtTheEndOfAFullSetDeletesNothing() {
+    EditorFixture f(MaxCards);
+    QVERIFY(f.open());
+    QCOMPARE(f.focusName(), QStringLiteral("cmdNext"));
+    f.key(Qt::Key_Tab);
+    QCOMPARE(f.focusName(), QStringLiteral("cmdEnd"));
+
+    f.key(Qt::Key_Return);
+    QCOMPARE(f.editor()->curCard(), MaxCards);
+    // A second Enter steps back instead of asking to delete card 200; a question
+    // would come unanswered and fail the test.
+    f.key(Qt::Key_Return);
+    QCOMPARE(f.editor()->curCard(), MaxCards - 1);
+    QCOMPARE(f.cards->count(), MaxCards);
+    QCOMPARE(f.focusName(), QStringLiteral("cmdPrev"));
+    QVERIFY(f.platform.asked.isEmpty());
+    QCOMPARE(f.editor()->changesMade(), 0);
+}
+
+void TestEditorFocus::firstAndLastKeepTheFocusOnAButtonTheyLeaveEnabled() {
+    EditorFixture f(6);
+    QVERIFY(f.open());
+    f.showCard(3);
+    f.button("cmdGoto")->setFocus();
+    f.key(Qt::Key_F4);
+    QCOMPARE(f.editor()->curCard(), 6);
+    QCOMPARE(f.focusName(), QStringLiteral("cmdGoto"));
+    f.key(Qt::Key_F1);
+    QCOMPARE(f.editor()->curCard(), 1);
+    QCOMPARE(f.focusName(), QStringLiteral("cmdGoto"));
+}
+
+QTEST_MAIN(TestEditorFocus)
+#include "test_editorfocus.moc"
