@@ -410,10 +410,15 @@ void frmEdit::SetFont() {
 
 void frmEdit::closeEvent(QCloseEvent* event) {
     // Leaving cannot be cancelled: the prompt may save, then the start window returns.
+    // The edit would be lost with the window after a failed save, so the prompt comes
+    // again until the set is saved or the user lets it go.
     if (!m_left) {
         m_left = true;
-        if (ChangesMade == 1)
-            AskSaveChanges();
+        if (ChangesMade == 1) {
+            bool settled = false;
+            while (!settled)
+                settled = AskSaveChanges();
+        }
         if (m_startWindow)
             m_startWindow->show();
     }

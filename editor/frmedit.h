@@ -64,7 +64,8 @@ private:
 
     // Files, font and leaving.
     // AskSaveChanges and SaveSetAs return false when the user chose a file and the set
-    // could not be saved to it; a command that would then discard the set stops instead.
+    // could not be saved to it; a command that would then discard the set stops instead,
+    // and leaving, which cannot stop, asks again.
     bool AskSaveChanges();
     void OpenSet();
     bool SaveSetAs();

@@ -64,6 +64,8 @@ private slots:
     void fileNameIsRememberedAcrossTheDialogs();
     void leaving_data();
     void leaving();
+    void failedSaveWhenLeavingAsksAgain_data();
+    void failedSaveWhenLeavingAsksAgain();
     void setFont();
 
 private:
@@ -485,6 +487,71 @@ void TestEditorFiles::leaving() {
         QCOMPARE(loaded(path("saved.crd")).constFirst(), QStringLiteral("Fronts!/Backs"));
     // The set stays in memory for the other windows.
     QCOMPARE(f.cards->header().front(), changed ? QStringLiteral("Fronts!") : "Fronts");
+}
+
+void TestEditorFiles::failedSaveWhenLeavingAsksAgain_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("then"); // after the failed save: "saved", "No", "cancelled"
+    QTest::addColumn<int>("failures");
+
+    QTest::newRow("Quit, saved elsewhere") << "cmdQuit"
+                                           << "saved" << 1;
+    QTest::newRow("Quit, two failures, saved") << "cmdQuit"
+                                               << "saved" << 2;
+    QTest::newRow("Quit, then No") << "cmdQuit"
+                                   << "No" << 1;
+    QTest::newRow("Quit, then cancelled") << "cmdQuit"
+                                          << "cancelled" << 1;
+    QTest::newRow("close box, saved elsewhere") << "close box"
+                                                << "saved" << 1;
+}
+
+void TestEditorFiles::failedSaveWhenLeavingAsksAgain() {
+    QFETCH(QString, how);
+    QFETCH(QString, then);
+    QFETCH(int, failures);
+
+    EditorFixture f(2);
+    QVERIFY(f.open());
+    QPointer<frmEdit> editor = f.editor();
+    f.box("Text1")->setFocus();
+    f.type(QStringLiteral("!"));
+    // A folder that is in the way of the file.
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("taken.crd")));
+    // The prompt comes back after every failure, and the failure itself is told.
+    QStringList expected;
+    for (int i = 0; i < failures; ++i) {
+        f.platform.answerMessage(MessageAnswer::Yes);
+        f.platform.answerFile(path("taken.crd"));
+        f.platform.answerMessage(MessageAnswer::Ok);
+        expected << "message:Changes Made"
+                 << "file:Save Set As..."
+                 << "message:Mnemo Cards";
+    }
+    expected << "message:Changes Made";
+    f.platform.answerMessage(then == "No" ? MessageAnswer::No : MessageAnswer::Yes);
+    if (then != "No") {
+        f.platform.answerFile(then == "saved" ? path("saved.crd") : QString());
+        expected << "file:Save Set As...";
+    }
+    f.platform.events.clear();
+
+    if (how == "cmdQuit")
+        f.click("cmdQuit");
+    else
+        QVERIFY(editor->close());
+
+    QCOMPARE(f.platform.unansweredCount(), 0);
+    QCOMPARE(f.platform.events, expected);
+    QTRY_VERIFY(editor.isNull());
+    QVERIFY(f.startWindow.isVisible());
+    QCOMPARE(QFileInfo::exists(path("saved.crd")), then == "saved");
+    if (then == "saved")
+        QCOMPARE(loaded(path("saved.crd")),
+                 (QStringList{"Fronts/Backs", "front 1!/back 1", "front 2/back 2"}));
+    QVERIFY(QFileInfo(path("taken.crd")).isDir());
+    // The set stays in memory for the other windows.
+    QCOMPARE(f.cards->operator[](1).front(), QStringLiteral("front 1!"));
 }
 
 void TestEditorFiles::setFont() {
