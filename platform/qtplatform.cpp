@@ -9,13 +9,18 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
-QtPlatform::QtPlatform()
-    : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
-    // The pen widths of card outlines are chosen for 300 dots per inch.
-    m_printer->setResolution(300);
-}
+QtPlatform::QtPlatform() = default;
 
 QtPlatform::~QtPlatform() = default;
+
+QPrinter& QtPlatform::printer() {
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // The pen widths of card outlines are chosen for 300 dots per inch.
+        m_printer->setResolution(QtCardPrinter::PrintResolution);
+    }
+    return *m_printer;
+}
 
 MessageAnswer QtPlatform::messageBox(QWidget* parent, const QString& text, const QString& title,
                                      MessageIcon icon, MessageButtons buttons) {
@@ -51,11 +56,11 @@ QString QtPlatform::fontDialog(QWidget* parent, const FontDialogRequest& request
 
 PrinterDialogResult QtPlatform::printerDialog(QWidget* parent,
                                               const PrinterDialogRequest& request) {
-    return QtDialogs::runPrinterDialog(parent, *m_printer, request);
+    return QtDialogs::runPrinterDialog(parent, printer(), request);
 }
 
 std::unique_ptr<CardPrinter> QtPlatform::startPrintJob() {
-    return std::make_unique<QtCardPrinter>(*m_printer);
+    return std::make_unique<QtCardPrinter>(printer());
 }
 
 QString QtPlatform::settingsFolder() {

@@ -26,10 +26,12 @@ public:
     QString settingsFolder() override;
     RandomSource& random() override { return m_random; }
 
-    // The printer that jobs go to; tests point it at a PDF file.
-    QPrinter& printer() { return *m_printer; }
+    // The printer that jobs go to; tests point it at a PDF file. It is made when first
+    // needed: making it asks the print server for the default printer, which may take
+    // minutes, and the program must not wait for that before its first window.
+    QPrinter& printer();
 
 private:
     QtRandomSource m_random;
-    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPrinter> m_printer; // null until printer() is first called
 };
