@@ -4,6 +4,9 @@
 
 QString StoredText(const QString& text) {
     QString stored = CodePoints::cut(text, CardTextLength);
+    // A text can only end in the first half of a pair where something cut it there.
+    if (!stored.isEmpty() && stored.back().isHighSurrogate())
+        stored.chop(1);
     stored.append(QString(CardTextLength - CodePoints::count(stored), QLatin1Char(' ')));
     return stored;
 }

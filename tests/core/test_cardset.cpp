@@ -72,6 +72,9 @@ void TestCardSet::cuttingKeepsWholeCharacters_data() {
         << QString(126, u'a') + accentedE << QString(126, u'a') + accentedE;
     QTest::newRow("letter whose accent would be cut off is left out") << a127 + accentedE << a127;
     QTest::newRow("flag straddling the limit is left out") << a127 + flag << a127;
+    // What a reader that stopped inside a pair would hand over.
+    QTest::newRow("half a pair at the end is dropped")
+        << smile.repeated(64) + smile.left(1) << smile.repeated(64);
 }
 
 void TestCardSet::cuttingKeepsWholeCharacters() {
