@@ -1,11 +1,13 @@
 #include "core/cardset.h"
 
+#include "core/codepoints.h"
+
 QString StoredText(const QString& text) {
-    qsizetype keep = qMin<qsizetype>(text.size(), CardTextLength);
-    if (keep < text.size() && keep > 0 && text.at(keep - 1).isHighSurrogate())
-        --keep;
-    QString stored = text.left(keep);
-    stored.resize(CardTextLength, QLatin1Char(' '));
+    QString stored = CodePoints::cut(text, CardTextLength);
+    // A text can only end in the first half of a pair where something cut it there.
+    if (!stored.isEmpty() && stored.back().isHighSurrogate())
+        stored.chop(1);
+    stored.append(QString(CardTextLength - CodePoints::count(stored), QLatin1Char(' ')));
     return stored;
 }
 

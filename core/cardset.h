@@ -7,11 +7,13 @@
 // The largest number of cards a set may hold.
 inline constexpr int MaxCards = 200;
 
-// Every card text, and every face title, is a fixed field of this many characters.
+// Every card text, and every face title, is a fixed field of this many characters
+// (Unicode code points).
 inline constexpr int CardTextLength = 128;
 
-// Keeps at most CardTextLength characters of text, never splitting a surrogate pair,
-// and pads the rest with spaces: the form in which a text is held in a card.
+// Keeps at most CardTextLength characters of text, only whole ones (a letter that would
+// lose its accent is left out with it), and pads the rest with spaces: the form in
+// which a text is held in a card.
 QString StoredText(const QString& text);
 
 // Removes trailing spaces only (leading ones are part of the text).

@@ -18,4 +18,17 @@ qsizetype offsetOf(QStringView text, qsizetype n);
 // The first n code points of text.
 QString left(QStringView text, qsizetype n);
 
+// Where text is cut to keep at most n code points and only whole characters: a letter
+// keeps its accents, an emoji sequence or a flag stays together. When the n-th code
+// point is followed by more of the same character, the cut moves back to where that
+// character starts, so the character is left out whole.
+qsizetype cutOffset(QStringView text, qsizetype n);
+
+// The at most n code points that cutOffset keeps.
+QString cut(QStringView text, qsizetype n);
+
+// The first offset at or after `offset` that falls between two whole characters
+// (text.size() at the latest).
+qsizetype characterEnd(QStringView text, qsizetype offset);
+
 } // namespace CodePoints

@@ -1,6 +1,7 @@
 #include "editor/textbox.h"
 
 #include "editor/typedkeys.h"
+#include "editor/typinglimit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,17 +48,11 @@ TextBox::TextBox(int typingLimit, QWidget* parent)
     : QLineEdit(parent)
     , m_limit(typingLimit) {}
 
-qsizetype TextBox::room(qsizetype replaced) const {
-    return qMax<qsizetype>(0, m_limit - (text().size() - replaced));
-}
-
-QString TextBox::fitted(const QString& text, qsizetype room) {
-    if (text.size() <= room)
-        return text;
-    qsizetype keep = room;
-    if (keep > 0 && text.at(keep - 1).isHighSurrogate())
-        --keep;
-    return text.left(keep);
+QString TextBox::textOutsideSelection() const {
+    QString kept = text();
+    if (hasSelectedText())
+        kept.remove(selectionStart(), selectionLength());
+    return kept;
 }
 
 bool TextBox::isMenuKey(const QKeyEvent& event) const {
@@ -99,14 +94,14 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (insertsText(*event)) {
-        const qsizetype space = room(selectedText().size());
-        const QString text = fitted(event->text(), space);
+        const QString text =
+            FittedInput(event->text(), TypingRoom(textOutsideSelection(), m_limit));
         if (text.isEmpty()) {
             // A full box takes no more characters; the key is used up all the same.
             event->accept();
             return;
         }
-        if (text.size() < event->text().size()) {
+        if (text != event->text()) {
             QKeyEvent shorter(event->type(), event->key(), event->modifiers(), text,
                               event->isAutoRepeat(), static_cast<quint16>(event->count()));
             QLineEdit::keyPressEvent(&shorter);
@@ -118,31 +113,44 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void TextBox::inputMethodEvent(QInputMethodEvent* event) {
-    const QString commit = event->commitString();
-    if (commit.isEmpty() || isReadOnly()) {
+    if (event->commitString().isEmpty() || isReadOnly()) {
         QLineEdit::inputMethodEvent(event);
         return;
     }
     // A character composed by the input method counts as typed.
     emit characterKeyPressed();
-    const qsizetype replaced =
-        event->replacementLength() > 0 ? event->replacementLength() : selectedText().size();
-    const QString text = fitted(commit, room(replaced));
-    if (text.size() == commit.size()) {
-        QLineEdit::inputMethodEvent(event);
-        return;
-    }
-    QInputMethodEvent shorter(event->preeditString(), event->attributes());
-    shorter.setCommitString(text, event->replacementStart(), event->replacementLength());
-    QLineEdit::inputMethodEvent(&shorter);
-    event->setAccepted(shorter.isAccepted());
+    // The line edit removes the selection first, then the replacement range, which is
+    // given around the cursor and may reach outside the text: only the part inside it
+    // is replaced, so only that part makes room.
+    QString kept = textOutsideSelection();
+    const qsizetype cursor = hasSelectedText() ? selectionStart() : cursorPosition();
+    const qsizetype from = cursor + event->replacementStart();
+    const qsizetype start = qBound<qsizetype>(0, from, kept.size());
+    const qsizetype end = qBound<qsizetype>(start, from + event->replacementLength(), kept.size());
+    kept.remove(start, end - start);
+    const QString commit = FittedInput(event->commitString(), TypingRoom(kept, m_limit));
+
+    // When nothing fits, nothing is replaced either; the composition goes on as it was.
+    QInputMethodEvent fitted(event->preeditString(), event->attributes());
+    if (!commit.isEmpty())
+        fitted.setCommitString(commit, static_cast<int>(start - cursor),
+                               static_cast<int>(end - start));
+    QLineEdit::inputMethodEvent(&fitted);
+    event->setAccepted(fitted.isAccepted());
 }
 
 void TextBox::pasteWithinLimit(QClipboard::Mode mode) {
     const QString clip = QApplication::clipboard()->text(mode);
-    if (clip.isEmpty() && !hasSelectedText())
+    if (clip.isEmpty()) {
+        // As in any line edit, pasting nothing over a selection deletes it.
+        if (hasSelectedText())
+            del();
         return;
-    insert(fitted(clip, room(selectedText().size())));
+    }
+    const QString text = FittedInput(clip, TypingRoom(textOutsideSelection(), m_limit));
+    // Where nothing fits, the selection stays: pasting must not just delete it.
+    if (!text.isEmpty())
+        insert(text);
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent* event) {
@@ -175,12 +183,13 @@ void TextBox::dropEvent(QDropEvent* event) {
         QLineEdit::dropEvent(event);
         return;
     }
-    const QString text = fitted(dropped->text(), room(0));
+    // A drop inserts at the drop place and replaces nothing.
+    const QString text = FittedInput(dropped->text(), TypingRoom(this->text(), m_limit));
     if (text.isEmpty()) {
         event->ignore();
         return;
     }
-    if (text.size() == dropped->text().size()) {
+    if (text == dropped->text()) {
         QLineEdit::dropEvent(event);
         return;
     }

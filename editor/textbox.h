@@ -5,10 +5,12 @@
 #include <QLineEdit>
 #include <QList>
 
-// A single-line text box with a typing limit that binds the user only: typing, pasting
-// and dropping stop at the limit, while a text the program puts in with setText() is
-// shown whole, however long. It reports the keys that deliver a character and Enter,
-// and leaves the keys of its window's menu to the menu.
+// A single-line text box with a typing limit that binds the user only: typing, pasting,
+// dropping and input methods stop at the limit (counted in characters as the user sees
+// them, taking whole characters only) and bring no line breaks or tabs in, while a text
+// the program puts in with setText() is shown whole, however long. It reports the keys
+// that deliver a character and Enter, and leaves the keys of its window's menu to the
+// menu.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -33,10 +35,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // How many characters may still come in when `replaced` of them are replaced.
-    qsizetype room(qsizetype replaced) const;
-    // text cut to fit `room`, without splitting a surrogate pair.
-    static QString fitted(const QString& text, qsizetype room);
+    // The text as it stands once the selection is gone.
+    QString textOutsideSelection() const;
     void pasteWithinLimit(QClipboard::Mode mode);
     bool isMenuKey(const QKeyEvent& event) const;
 

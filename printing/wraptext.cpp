@@ -1,5 +1,6 @@
 #include "printing/wraptext.h"
 
+#include "core/codepoints.h"
 #include "platform/cardprinter.h"
 #include "printing/sheetlayout.h"
 
@@ -9,26 +10,27 @@
 
 namespace {
 
-// One attempt: text broken for n lines.
+// One attempt: text broken for n lines. Lengths and positions count characters
+// (code points), so a character beyond the basic plane moves no break.
 QString BreakIntoLines(const QString& text, int n) {
     QString s = text;
-    const qsizetype step = text.size() / n;
-    QList<qsizetype> cuts; // where no space was found: break in before this index
+    const qsizetype step = CodePoints::count(text) / n;
+    QList<qsizetype> cuts; // where no space was found: break in after this many characters
     for (int k = 1; k < n; ++k) {
-        const qsizetype target =
-            step * k; // character L × k, as an index counted from 0, is target − 1
-        const qsizetype space = s.indexOf(QLatin1Char(' '), std::max<qsizetype>(target - 1, 0));
+        const qsizetype target = step * k; // character L × k, counted from 1
+        const qsizetype from = CodePoints::offsetOf(s, std::max<qsizetype>(target - 1, 0));
+        const qsizetype space = s.indexOf(QLatin1Char(' '), from);
         if (space >= 0)
             s[space] = LineBreak;
         else
             cuts.append(target);
     }
-    // From the back, so that the places still to cut keep their index.
+    // From the back, so that the places still to cut keep their offset. Replacing a
+    // space by a break changes no character count, so the targets still hold.
     std::sort(cuts.begin(), cuts.end());
     for (auto it = cuts.crbegin(); it != cuts.crend(); ++it) {
-        qsizetype at = *it;
-        if (at < s.size() && s.at(at).isLowSurrogate())
-            ++at; // never between the halves of one character
+        // Never inside a character: a letter keeps its accents, an emoji its parts.
+        const qsizetype at = CodePoints::characterEnd(s, CodePoints::offsetOf(s, *it));
         if (at <= 0 || at >= s.size())
             continue;
         if (s.at(at - 1) == LineBreak || s.at(at) == LineBreak)

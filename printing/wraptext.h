@@ -6,13 +6,16 @@ class CardPrinter;
 
 // Breaks a face text that is too wide for a card into 2 to 5 lines separated by
 // LineBreak, measured in the printer's current font (set it first). Each attempt with
-// n lines starts from the text as given: L is its length divided by n, and for k = 1 to
-// n − 1 the first space at or after character L × k (counted from 1) becomes a break.
+// n lines starts from the text as given: L is its length in characters (code points)
+// divided by n, and for k = 1 to n − 1 the first space at or after character L × k
+// (counted from 1) becomes a break.
 // The first attempt whose widest line is narrower than WrapLimit is taken, the fifth
 // in any case.
 //
 // Where a text has no space at or after L × k, the line is cut between characters
-// instead: a break is put in after character L × k, so a long word or a text written
-// without spaces still fits the card and no character is lost. lines then counts the
-// lines made, which is 1 only for a text too short to cut.
+// instead: a break is put in after character L × k (after the whole letter with its
+// accents, where it has any), so a long word or a text written without spaces still
+// fits the card and no character is lost. No cut is made next to a break already there,
+// so no line is empty for want of a space. lines then counts the lines made, which is
+// 1 only for a text too short to cut.
 void WrapText(CardPrinter& printer, QString& text, int& lines);

@@ -1,6 +1,7 @@
 #include "viewer/viewertexts.h"
 
 #include "core/cardset.h"
+#include "core/codepoints.h"
 
 #include <QList>
 
@@ -29,7 +30,7 @@ QString FaceOrderText(const CardSet& cards, bool frontFirst) {
 
 QString CardDisplayText(const QString& text) {
     // Characters, not UTF-16 units: a letter beyond the basic plane counts once.
-    const qsizetype length = text.toUcs4().size();
+    const qsizetype length = CodePoints::count(text);
     qsizetype lineFeeds = 0;
     if (length <= 30)
         lineFeeds = 3;

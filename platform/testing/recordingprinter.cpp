@@ -1,5 +1,7 @@
 #include "platform/testing/recordingprinter.h"
 
+#include "core/codepoints.h"
+
 bool RecordingPrinter::record(Step step) {
     if (failing.contains(step.kind))
         return false;
@@ -24,7 +26,7 @@ bool RecordingPrinter::useInches() {
 double RecordingPrinter::textWidth(const QString& text) {
     qsizetype widest = 0;
     for (const QString& line : text.split(QLatin1Char('\n')))
-        widest = qMax(widest, line.size());
+        widest = qMax(widest, CodePoints::count(line));
     return static_cast<double>(widest) * characterWidth;
 }
 

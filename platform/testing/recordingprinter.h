@@ -6,8 +6,8 @@
 #include <QString>
 
 // A printer for tests: it records every step and measures text with fixed, simple
-// metrics (every character the same width, every line the same height), so that
-// wrapping and placement can be checked exactly.
+// metrics (every character, that is every code point, the same width, every line the
+// same height), so that wrapping and placement can be checked exactly.
 class RecordingPrinter : public CardPrinter {
 public:
     struct Step {

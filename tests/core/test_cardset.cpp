@@ -1,4 +1,5 @@
 #include "core/cardset.h"
+#include "core/codepoints.h"
 #include "core/settings.h"
 
 #include <QTest>
@@ -9,7 +10,8 @@ private slots:
     void storedTextReadsBack_data();
     void storedTextReadsBack();
     void storedTextIsAlwaysTheFieldWidth();
-    void cuttingNeverSplitsACharacter();
+    void cuttingKeepsWholeCharacters_data();
+    void cuttingKeepsWholeCharacters();
     void newCardSetReplacesWhateverWasThere();
     void normalizeForcesOrdersIntoRange_data();
     void normalizeForcesOrdersIntoRange();
@@ -53,17 +55,36 @@ void TestCardSet::storedTextIsAlwaysTheFieldWidth() {
     QCOMPARE(Card().front(), QString());
 }
 
-void TestCardSet::cuttingNeverSplitsACharacter() {
-    // A character outside the Basic Multilingual Plane straddling place 128.
+void TestCardSet::cuttingKeepsWholeCharacters_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("readBack");
+    const QString smile = QString::fromUcs4(U"\U0001F600");
     const QString clef = QString::fromUcs4(U"\U0001D11E");
-    const QString text = QString(127, u'a') + clef + QStringLiteral("b");
-    const QString stored = StoredText(text);
-    QCOMPARE(stored.size(), CardTextLength);
-    QCOMPARE(TrimTrailingSpaces(stored), QString(127, u'a'));
-    QVERIFY(!stored.at(126).isHighSurrogate());
+    const QString accentedE = QStringLiteral(u"e\u0301");
+    const QString flag = QString::fromUcs4(U"\U0001F1E9\U0001F1EA");
+    const QString a127(127, u'a');
+    QTest::newRow("a card of emoji holds 128 of them")
+        << smile.repeated(200) << smile.repeated(128);
+    QTest::newRow("character 128 beyond the basic plane") << a127 + clef + "b" << a127 + clef;
+    QTest::newRow("character 129 beyond the basic plane")
+        << QString(128, u'a') + clef << QString(128, u'a');
+    QTest::newRow("accented letter at the limit fits")
+        << QString(126, u'a') + accentedE << QString(126, u'a') + accentedE;
+    QTest::newRow("letter whose accent would be cut off is left out") << a127 + accentedE << a127;
+    QTest::newRow("flag straddling the limit is left out") << a127 + flag << a127;
+    // What a reader that stopped inside a pair would hand over.
+    QTest::newRow("half a pair at the end is dropped")
+        << smile.repeated(64) + smile.left(1) << smile.repeated(64);
+}
 
-    const QString fits = QString(126, u'a') + clef;
-    QCOMPARE(TrimTrailingSpaces(StoredText(fits)), fits);
+void TestCardSet::cuttingKeepsWholeCharacters() {
+    QFETCH(QString, text);
+    QFETCH(QString, readBack);
+    const QString stored = StoredText(text);
+    QCOMPARE(TrimTrailingSpaces(stored), readBack);
+    // The field is 128 characters wide whatever they are.
+    QCOMPARE(CodePoints::count(stored), CardTextLength);
+    QCOMPARE(stored.mid(readBack.size()), QString(stored.size() - readBack.size(), u' '));
 }
 
 void TestCardSet::newCardSetReplacesWhateverWasThere() {

@@ -4,9 +4,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -25,6 +28,11 @@ private slots:
     void pasteIsCutToTheRoomLeft_data();
     void pasteIsCutToTheRoomLeft();
     void pasteFromTheContextMenuIsCut();
+    void everyWayInKeepsOneLineAndTheLimit_data();
+    void everyWayInKeepsOneLineAndTheLimit();
+    void typedCharactersCountAsTheUserSeesThem();
+    void inputMethodRangeIsCutToTheText_data();
+    void inputMethodRangeIsCutToTheText();
     void keysAreReported_data();
     void keysAreReported();
     void enterIsNotPutIntoTheText();
@@ -107,6 +115,12 @@ void TestTextBox::pasteIsCutToTheRoomLeft_data() {
         << "ab" << 2 << 0 << int(Qt::Key_Insert) << shift << "ab123";
     QTest::newRow("over a selection") << "abcde" << 1 << 2 << int(Qt::Key_V) << ctrl << "a12de";
     QTest::newRow("full box") << "abcde" << 5 << 0 << int(Qt::Key_V) << ctrl << "abcde";
+    // A longer text put in by the program: the selection is replaced only by what fits,
+    // and where nothing fits it stays.
+    QTest::newRow("over a selection of an overlong text, room left")
+        << "abcdefgh" << 1 << 5 << int(Qt::Key_V) << ctrl << "a12gh";
+    QTest::newRow("over a selection of an overlong text, no room")
+        << "abcdefgh" << 2 << 2 << int(Qt::Key_V) << ctrl << "abcdefgh";
 }
 
 void TestTextBox::pasteIsCutToTheRoomLeft() {
@@ -144,6 +158,143 @@ void TestTextBox::pasteFromTheContextMenuIsCut() {
     paste->trigger();
     menu->close();
     QCOMPARE(m_box->text(), QStringLiteral("ab123"));
+}
+
+namespace {
+
+enum class Way { Paste, Drop, InputMethod };
+
+// Brings text into the box the way the user would, at the end of its text.
+void bringIn(TextBox& box, Way way, const QString& text) {
+    box.setCursorPosition(static_cast<int>(box.text().size()));
+    switch (way) {
+    case Way::Paste:
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Way::Drop: {
+        QMimeData dropped;
+        dropped.setText(text);
+        // The application passes on a drop only to a widget the drag has entered.
+        const QPoint end(box.width() - 2, box.height() / 2);
+        QDragEnterEvent enter(end, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&box, &enter);
+        QDropEvent drop(end, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&box, &drop);
+        break;
+    }
+    case Way::InputMethod: {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(&box, &commit);
+        break;
+    }
+    }
+}
+
+// A key that delivers text, as a keyboard or an input method without composition does.
+void typeCharacter(QWidget* box, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+    QApplication::sendEvent(box, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
+    QApplication::sendEvent(box, &release);
+}
+
+const QString Smile = QString::fromUcs4(U"\U0001F600");
+const QString AccentedE = QStringLiteral(u"e\u0301");
+
+} // namespace
+
+void TestTextBox::everyWayInKeepsOneLineAndTheLimit_data() {
+    QTest::addColumn<int>("way");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("after");
+
+    const QList<std::pair<Way, const char*>> ways{
+        {Way::Paste, "paste"}, {Way::Drop, "drop"}, {Way::InputMethod, "input method"}};
+    for (const auto& [way, name] : ways) {
+        const auto row = [&](const char* what) -> QTestData& {
+            return QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(name, what))) << int(way);
+        };
+        row("CR LF, CR and LF become single blanks") << ""
+                                                     << "a\r\nb\rc"
+                                                     << "a b c";
+        row("tab and a line break at the end") << "x"
+                                               << "d\te\n"
+                                               << "xd e ";
+        row("cut after the blanks are made") << "ab"
+                                             << "\r\n\r\n\r\n\r\n"
+                                             << "ab   ";
+        row("an emoji counts once") << "ab" << Smile.repeated(4) << "ab" + Smile.repeated(3);
+        row("a letter whose accent does not fit stays out") << "abcd" << AccentedE << "abcd";
+        row("an accented letter that fits comes in whole")
+            << "abc" << AccentedE << "abc" + AccentedE;
+        row("nothing comes into a full box") << "abcde"
+                                             << "x"
+                                             << "abcde";
+    }
+}
+
+void TestTextBox::everyWayInKeepsOneLineAndTheLimit() {
+    QFETCH(int, way);
+    QFETCH(QString, before);
+    QFETCH(QString, input);
+    QFETCH(QString, after);
+
+    m_box->setText(before);
+    bringIn(*m_box, static_cast<Way>(way), input);
+    QCOMPARE(m_box->text(), after);
+}
+
+void TestTextBox::typedCharactersCountAsTheUserSeesThem() {
+    m_box->setText(QStringLiteral("abcd"));
+    typeCharacter(m_box, Smile);
+    QCOMPARE(m_box->text(), "abcd" + Smile);
+    typeCharacter(m_box, Smile);
+    QCOMPARE(m_box->text(), "abcd" + Smile);
+    // A combining accent is a character of its own: a full box refuses it.
+    QTest::keyClick(m_box, Qt::Key_Backspace);
+    QCOMPARE(m_box->text(), QStringLiteral("abcd"));
+    QTest::keyClick(m_box, Qt::Key_E);
+    typeCharacter(m_box, QStringLiteral(u"\u0301"));
+    QCOMPARE(m_box->text(), QStringLiteral("abcde"));
+}
+
+void TestTextBox::inputMethodRangeIsCutToTheText_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<int>("selected");    // characters selected from the cursor on
+    QTest::addColumn<int>("replaceFrom"); // relative to the cursor
+    QTest::addColumn<int>("replaceLength");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("range past the end of a full box") << "abcde" << 5 << 0 << 0 << 3 << "abcde";
+    QTest::newRow("range before the start of a full box")
+        << "abcde" << 0 << 0 << -3 << 2 << "abcde";
+    QTest::newRow("range partly past the end") << "abcde" << 3 << 0 << 0 << 9 << "abcxy";
+    QTest::newRow("range beyond both ends") << "abc" << 1 << 0 << -5 << 20 << "xyz";
+    QTest::newRow("range inside the text") << "abcde" << 4 << 0 << -3 << 2 << "axyde";
+    // The selection goes first, then the range after what is left of the text.
+    QTest::newRow("selection and a range") << "abcde" << 1 << 2 << 0 << 1 << "axyze";
+}
+
+void TestTextBox::inputMethodRangeIsCutToTheText() {
+    QFETCH(QString, before);
+    QFETCH(int, cursor);
+    QFETCH(int, selected);
+    QFETCH(int, replaceFrom);
+    QFETCH(int, replaceLength);
+    QFETCH(QString, after);
+
+    m_box->setText(before);
+    m_box->setCursorPosition(cursor);
+    if (selected > 0)
+        m_box->setSelection(cursor, selected);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("xyz"), replaceFrom, replaceLength);
+    QApplication::sendEvent(m_box, &commit);
+    QCOMPARE(m_box->text(), after);
 }
 
 void TestTextBox::keysAreReported_data() {

@@ -375,10 +375,20 @@ void TestPrintEngine::wrapWithoutSpaces_data() {
     QTest::newRow("cut before an earlier break")
         << QString(44, 'a') + " " + QString(15, 'b') << 0.115
         << QString(40, 'a') + "\n" + QString(4, 'a') + "\n" + QString(15, 'b') << 3;
+    // Three cuts would make a line empty: the one right after the break at the space
+    // is left out, and the text takes three lines.
+    QTest::newRow("no cut next to an existing break")
+        << QString(44, 'a') + " " + QString(15, 'b') << 0.15
+        << QString(30, 'a') + "\n" + QString(14, 'a') + "\n" + QString(15, 'b') << 3;
+    // Lengths count characters: an emoji is one, and a cut never falls inside one.
     const QString smile = QString::fromUcs4(U"\U0001F600");
-    QTest::newRow("never between the halves of one character")
-        << "a" + smile.repeated(40) << 0.125
-        << "a" + smile.repeated(13) + "\n" + smile.repeated(14) + "\n" + smile.repeated(13) << 3;
+    QTest::newRow("characters beyond the basic plane count once")
+        << "a" + smile.repeated(40) << 0.25
+        << "a" + smile.repeated(12) + "\n" + smile.repeated(13) + "\n" + smile.repeated(15) << 3;
+    const QString accented = QStringLiteral(u"e\u0301");
+    QTest::newRow("an accent stays with its letter")
+        << QString(29, 'x') + accented + QString(29, 'x') << 0.125
+        << QString(29, 'x') + accented + "\n" + QString(29, 'x') << 2;
     QTest::newRow("a single character cannot be cut")
         << QStringLiteral("W") << 6.0 << QStringLiteral("W") << 1;
 }
