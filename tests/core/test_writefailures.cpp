@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -159,10 +160,6 @@ void verifyOutcome(const Scene& scene, const FileResult& result, FileContent exp
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Write)
-Q_DECLARE_METATYPE(Faults)
-Q_DECLARE_METATYPE(FileContent)
 
 class TestWriteFailures : public QObject {
     Q_OBJECT
@@ -370,8 +367,8 @@ void TestWriteFailures::killedMidWay_data() {
         << Write::Settings << Step::Write << 1 << FileContent::Old;
 }
 
-// The program killed (or the power cut) at any moment leaves the old file or the new
-// one, never a torn one. A half-written new file may stay behind beside it.
+// The program killed at any moment leaves the old file or the new one, never a torn
+// one. A half-written new file may stay behind beside it.
 void TestWriteFailures::killedMidWay() {
     QFETCH(Write, write);
     QFETCH(Step, step);
@@ -427,6 +424,8 @@ void TestWriteFailures::folderClosedToNewFiles() {
         prepare, [&] { return perform(write, scene.path, SystemFileOperations(), growing); });
     QVERIFY(result);
     verifyOutcome(scene, *result, ok ? FileContent::New : FileContent::Old, ok, EFBIG);
+    if (QTest::currentTestFailed())
+        return;
 
     // A new file cannot be made there at all.
     const QString fresh = QDir(folder).filePath(QStringLiteral("fresh.crd"));
@@ -452,6 +451,8 @@ void TestWriteFailures::writeProtectedFileIsLeftAlone() {
             BecomeOrdinaryUser, [&] { return perform(write, scene.path, SystemFileOperations()); });
         QVERIFY(result);
         verifyOutcome(scene, *result, FileContent::Old, false, EACCES);
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 
@@ -460,6 +461,8 @@ void TestWriteFailures::appendInPlaceLeavesTheOldBytesAlone() {
     FailingFileOperations files;
     files.fail(FolderTakesNoNewFiles.step, 1, FolderTakesNoNewFiles.error);
     verifyOutcome(scene, perform(Write::Append, scene.path, files), FileContent::New, true, 0);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(!files.writeOffsets.isEmpty());
     for (const qint64 offset : std::as_const(files.writeOffsets))
         QVERIFY(offset >= scene.old.size());
