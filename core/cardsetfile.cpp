@@ -1,17 +1,22 @@
 #include "core/cardsetfile.h"
 
 #include "core/cp1252codec.h"
+#include "core/filereplacer.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include <cerrno>
 #include <memory>
 #include <optional>
 
 namespace {
 
 const QByteArray Utf8Bom("\xEF\xBB\xBF");
+
+// Far more than any card set, even after many appends; the whole file is held in memory
+// while cards are appended to it.
+constexpr qint64 LargestAppendTarget = 64 * 1024 * 1024;
 
 // The reader gives a plain line back unchanged (up to trailing spaces, which storing
 // a text pads anyway) unless it holds a separator or starts the way a quoted or
@@ -73,6 +78,29 @@ QStringList cardLines(const CardSet& set, int first, bool asStored, bool* quotes
     return lines;
 }
 
+// The whole file that cards are to be appended to; a name not taken yet reads as empty.
+FileResult readForAppending(FileOperations& files, const QString& path, QByteArray& bytes) {
+    FileStatus status;
+    int error = files.status(path, status);
+    if (error == ENOENT)
+        return {};
+    if (error == 0 && status.size > LargestAppendTarget)
+        return FileResult::failure(
+            QStringLiteral("The file is larger than %1 MB, far larger than a card set, so "
+                           "nothing was appended.")
+                .arg(LargestAppendTarget / (1024 * 1024)));
+    int handle = -1;
+    if (error == 0)
+        error = files.openForReading(path, handle);
+    if (error == 0) {
+        error = files.read(handle, 0, status.size, bytes);
+        files.close(handle); // the bytes are read; closing cannot change them
+    }
+    if (error != 0)
+        return FileResult::systemFailure(QStringLiteral("The file could not be read"), error);
+    return {};
+}
+
 } // namespace
 
 QString ItemLine(const QString& text, bool* quotesReplaced) {
@@ -125,52 +153,35 @@ FileResult ReadCardSetFile(const QString& path, CardSet& set) {
     return {};
 }
 
-FileResult WriteCardSetFile(const QString& path, const CardSet& set) {
-    FileResult result;
-    const QByteArray bytes = EncodeLines(cardLines(set, 0, false, &result.quotesReplaced));
-    const FileResult written = ReplaceFileContents(path, bytes);
-    if (!written.ok)
-        return written;
+FileResult WriteCardSetFile(const QString& path, const CardSet& set, FileOperations& files) {
+    bool quotesReplaced = false;
+    const QByteArray bytes = EncodeLines(cardLines(set, 0, false, &quotesReplaced));
+    FileResult result = ReplaceFileContents(path, bytes, files);
+    result.quotesReplaced = result.ok && quotesReplaced;
     return result;
 }
 
-FileResult ReplaceFileContents(const QString& path, const QByteArray& bytes) {
+FileResult ReplaceFileContents(const QString& path, const QByteArray& bytes,
+                               FileOperations& files) {
     const QFileInfo target = finalTarget(path);
     if (const auto why = notAFile(target))
         return FileResult::failure(*why);
-    QSaveFile file(target.filePath());
-    if (!file.open(QIODevice::WriteOnly))
-        return FileResult::failure(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return FileResult::failure(why);
-    }
-    if (!file.commit())
-        return FileResult::failure(file.errorString());
-    return {};
+    return FileReplacer(files).replace(target.filePath(), bytes);
 }
 
-FileResult AppendToCardSetFile(const QString& path, const CardSet& set) {
+FileResult AppendToCardSetFile(const QString& path, const CardSet& set, FileOperations& files) {
     const QFileInfo target = finalTarget(path);
     if (const auto why = notAFile(target))
         return FileResult::failure(*why);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
-        return FileResult::failure(file.errorString());
+    QByteArray old;
+    if (const FileResult read = readForAppending(files, target.filePath(), old); !read.ok)
+        return read;
 
-    const qint64 oldSize = file.size();
-    const bool utf8 = file.read(Utf8Bom.size()) == Utf8Bom;
-    bool endsWithLineEnd = true;
-    if (oldSize > (utf8 ? Utf8Bom.size() : 0)) {
-        char last = 0;
-        file.seek(oldSize - 1);
-        file.getChar(&last);
-        endsWithLineEnd = last == '\n' || last == '\r';
-    }
-
-    FileResult result;
-    QString text = joinLines(cardLines(set, 1, true, &result.quotesReplaced));
+    const bool utf8 = old.startsWith(Utf8Bom);
+    const bool endsWithLineEnd =
+        old.size() == (utf8 ? Utf8Bom.size() : 0) || old.endsWith('\n') || old.endsWith('\r');
+    bool quotesReplaced = false;
+    QString text = joinLines(cardLines(set, 1, true, &quotesReplaced));
     if (!endsWithLineEnd)
         text.prepend(QStringLiteral("\r\n"));
 
@@ -179,7 +190,7 @@ FileResult AppendToCardSetFile(const QString& path, const CardSet& set) {
         bytes = text.toUtf8();
     } else if (Cp1252::canEncode(text)) {
         bytes = Cp1252::encode(text);
-    } else if (oldSize == 0) {
+    } else if (old.isEmpty()) {
         bytes = Utf8Bom + text.toUtf8(); // an empty file can take either form
     } else {
         return FileResult::failure(
@@ -188,16 +199,7 @@ FileResult AppendToCardSetFile(const QString& path, const CardSet& set) {
                            "set to a file of its own instead."));
     }
 
-    if (!file.seek(oldSize) || file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString why = file.errorString();
-        file.resize(oldSize);
-        return FileResult::failure(why);
-    }
-    file.close();
-    if (file.error() != QFileDevice::NoError) {
-        const QString why = file.errorString();
-        QFile::resize(path, oldSize);
-        return FileResult::failure(why);
-    }
+    FileResult result = FileReplacer(files).replace(target.filePath(), old + bytes);
+    result.quotesReplaced = result.ok && quotesReplaced;
     return result;
 }

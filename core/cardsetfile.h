@@ -1,20 +1,12 @@
 #pragma once
 
 #include "core/cardset.h"
+#include "core/fileoperations.h"
+#include "core/fileresult.h"
 #include "core/textitemreader.h"
 
 #include <QString>
 #include <QStringList>
-
-// What became of a file operation, for the caller to tell the user. The set in memory
-// and the file on disk are unchanged whenever ok is false.
-struct FileResult {
-    bool ok = true;
-    QString error;               // why it failed, in the user's words
-    bool quotesReplaced = false; // double quotes were written as typographic quotes
-
-    static FileResult failure(const QString& why) { return {false, why, false}; }
-};
 
 // The line that carries text in a card-set or settings file: the text itself where the
 // reader returns it unchanged, otherwise the text in double quotes. A text that needs
@@ -31,14 +23,20 @@ QByteArray EncodeLines(const QStringList& lines);
 // card; a file with no record at all is refused.
 FileResult ReadCardSetFile(const QString& path, CardSet& set);
 
-// Replaces (or creates) the file with the header and every card, through a temporary
-// file in the same folder, so that a failed save leaves the old file intact.
-FileResult WriteCardSetFile(const QString& path, const CardSet& set);
+// Replaces (or creates) the file with the header and every card. A failure leaves the
+// old content wherever the disk allows it (see FileReplacer); the result tells what the
+// file holds.
+FileResult WriteCardSetFile(const QString& path, const CardSet& set,
+                            FileOperations& files = SystemFileOperations());
 
 // Adds the records of cards 1 to Count after the file's last byte, each text as stored
 // (128 characters). Keeps the file's encoding; a file that does not end with a line end
-// gets one first. On failure the file is cut back to its old length.
-FileResult AppendToCardSetFile(const QString& path, const CardSet& set);
+// gets one first. The old content and the new records are written together as a
+// replace, so the file ends up with every new card or as it was.
+FileResult AppendToCardSetFile(const QString& path, const CardSet& set,
+                               FileOperations& files = SystemFileOperations());
 
-// Writes bytes to path through a temporary file in the same folder.
-FileResult ReplaceFileContents(const QString& path, const QByteArray& bytes);
+// Gives path the content bytes through FileReplacer, following links; a target that is
+// not an ordinary file is refused.
+FileResult ReplaceFileContents(const QString& path, const QByteArray& bytes,
+                               FileOperations& files = SystemFileOperations());

@@ -37,7 +37,7 @@ void ReadSettingsFile(const QString& path, Settings& settings) {
     settings.FaceOrder = faceOrder;
 }
 
-FileResult WriteSettingsFile(const QString& path, const Settings& settings) {
+FileResult WriteSettingsFile(const QString& path, const Settings& settings, FileOperations& files) {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
         return FileResult::failure(QStringLiteral("The folder %1 could not be created.")
@@ -48,5 +48,5 @@ FileResult WriteSettingsFile(const QString& path, const Settings& settings) {
                                QStringLiteral("0"),
                                ItemLine(settings.CardFont, nullptr),
                                QString::number(settings.ColorChanges)};
-    return ReplaceFileContents(path, EncodeLines(lines));
+    return ReplaceFileContents(path, EncodeLines(lines), files);
 }

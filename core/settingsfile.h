@@ -11,6 +11,7 @@ inline constexpr char SettingsFileName[] = "Ruvuduva.ini";
 // stops the program. A missing file changes nothing.
 void ReadSettingsFile(const QString& path, Settings& settings);
 
-// Writes the six items, creating the folder when it is missing; the old file stays as it
-// was when writing fails.
-FileResult WriteSettingsFile(const QString& path, const Settings& settings);
+// Writes the six items, creating the folder when it is missing, through the same safe
+// replace as a card set (see FileReplacer).
+FileResult WriteSettingsFile(const QString& path, const Settings& settings,
+                             FileOperations& files = SystemFileOperations());

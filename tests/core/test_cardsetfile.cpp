@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -71,14 +72,14 @@ private slots:
     void savingOverALongerFileLeavesNoTrace();
     void failuresLeaveEverythingAsItWas_data();
     void failuresLeaveEverythingAsItWas();
-    void savingToADeviceIsRefused();
+    void targetsThatAreNotFilesAreRefused_data();
+    void targetsThatAreNotFilesAreRefused();
 
     void appendAddsCardsUnderTheFilesTitles_data();
     void appendAddsCardsUnderTheFilesTitles();
     void appendWritesTextsAsStored();
     void appendKeepsAUtf8File();
     void appendRefusesWhatWindows1252CannotHold();
-    void appendToAFullDeviceFails();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -331,15 +332,30 @@ void TestCardSetFile::failuresLeaveEverythingAsItWas() {
     QVERIFY(QFileInfo(path("folder")).isDir());
 }
 
-void TestCardSetFile::savingToADeviceIsRefused() {
-    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
-        QSKIP("no /dev/full here");
+void TestCardSetFile::targetsThatAreNotFilesAreRefused_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a link to a FIFO") << "link";
+}
+
+// A write must never put a renamed file where a FIFO or a device was.
+void TestCardSetFile::targetsThatAreNotFilesAreRefused() {
+    QFETCH(QString, name);
+    QVERIFY(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600) == 0);
+    QVERIFY(QFile::link(path("fifo"), path("link")));
     auto set = numberedSet(2);
-    const FileResult result = WriteCardSetFile(QStringLiteral("/dev/full"), *set);
-    QVERIFY(!result.ok);
-    QVERIFY(!result.error.isEmpty());
-    // Replacing it by a renamed temporary file would have turned it into a plain file.
-    QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
+
+    const FileResult save = WriteCardSetFile(path(name), *set);
+    QVERIFY(!save.ok);
+    QCOMPARE(save.error, QStringLiteral("It is not an ordinary file."));
+    const FileResult append = AppendToCardSetFile(path(name), *set);
+    QVERIFY(!append.ok);
+    QCOMPARE(append.error, QStringLiteral("It is not an ordinary file."));
+
+    struct stat info {};
+    QVERIFY(::lstat(QFile::encodeName(path("fifo")).constData(), &info) == 0);
+    QVERIFY(S_ISFIFO(info.st_mode));
+    QVERIFY(QFileInfo(path("link")).isSymLink());
 }
 
 void TestCardSetFile::appendAddsCardsUnderTheFilesTitles_data() {
@@ -400,15 +416,6 @@ void TestCardSetFile::appendRefusesWhatWindows1252CannotHold() {
     QVERIFY(!result.ok);
     QVERIFY(result.error.contains(QStringLiteral("Windows-1252")));
     QCOMPARE(readBytes(path("cp.crd")), before);
-}
-
-void TestCardSetFile::appendToAFullDeviceFails() {
-    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
-        QSKIP("no /dev/full here");
-    auto set = numberedSet(2);
-    const FileResult result = AppendToCardSetFile(QStringLiteral("/dev/full"), *set);
-    QVERIFY(!result.ok);
-    QVERIFY(!result.error.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestCardSetFile)

@@ -527,8 +527,8 @@ void TestFrmPrint::helpMenuShowsTheTopics() {
 // On the desktop's own print dialog with no printer installed: the dialog still says
 // OK, and the printer then cannot start a page.
 void TestFrmPrint::printerThatCannotPrintIsQuiet() {
-    if (!QPrinterInfo::availablePrinters().isEmpty())
-        QSKIP("a printer is installed here; this would print on it");
+    // Every test program points CUPS at nothing; a printer seen here would get the page.
+    QVERIFY2(QPrinterInfo::availablePrinters().isEmpty(), "a printer is reachable from the tests");
 
     QtPlatform platform;
     Program program(platform);

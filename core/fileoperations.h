@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+// What a replace needs to know about a file before it changes it.
+struct FileStatus {
+    bool ordinary = false; // a plain file, not a folder, device or FIFO
+    int writeRefusal = 0;  // why this user may not write to it (EACCES, EROFS), 0 if it may
+    qint64 size = 0;
+    uint permissions = 0; // the mode bits, set-ID bits included
+};
+
+// The file operations that writing a file safely is made of. Each returns 0 on success
+// or the system's error number, so that a test can make any one of them fail.
+class FileOperations {
+public:
+    virtual ~FileOperations() = default;
+
+    // Follows links; ENOENT when nothing has the name.
+    virtual int status(const QString& path, FileStatus& status) = 0;
+
+    // Open an existing file; neither blocks on a FIFO.
+    virtual int openForReading(const QString& path, int& handle) = 0;
+    virtual int openForWriting(const QString& path, int& handle) = 0;
+
+    // Makes a file that must not exist yet, for writing.
+    virtual int createNew(const QString& path, uint permissions, int& handle) = 0;
+
+    // Reads up to size bytes from offset on; fewer only at the end of the file.
+    virtual int read(int handle, qint64 offset, qint64 size, QByteArray& bytes) = 0;
+
+    // Writes every byte of data at offset. On failure some of them may have been written.
+    virtual int write(int handle, qint64 offset, QByteArrayView data) = 0;
+
+    virtual int truncate(int handle, qint64 size) = 0;
+    virtual int setPermissions(int handle, uint permissions) = 0;
+
+    // Waits until the disk holds the file's bytes.
+    virtual int syncData(int handle) = 0;
+
+    // Releases the handle even when it reports an error.
+    virtual int close(int handle) = 0;
+
+    // Gives the file at from the name to, replacing what had that name, in one step.
+    virtual int rename(const QString& from, const QString& to) = 0;
+    virtual int remove(const QString& path) = 0;
+
+    // Waits until the disk holds the folder's list of names.
+    virtual int syncFolder(const QString& path) = 0;
+};
+
+// The operations of the running system.
+FileOperations& SystemFileOperations();

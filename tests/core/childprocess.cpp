@@ -1,0 +1,81 @@
+#include "childprocess.h"
+
+#include <QDataStream>
+#include <QIODevice>
+
+#include <csignal>
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+void writeAll(int handle, const QByteArray& bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(handle, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n <= 0)
+            return;
+        done += n;
+    }
+}
+
+QByteArray readAll(int handle) {
+    QByteArray bytes;
+    char buffer[4096];
+    ssize_t n = 0;
+    while ((n = ::read(handle, buffer, sizeof buffer)) > 0)
+        bytes.append(buffer, n);
+    return bytes;
+}
+
+} // namespace
+
+std::optional<FileResult> RunInChildProcess(const std::function<bool()>& prepare,
+                                            const std::function<FileResult()>& work) {
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return std::nullopt;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        if (!prepare())
+            ::_exit(1);
+        const FileResult result = work();
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << result.ok << result.error << result.quotesReplaced << int(result.content);
+        writeAll(pipe[1], bytes);
+        ::_exit(0); // no test output and no clean-up of the parent's objects from here
+    }
+    ::close(pipe[1]);
+    const QByteArray bytes = child > 0 ? readAll(pipe[0]) : QByteArray();
+    ::close(pipe[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    FileResult result;
+    int content = 0;
+    QDataStream in(bytes);
+    in >> result.ok >> result.error >> result.quotesReplaced >> content;
+    if (in.status() != QDataStream::Ok)
+        return std::nullopt;
+    result.content = FileContent(content);
+    return result;
+}
+
+bool LimitFileSize(qint64 limit) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit size{rlim_t(limit), rlim_t(limit)};
+    return ::setrlimit(RLIMIT_FSIZE, &size) == 0;
+}
+
+bool BecomeNobody() {
+    const uid_t nobody = 65534;
+    if (::geteuid() != 0)
+        return false;
+    return ::setgroups(0, nullptr) == 0 && ::setgid(nobody) == 0 && ::setuid(nobody) == 0 &&
+           ::geteuid() == nobody;
+}

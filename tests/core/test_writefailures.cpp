@@ -1,0 +1,494 @@
+#include "childprocess.h"
+#include "core/cardsetfile.h"
+#include "core/settingsfile.h"
+#include "failingfileoperations.h"
+
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using Step = FailingFileOperations::Step;
+
+namespace {
+
+// The three ways the program writes a file, each with the file it finds on the disk.
+enum class Write { Save, Append, Settings };
+
+struct Fault {
+    Step step;
+    int call;
+    int error;
+};
+using Faults = QList<Fault>;
+
+// The folder refuses new files: what makes a write change the file in place.
+const Fault FolderTakesNoNewFiles{Step::CreateNew, 1, EACCES};
+
+std::unique_ptr<CardSet> cardSet(int cards, const QString& prefix) {
+    auto set = std::make_unique<CardSet>();
+    set->header().setFront(prefix + QStringLiteral(" titles"));
+    set->header().setBack(prefix + QStringLiteral(" meanings"));
+    for (int i = 1; i <= cards; ++i) {
+        (*set)[i].setFront(QStringLiteral("%1 word %2").arg(prefix).arg(i));
+        (*set)[i].setBack(QStringLiteral("%1 meaning %2").arg(prefix).arg(i));
+    }
+    set->setCount(cards);
+    return set;
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QString fileName(Write write) {
+    return write == Write::Settings ? QString::fromLatin1(SettingsFileName)
+                                    : QStringLiteral("set.crd");
+}
+
+// What the program writes: 3 cards saved over a file of 200, 20 cards appended to a
+// file of 3, the settings over older ones. growing saves 20 cards over a file of 3.
+FileResult perform(Write write, const QString& path, FileOperations& files, bool growing = false) {
+    switch (write) {
+    case Write::Save:
+        return WriteCardSetFile(path, *cardSet(growing ? 20 : 3, QStringLiteral("new")), files);
+    case Write::Append:
+        return AppendToCardSetFile(path, *cardSet(20, QStringLiteral("new")), files);
+    case Write::Settings: {
+        Settings settings;
+        settings.CardOrder = 4;
+        settings.FaceOrder = 2;
+        settings.CardFont = QStringLiteral("DejaVu Serif");
+        settings.ColorChanges = 1;
+        return WriteSettingsFile(path, settings, files);
+    }
+    }
+    return {};
+}
+
+// A folder holding the file that a write finds, and the bytes a complete write leaves.
+struct Scene {
+    explicit Scene(Write write, bool growing = false) {
+        path = dir.filePath(fileName(write));
+        if (write == Write::Settings)
+            old = "1\r\n1\r\n\r\n0\r\nDejaVu Sans\r\n0\r\n";
+        else
+            old = savedBytes(growing || write == Write::Append ? 3 : 200);
+        QTemporaryDir scratch;
+        const QString reference = scratch.filePath(fileName(write));
+        writeBytes(reference, old);
+        perform(write, reference, SystemFileOperations(), growing);
+        complete = readBytes(reference);
+        writeBytes(path, old);
+    }
+
+    static QByteArray savedBytes(int cards) {
+        QTemporaryDir scratch;
+        const QString path = scratch.filePath(QStringLiteral("old.crd"));
+        WriteCardSetFile(path, *cardSet(cards, QStringLiteral("old")));
+        return readBytes(path);
+    }
+
+    // Only the file itself: no new file left behind.
+    QStringList names() const { return QDir(dir.path()).entryList(QDir::Files | QDir::System); }
+
+    QTemporaryDir dir;
+    QString path;
+    QByteArray old;
+    QByteArray complete;
+};
+
+bool setMode(const QString& path, mode_t mode) {
+    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+// For the child process: a user that file permissions bind. Root is not one, so a test
+// run as root goes on as the user nobody.
+bool BecomeOrdinaryUser() {
+    return ::geteuid() != 0 || BecomeNobody();
+}
+
+const char* contentName(FileContent content) {
+    switch (content) {
+    case FileContent::Old:
+        return "old";
+    case FileContent::New:
+        return "new";
+    case FileContent::Damaged:
+        return "damaged";
+    }
+    return "?";
+}
+
+// The file holds what the result says, and the message tells it too: the old bytes,
+// the complete new ones, or (said as damaged, where a change in place could not be
+// undone) anything. The message names the system's reason.
+void verifyOutcome(const Scene& scene, const FileResult& result, FileContent expected, bool ok,
+                   int reason) {
+    QCOMPARE(contentName(result.content), contentName(expected));
+    QCOMPARE(result.ok, ok);
+    const QByteArray bytes = readBytes(scene.path);
+    if (expected == FileContent::Old)
+        QCOMPARE(bytes, scene.old);
+    if (expected == FileContent::New)
+        QCOMPARE(bytes, scene.complete);
+    QCOMPARE(scene.names(), QStringList{QFileInfo(scene.path).fileName()});
+    if (ok) {
+        QCOMPARE(result.error, QString());
+        return;
+    }
+    QVERIFY2(result.error.contains(QString::fromLocal8Bit(std::strerror(reason))),
+             qPrintable(result.error));
+    QVERIFY(!result.error.contains(QStringLiteral("Unknown error")));
+    const char* told = expected == FileContent::Old   ? "The file was left as it was."
+                       : expected == FileContent::New ? "The new content is in the file"
+                                                      : "the file may be damaged";
+    QVERIFY2(result.error.contains(QLatin1String(told)), qPrintable(result.error));
+}
+
+} // namespace
+
+class TestWriteFailures : public QObject {
+    Q_OBJECT
+private slots:
+    void failingStep_data();
+    void failingStep();
+    void fullDisk_data();
+    void fullDisk();
+    void killedMidWay_data();
+    void killedMidWay();
+    void folderClosedToNewFiles_data();
+    void folderClosedToNewFiles();
+    void writeProtectedFileIsLeftAlone();
+    void appendInPlaceLeavesTheOldBytesAlone();
+    void replacingKeepsPermissionsAndLinks();
+};
+
+void TestWriteFailures::failingStep_data() {
+    QTest::addColumn<Write>("write");
+    QTest::addColumn<Faults>("faults");
+    QTest::addColumn<FileContent>("content");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("reason"); // the error number the message must name
+
+    const auto Old = FileContent::Old;
+    const auto New = FileContent::New;
+    const auto Damaged = FileContent::Damaged;
+    const Fault InPlace = FolderTakesNoNewFiles;
+
+    // Save: through a new file in the same folder.
+    QTest::newRow("save: examining the file fails")
+        << Write::Save << Faults{{Step::Status, 1, EIO}} << Old << false << EIO;
+    QTest::newRow("save: no new file can be made")
+        << Write::Save << Faults{{Step::CreateNew, 1, ENOSPC}} << Old << false << ENOSPC;
+    QTest::newRow("save: a name already taken is passed over")
+        << Write::Save << Faults{{Step::CreateNew, 1, EEXIST}} << New << true << 0;
+    QTest::newRow("save: the permissions cannot be copied")
+        << Write::Save << Faults{{Step::SetPermissions, 1, EPERM}} << Old << false << EPERM;
+    QTest::newRow("save: the disk fills up")
+        << Write::Save << Faults{{Step::Write, 1, ENOSPC}} << Old << false << ENOSPC;
+    QTest::newRow("save: the disk does not confirm the bytes")
+        << Write::Save << Faults{{Step::SyncData, 1, EIO}} << Old << false << EIO;
+    QTest::newRow("save: a file system without sync")
+        << Write::Save << Faults{{Step::SyncData, 1, EINVAL}} << New << true << 0;
+    QTest::newRow("save: closing reports a late write error")
+        << Write::Save << Faults{{Step::Close, 1, EIO}} << Old << false << EIO;
+    QTest::newRow("save: the new file cannot take the name")
+        << Write::Save << Faults{{Step::Rename, 1, EBUSY}} << Old << false << EBUSY;
+    QTest::newRow("save: the new name is not confirmed")
+        << Write::Save << Faults{{Step::SyncFolder, 1, EIO}} << New << false << EIO;
+    QTest::newRow("save: a folder without sync")
+        << Write::Save << Faults{{Step::SyncFolder, 1, ENOTSUP}} << New << true << 0;
+
+    // Save where the folder takes no new file: in place, 200 cards cut down to 3.
+    QTest::newRow("save in place: complete") << Write::Save << Faults{InPlace} << New << true << 0;
+    QTest::newRow("save in place: opening fails")
+        << Write::Save << Faults{InPlace, {Step::OpenForWriting, 1, EACCES}} << Old << false
+        << EACCES;
+    QTest::newRow("save in place: reading fails")
+        << Write::Save << Faults{InPlace, {Step::Read, 1, EIO}} << Old << false << EIO;
+    QTest::newRow("save in place: the disk fails mid-write")
+        << Write::Save << Faults{InPlace, {Step::Write, 1, EIO}} << Old << false << EIO;
+    QTest::newRow("save in place: the old bytes cannot go back")
+        << Write::Save << Faults{InPlace, {Step::Write, 1, EIO}, {Step::Write, 2, EIO}} << Damaged
+        << false << EIO;
+    QTest::newRow("save in place: cutting to the new length fails")
+        << Write::Save << Faults{InPlace, {Step::Truncate, 1, EIO}} << Old << false << EIO;
+    QTest::newRow("save in place: the disk does not confirm the bytes")
+        << Write::Save << Faults{InPlace, {Step::SyncData, 1, EIO}} << New << false << EIO;
+    QTest::newRow("save in place: closing reports a late write error")
+        << Write::Save << Faults{InPlace, {Step::Close, 1, EIO}} << New << false << EIO;
+
+    // Append: the old file is read, then replaced by old and new cards together.
+    QTest::newRow("append: examining the file fails")
+        << Write::Append << Faults{{Step::Status, 1, EIO}} << Old << false << EIO;
+    QTest::newRow("append: the file cannot be opened")
+        << Write::Append << Faults{{Step::OpenForReading, 1, EACCES}} << Old << false << EACCES;
+    QTest::newRow("append: reading fails")
+        << Write::Append << Faults{{Step::Read, 1, EIO}} << Old << false << EIO;
+    QTest::newRow("append: closing the file it read is no failure")
+        << Write::Append << Faults{{Step::Close, 1, EIO}} << New << true << 0;
+    QTest::newRow("append: the disk fills up")
+        << Write::Append << Faults{{Step::Write, 1, ENOSPC}} << Old << false << ENOSPC;
+    QTest::newRow("append: the disk does not confirm the bytes")
+        << Write::Append << Faults{{Step::SyncData, 1, EIO}} << Old << false << EIO;
+    QTest::newRow("append: closing the new file reports a late write error")
+        << Write::Append << Faults{{Step::Close, 2, EIO}} << Old << false << EIO;
+    QTest::newRow("append: the new file cannot take the name")
+        << Write::Append << Faults{{Step::Rename, 1, EXDEV}} << Old << false << EXDEV;
+    QTest::newRow("append: the new name is not confirmed")
+        << Write::Append << Faults{{Step::SyncFolder, 1, EIO}} << New << false << EIO;
+
+    // Append where the folder takes no new file: the cards go after the old bytes.
+    QTest::newRow("append in place: complete")
+        << Write::Append << Faults{InPlace} << New << true << 0;
+    QTest::newRow("append in place: the disk fills up")
+        << Write::Append << Faults{InPlace, {Step::Write, 1, ENOSPC}} << Old << false << ENOSPC;
+    QTest::newRow("append in place: the file cannot be cut back")
+        << Write::Append << Faults{InPlace, {Step::Write, 1, ENOSPC}, {Step::Truncate, 1, EIO}}
+        << Damaged << false << ENOSPC;
+    QTest::newRow("append in place: the disk does not confirm the bytes")
+        << Write::Append << Faults{InPlace, {Step::SyncData, 1, EIO}} << New << false << EIO;
+
+    // The settings file at the end of a run goes the same way.
+    QTest::newRow("settings: the disk fills up")
+        << Write::Settings << Faults{{Step::Write, 1, ENOSPC}} << Old << false << ENOSPC;
+    QTest::newRow("settings: the disk does not confirm the bytes")
+        << Write::Settings << Faults{{Step::SyncData, 1, EIO}} << Old << false << EIO;
+    QTest::newRow("settings: the new file cannot take the name")
+        << Write::Settings << Faults{{Step::Rename, 1, EIO}} << Old << false << EIO;
+    QTest::newRow("settings in place: the disk fails mid-write")
+        << Write::Settings << Faults{InPlace, {Step::Write, 1, EIO}} << Old << false << EIO;
+}
+
+void TestWriteFailures::failingStep() {
+    QFETCH(Write, write);
+    QFETCH(Faults, faults);
+    QFETCH(FileContent, content);
+    QFETCH(bool, ok);
+    QFETCH(int, reason);
+
+    const Scene scene(write);
+    QVERIFY(scene.old != scene.complete);
+    FailingFileOperations files;
+    for (const Fault& fault : faults)
+        files.fail(fault.step, fault.call, fault.error);
+    const FileResult result = perform(write, scene.path, files);
+    verifyOutcome(scene, result, content, ok, reason);
+}
+
+void TestWriteFailures::fullDisk_data() {
+    QTest::addColumn<Write>("write");
+    QTest::addColumn<bool>("inPlace");
+    QTest::addColumn<bool>("growing"); // a save of 20 cards over 3
+    QTest::addColumn<qint64>("limit"); // bytes a file may hold
+    QTest::addColumn<bool>("fits");
+
+    for (const Write write : {Write::Save, Write::Append, Write::Settings}) {
+        const char* name = write == Write::Save     ? "save"
+                           : write == Write::Append ? "append"
+                                                    : "settings";
+        const Scene scene(write);
+        const qint64 size = scene.complete.size();
+        const QList<qint64> limits{0, 1, size / 2, size - 1, size};
+        for (const qint64 limit : limits) {
+            QTest::addRow("%s, room for %lld of %lld bytes", name, limit, size)
+                << write << false << false << limit << (limit == size);
+        }
+    }
+    // In place, the old bytes stay where they are and only the rest has to fit.
+    const Scene append(Write::Append);
+    const Scene growing(Write::Save, true);
+    for (const Scene* scene : {&append, &growing}) {
+        const bool isAppend = scene == &append;
+        const char* name = isAppend ? "append in place" : "save in place of a shorter file";
+        const qint64 old = scene->old.size();
+        const qint64 size = scene->complete.size();
+        for (const qint64 limit : {old, old + 1, (old + size) / 2, size - 1, size}) {
+            QTest::addRow("%s, room for %lld of %lld bytes", name, limit, size)
+                << (isAppend ? Write::Append : Write::Save) << true << !isAppend << limit
+                << (limit == size);
+        }
+    }
+}
+
+void TestWriteFailures::fullDisk() {
+    QFETCH(Write, write);
+    QFETCH(bool, inPlace);
+    QFETCH(bool, growing);
+    QFETCH(qint64, limit);
+    QFETCH(bool, fits);
+
+    const Scene scene(write, growing);
+    const auto result = RunInChildProcess([&] { return LimitFileSize(limit); },
+                                          [&] {
+                                              FailingFileOperations files;
+                                              if (inPlace)
+                                                  files.fail(FolderTakesNoNewFiles.step, 1,
+                                                             FolderTakesNoNewFiles.error);
+                                              return perform(write, scene.path, files, growing);
+                                          });
+    QVERIFY(result);
+    verifyOutcome(scene, *result, fits ? FileContent::New : FileContent::Old, fits, EFBIG);
+}
+
+void TestWriteFailures::killedMidWay_data() {
+    QTest::addColumn<Write>("write");
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<int>("call");
+    QTest::addColumn<FileContent>("content");
+
+    QTest::newRow("save, halfway through the bytes")
+        << Write::Save << Step::Write << 1 << FileContent::Old;
+    QTest::newRow("save, waiting for the disk")
+        << Write::Save << Step::SyncData << 1 << FileContent::Old;
+    QTest::newRow("save, before the new file takes the name")
+        << Write::Save << Step::Rename << 1 << FileContent::Old;
+    QTest::newRow("save, after it took the name")
+        << Write::Save << Step::SyncFolder << 1 << FileContent::New;
+    QTest::newRow("append, halfway through the bytes")
+        << Write::Append << Step::Write << 1 << FileContent::Old;
+    QTest::newRow("append, before the new file takes the name")
+        << Write::Append << Step::Rename << 1 << FileContent::Old;
+    QTest::newRow("settings, halfway through the bytes")
+        << Write::Settings << Step::Write << 1 << FileContent::Old;
+}
+
+// The program killed at any moment leaves the old file or the new one, never a torn
+// one. A half-written new file may stay behind beside it.
+void TestWriteFailures::killedMidWay() {
+    QFETCH(Write, write);
+    QFETCH(Step, step);
+    QFETCH(int, call);
+    QFETCH(FileContent, content);
+
+    const Scene scene(write);
+    const auto result = RunInChildProcess([] { return true; },
+                                          [&] {
+                                              FailingFileOperations files;
+                                              files.killAt(step, call);
+                                              return perform(write, scene.path, files);
+                                          });
+    QVERIFY(!result); // it did not live to tell
+    QCOMPARE(readBytes(scene.path), content == FileContent::Old ? scene.old : scene.complete);
+}
+
+void TestWriteFailures::folderClosedToNewFiles_data() {
+    QTest::addColumn<Write>("write");
+    QTest::addColumn<bool>("growing");
+    QTest::addColumn<bool>("diskFull"); // no room past the old bytes
+    QTest::addColumn<bool>("ok");
+
+    QTest::newRow("save") << Write::Save << false << false << true;
+    QTest::newRow("append") << Write::Append << false << false << true;
+    QTest::newRow("settings") << Write::Settings << false << false << true;
+    QTest::newRow("append to a full disk") << Write::Append << false << true << false;
+    QTest::newRow("save over a shorter file on a full disk")
+        << Write::Save << true << true << false;
+}
+
+// A shared set in a folder the user may not write to: the file itself may be written,
+// but no new file can be made beside it.
+void TestWriteFailures::folderClosedToNewFiles() {
+    QFETCH(Write, write);
+    QFETCH(bool, growing);
+    QFETCH(bool, diskFull);
+    QFETCH(bool, ok);
+    if (!RunInChildProcess(BecomeOrdinaryUser, [] { return FileResult(); }))
+        QSKIP("Root here may not act as another user, and root may write to any folder.");
+
+    const Scene scene(write, growing);
+    const QString folder = scene.dir.path();
+    QVERIFY(setMode(scene.path, 0666));
+    QVERIFY(setMode(folder, 0555));
+    const auto reopen = qScopeGuard([&] { setMode(folder, 0700); });
+
+    const qint64 limit = scene.old.size() + 1;
+    const auto prepare = [&] {
+        return BecomeOrdinaryUser() && (!diskFull || LimitFileSize(limit));
+    };
+    const auto result = RunInChildProcess(
+        prepare, [&] { return perform(write, scene.path, SystemFileOperations(), growing); });
+    QVERIFY(result);
+    verifyOutcome(scene, *result, ok ? FileContent::New : FileContent::Old, ok, EFBIG);
+    if (QTest::currentTestFailed())
+        return;
+
+    // A new file cannot be made there at all.
+    const QString fresh = QDir(folder).filePath(QStringLiteral("fresh.crd"));
+    const auto refused = RunInChildProcess(
+        prepare, [&] { return perform(Write::Save, fresh, SystemFileOperations()); });
+    QVERIFY(refused);
+    QVERIFY(!refused->ok);
+    QVERIFY2(refused->error.contains(QString::fromLocal8Bit(std::strerror(EACCES))),
+             qPrintable(refused->error));
+    QVERIFY(refused->error.contains(QStringLiteral("No file was made.")));
+    QVERIFY(!QFile::exists(fresh));
+}
+
+// Replacing a write-protected file by a new one would get round its protection.
+void TestWriteFailures::writeProtectedFileIsLeftAlone() {
+    if (!RunInChildProcess(BecomeOrdinaryUser, [] { return FileResult(); }))
+        QSKIP("Root here may not act as another user, and root may write to any file.");
+    for (const Write write : {Write::Save, Write::Append}) {
+        const Scene scene(write);
+        QVERIFY(setMode(scene.path, 0444));
+        QVERIFY(setMode(scene.dir.path(), 0777));
+        const auto result = RunInChildProcess(
+            BecomeOrdinaryUser, [&] { return perform(write, scene.path, SystemFileOperations()); });
+        QVERIFY(result);
+        verifyOutcome(scene, *result, FileContent::Old, false, EACCES);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void TestWriteFailures::appendInPlaceLeavesTheOldBytesAlone() {
+    const Scene scene(Write::Append);
+    FailingFileOperations files;
+    files.fail(FolderTakesNoNewFiles.step, 1, FolderTakesNoNewFiles.error);
+    verifyOutcome(scene, perform(Write::Append, scene.path, files), FileContent::New, true, 0);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(!files.writeOffsets.isEmpty());
+    for (const qint64 offset : std::as_const(files.writeOffsets))
+        QVERIFY(offset >= scene.old.size());
+}
+
+void TestWriteFailures::replacingKeepsPermissionsAndLinks() {
+    const Scene scene(Write::Save);
+    QVERIFY(setMode(scene.path, 0640));
+    const QString link = scene.dir.filePath(QStringLiteral("link.crd"));
+    QVERIFY(QFile::link(scene.path, link));
+
+    QVERIFY(perform(Write::Save, link, SystemFileOperations()).ok);
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(readBytes(scene.path), scene.complete);
+    struct stat info {};
+    QVERIFY(::stat(QFile::encodeName(scene.path).constData(), &info) == 0);
+    QCOMPARE(info.st_mode & 07777, mode_t(0640));
+
+    // A new file gets what the user's mask leaves of read and write for all.
+    const QString fresh = scene.dir.filePath(QStringLiteral("fresh.crd"));
+    QVERIFY(perform(Write::Save, fresh, SystemFileOperations()).ok);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    QVERIFY(::stat(QFile::encodeName(fresh).constData(), &info) == 0);
+    QCOMPARE(info.st_mode & 07777, mode_t(0666 & ~mask));
+}
+
+QTEST_GUILESS_MAIN(TestWriteFailures)
+#include "test_writefailures.moc"

@@ -1,0 +1,21 @@
+// Linked into every test program: keeps every test away from the machine's printers
+// and print servers, also when a test program is started by hand outside CTest. CUPS
+// is pointed at a socket that does not exist; only such a setting is left as it is.
+
+#include <QDir>
+#include <QFileInfo>
+#include <QtGlobal>
+
+namespace {
+
+void pointCupsAtNothing() {
+    const QString server = qEnvironmentVariable("CUPS_SERVER");
+    if (server.startsWith(QLatin1Char('/')) && !QFileInfo::exists(server))
+        return;
+    qputenv("CUPS_SERVER",
+            QFile::encodeName(QDir::temp().filePath(QStringLiteral("mnemo-no-print-server.sock"))));
+}
+
+} // namespace
+
+Q_CONSTRUCTOR_FUNCTION(pointCupsAtNothing)
