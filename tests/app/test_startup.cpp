@@ -82,7 +82,8 @@ public:
         QDir().mkpath(dir.filePath(QStringLiteral("config")));
         QDir().mkpath(runtime);
         QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        environment.insert(QStringLiteral("CUPS_SERVER"), printServer);
+        // The test programs point CUPS at nothing unless they are given a server of their own.
+        environment.insert(QStringLiteral("MNEMO_TEST_PRINT_SERVER"), printServer);
         environment.insert(QStringLiteral("HOME"), dir.path());
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
                            dir.filePath(QStringLiteral("config")));
