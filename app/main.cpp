@@ -7,6 +7,7 @@
 #include "shell/appcontext.h"
 #include "shell/formwindow.h"
 #include "shell/frmstart.h"
+#include "shell/programinfo.h"
 #include "viewer/viewerlauncher.h"
 
 #include <QApplication>
@@ -18,7 +19,9 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("mnemocards"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.4"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(ProgramInfo::Version));
+    // Lets the desktop match the windows with the program's menu entry and icon.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(ProgramInfo::DesktopId));
     // The program ends through the start window alone; hiding it to open another
     // window must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
