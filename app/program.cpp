@@ -3,6 +3,7 @@
 #include "core/cardset.h"
 #include "shell/formwindow.h"
 #include "shell/frmstart.h"
+#include "shell/programinfo.h"
 
 #include <QApplication>
 
@@ -13,7 +14,9 @@ void Program::prepareApplication() {
 
 void Program::configureApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("mnemocards"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.4"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(ProgramInfo::Version));
+    // Lets the desktop match the windows with the program's menu entry and icon.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(ProgramInfo::DesktopId));
     // The program ends through the start window alone; hiding it to open another
     // window must not end it.
     QApplication::setQuitOnLastWindowClosed(false);

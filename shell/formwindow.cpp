@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -58,7 +59,13 @@ void FormWindow::widenToCaption(QAbstractButton* button, int right) {
 }
 
 QIcon FormWindow::programIcon() {
-    return QIcon(QStringLiteral(":/mnemocards/mnemocards.png"));
+    // Every size the icon is drawn in, so that the desktop never scales a small one up
+    // (a 32-pixel icon at twice the scale takes the 64-pixel picture).
+    QIcon icon;
+    const QDir pictures(QStringLiteral(":/mnemocards/icons"));
+    for (const QString& name : pictures.entryList(QDir::Files))
+        icon.addFile(pictures.filePath(name));
+    return icon;
 }
 
 template <typename Control>

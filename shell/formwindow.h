@@ -45,7 +45,7 @@ public:
     // (in pixels of its parent) leaves room; place and height stay as laid out.
     static void widenToCaption(QAbstractButton* button, int right);
 
-    // The program's icon, for every window that carries it.
+    // The program's icon in all its sizes, for every window that carries it.
     static QIcon programIcon();
 
 private:

@@ -1,0 +1,29 @@
+# The Debian package, mnemocards_<version>_<arch>.deb: `cpack --preset deb`, or
+# `cpack -G DEB` in a configured build folder.
+set(CPACK_PACKAGE_NAME mnemocards)
+set(CPACK_PACKAGE_VENDOR "Mnemo Cards developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+# The long description as the package shows it, in lines short enough for a terminal.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "Mnemo Cards is for studying with two-sided cards: a word on the front and"
+    "its translation on the back, a question and its answer. A set holds up to"
+    "200 cards. It is edited card by card, drilled on screen in order or at"
+    "random with either face first, and printed three cards to a sheet, one"
+    "face per pass, so that fronts and backs land on the two sides of the same"
+    "sheets.")
+# Installs into /usr through DESTDIR, which keeps the desktop's caches out of the
+# package: the system's triggers rebuild them.
+set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR DEB)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${MNEMOCARDS_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
+# The libraries the program links against, found by dpkg-shlibdeps.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+include(CPack)
