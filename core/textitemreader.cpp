@@ -142,9 +142,19 @@ std::optional<QChar> TextItemReader::takeUntil(QString* item, Stop stop) {
     return std::nullopt;
 }
 
+void TextItemReader::skipSpaces() {
+    while (peek() == QChar(Space)) {
+        const char16_t* const begin = QStringView(m_buffer).utf16();
+        const char16_t* at = begin + m_pos;
+        const char16_t* const end = begin + m_buffer.size();
+        while (at != end && *at == Space)
+            ++at;
+        m_pos = at - begin;
+    }
+}
+
 QString TextItemReader::readItem() {
-    while (peek() == QChar(Space))
-        get();
+    skipSpaces();
 
     QString item;
     if (peek() == QChar(Quote)) {

@@ -50,6 +50,7 @@ private:
     QByteArray readBlock();
     void decode(QByteArray bytes);
     void skipLineEnd(QChar first);
+    void skipSpaces();
     // Moves what comes before the next quote or separator into item (up to what an item
     // keeps; nothing when item is null), consumes that character and returns it, or
     // nothing at the end of the file.
