@@ -59,6 +59,13 @@ std::optional<QString> notAFile(const QFileInfo& target) {
     return std::nullopt;
 }
 
+// What editors may leave after the last record: an empty line, a few spaces, or the
+// end-of-file byte of DOS. (The reader has already skipped the spaces before an item.)
+bool isEndPadding(const QString& front) {
+    const QString text = TrimTrailingSpaces(front);
+    return text.isEmpty() || text == QChar(0x1A);
+}
+
 QString joinLines(const QStringList& lines) {
     QString text;
     for (const QString& line : lines) {
@@ -66,6 +73,18 @@ QString joinLines(const QStringList& lines) {
         text += QStringLiteral("\r\n");
     }
     return text;
+}
+
+// The bytes of a whole file: Windows-1252 when every character fits and the bytes do not
+// begin the way the UTF-8 mark does (the reader would take them for it), otherwise UTF-8
+// behind the mark.
+QByteArray encodeWholeFile(const QString& text) {
+    if (Cp1252::canEncode(text)) {
+        const QByteArray bytes = Cp1252::encode(text);
+        if (!bytes.startsWith(Utf8Bom))
+            return bytes;
+    }
+    return Utf8Bom + text.toUtf8();
 }
 
 QStringList cardLines(const CardSet& set, int first, bool asStored, bool* quotesReplaced) {
@@ -114,15 +133,14 @@ QString ItemLine(const QString& text, bool* quotesReplaced) {
 }
 
 QByteArray EncodeLines(const QStringList& lines) {
-    const QString text = joinLines(lines);
-    if (Cp1252::canEncode(text))
-        return Cp1252::encode(text);
-    return Utf8Bom + text.toUtf8();
+    return encodeWholeFile(joinLines(lines));
 }
 
 FileResult ReadCardSetFile(const QString& path, CardSet& set) {
-    if (QFileInfo(path).isDir())
-        return FileResult::failure(QStringLiteral("It is a folder, not a file."));
+    // Told from the file's entry alone: opening a pipe waits for a writer, and a device
+    // such as /dev/zero never ends.
+    if (const auto why = notAFile(QFileInfo(path)))
+        return FileResult::failure(*why);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return FileResult::failure(file.errorString());
@@ -133,13 +151,21 @@ FileResult ReadCardSetFile(const QString& path, CardSet& set) {
     int records = 0;
     while (!reader.atEnd() && records <= MaxCards) {
         const QString front = reader.readItem();
+        const bool backMissing = reader.atEnd();
         const QString back = reader.readItem();
+        if (backMissing && isEndPadding(front))
+            break;
         (*loaded)[records].setFront(front);
         (*loaded)[records].setBack(back);
         ++records;
     }
     if (reader.failed())
         return FileResult::failure(reader.errorString());
+    if (reader.cutShort())
+        return FileResult::failure(
+            QStringLiteral("It is not a card set: it is far larger than a set of %1 cards "
+                           "can be.")
+                .arg(MaxCards));
     if (records == 0)
         return FileResult::failure(QStringLiteral("The file holds no cards."));
     if (records == 1) {
@@ -188,10 +214,10 @@ FileResult AppendToCardSetFile(const QString& path, const CardSet& set, FileOper
     QByteArray bytes;
     if (utf8) {
         bytes = text.toUtf8();
+    } else if (old.isEmpty()) {
+        bytes = encodeWholeFile(text); // an empty file can take either form
     } else if (Cp1252::canEncode(text)) {
         bytes = Cp1252::encode(text);
-    } else if (old.isEmpty()) {
-        bytes = Utf8Bom + text.toUtf8(); // an empty file can take either form
     } else {
         return FileResult::failure(
             QStringLiteral("The cards hold characters that this file's character set "

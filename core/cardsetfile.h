@@ -14,13 +14,15 @@
 // quotation marks, and *quotesReplaced is set.
 QString ItemLine(const QString& text, bool* quotesReplaced);
 
-// Encodes lines, each ended by CR LF: Windows-1252 when every character fits,
-// otherwise UTF-8 behind a byte-order mark.
+// Encodes lines, each ended by CR LF: Windows-1252 when every character fits, otherwise
+// (or when those bytes would begin like the byte-order mark) UTF-8 behind the mark.
 QByteArray EncodeLines(const QStringList& lines);
 
 // Reads a card-set file into set. The file is read into a copy first; set changes only
 // when the whole file was read. A file with the header record only gives one blank
-// card; a file with no record at all is refused.
+// card; a file with no record at all is refused, and so are folders, pipes, devices and
+// files that have not given their records within TextItemReader::ReadLimit bytes. A
+// last record made of an empty line, spaces or the DOS end-of-file byte alone is no card.
 FileResult ReadCardSetFile(const QString& path, CardSet& set);
 
 // Replaces (or creates) the file with the header and every card. A failure leaves the

@@ -18,8 +18,12 @@ void readNumber(TextItemReader& reader, qint16& value) {
 } // namespace
 
 void ReadSettingsFile(const QString& path, Settings& settings) {
+    // Anything but an ordinary file counts as missing; it is never opened, since opening
+    // a pipe would wait for a writer.
+    if (!QFileInfo(path).isFile())
+        return;
     QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly))
         return;
     TextItemReader reader(file);
     qint16 cardOrder = settings.CardOrder;

@@ -8,7 +8,8 @@ inline constexpr char SettingsFileName[] = "Ruvuduva.ini";
 
 // Reads the six items of a settings file (the last two optional). What is missing or
 // cannot be read as a 16-bit number keeps the value it had, so a damaged file never
-// stops the program. A missing file changes nothing.
+// stops the program. A missing file, or anything that is not an ordinary file, changes
+// nothing.
 void ReadSettingsFile(const QString& path, Settings& settings);
 
 // Writes the six items, creating the folder when it is missing, through the same safe

@@ -1,5 +1,6 @@
 #include "core/cardsetfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -8,6 +9,9 @@
 
 #include <memory>
 #include <sys/stat.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -39,6 +43,14 @@ std::unique_ptr<CardSet> numberedSet(int n, const QString& prefix = QStringLiter
     return set;
 }
 
+// The count and every text up to it, for comparing two sets in one go.
+QStringList textsOf(const CardSet& set) {
+    QStringList texts{QString::number(set.count())};
+    for (int i = 0; i <= qBound(0, set.count(), MaxCards); ++i)
+        texts << set[i].front() << set[i].back();
+    return texts;
+}
+
 QByteArray numberedFile(int n, const QByteArray& lineEnd = "\r\n") {
     QByteArray bytes = "file fronts" + lineEnd + "file backs" + lineEnd;
     for (int i = 1; i <= n; ++i)
@@ -59,15 +71,25 @@ private slots:
     void defaultSetIsWrittenInTheClassicForm();
     void windows1252TextsAreWrittenByteForByte();
     void textsOutsideWindows1252AreSavedAsUtf8();
+    void titleThatBeginsLikeTheMarkSurvivesASave();
+    void everySavedSetLoadsBack();
 
     void recordCounts_data();
     void recordCounts();
     void fileEndingAfterAFrontTextGivesAnEmptyBack();
     void fileWithoutRecordsIsRefused();
+    void paddingAfterTheLastRecordIsNoCard_data();
+    void paddingAfterTheLastRecordIsNoCard();
     void loadingKeepsShownMarksAndLaterPlaces();
     void longItemsKeepTheirFirst128Characters();
+    void longTextsAreCutAsACardCutsThem_data();
+    void longTextsAreCutAsACardCutsThem();
     void badInputNeverHurts_data();
     void badInputNeverHurts();
+    void onlyOrdinaryFilesAreLoaded_data();
+    void onlyOrdinaryFilesAreLoaded();
+    void oversizedFilesAreRefused_data();
+    void oversizedFilesAreRefused();
 
     void savingOverALongerFileLeavesNoTrace();
     void failuresLeaveEverythingAsItWas_data();
@@ -79,6 +101,7 @@ private slots:
     void appendAddsCardsUnderTheFilesTitles();
     void appendWritesTextsAsStored();
     void appendKeepsAUtf8File();
+    void appendToAnEmptyFileKeepsTheMarksLetters();
     void appendRefusesWhatWindows1252CannotHold();
 
 private:
@@ -126,6 +149,15 @@ void TestCardSetFile::textsRoundTrip_data() {
                                 << "two\nlines" << false;
     QTest::newRow("leading tab") << "\tx"
                                  << "\tx" << false;
+    // Their Windows-1252 bytes are those of the UTF-8 byte-order mark.
+    QTest::newRow("the mark's letters, then a quote") << "\u00EF\u00BB\u00BF\"Fr"
+                                                      << "\u00EF\u00BB\u00BF\"Fr" << false;
+    QTest::newRow("the mark's letters alone") << "\u00EF\u00BB\u00BF"
+                                              << "\u00EF\u00BB\u00BF" << false;
+    QTest::newRow("U+FEFF first") << QChar(0xFEFF) + QStringLiteral("x")
+                                  << QChar(0xFEFF) + QStringLiteral("x") << false;
+    QTest::newRow("DOS end-of-file byte") << "\x1A"
+                                          << "\x1A" << false;
 }
 
 void TestCardSetFile::textsRoundTrip() {
@@ -186,6 +218,73 @@ void TestCardSetFile::textsOutsideWindows1252AreSavedAsUtf8() {
     QVERIFY(bytes.contains("\xCE\xA9mega\r\n"));
 }
 
+void TestCardSetFile::titleThatBeginsLikeTheMarkSurvivesASave() {
+    // The first title is U+00EF U+00BB U+00BF "Fr, after a space the reader skips.
+    writeBytes(path("fr.crd"),
+               QByteArray::fromHex("20efbbbf2246720d0a44650d0a636861740d0a4b61747a650d0a"
+                                   "636869656e0d0a48756e640d0a"));
+    auto loaded = std::make_unique<CardSet>();
+    QVERIFY(ReadCardSetFile(path("fr.crd"), *loaded).ok);
+    QCOMPARE(textsOf(*loaded),
+             (QStringList{"2", "\u00EF\u00BB\u00BF\"Fr", "De", "chat", "Katze", "chien", "Hund"}));
+
+    QVERIFY(WriteCardSetFile(path("again.crd"), *loaded).ok);
+    auto reloaded = std::make_unique<CardSet>();
+    QVERIFY(ReadCardSetFile(path("again.crd"), *reloaded).ok);
+    QCOMPARE(textsOf(*reloaded), textsOf(*loaded));
+}
+
+void TestCardSetFile::everySavedSetLoadsBack() {
+    // Random texts built from the pieces that the file's syntax treats specially.
+    const QStringList pieces = {"a",
+                                "\u00E9",
+                                " ",
+                                "  ",
+                                ",",
+                                "\"",
+                                "\r\n",
+                                "\r",
+                                "\n",
+                                "\t",
+                                "\x1A",
+                                "\u00EF\u00BB\u00BF",
+                                QString(QChar(0xFEFF)),
+                                "\u03A9",
+                                QString::fromUcs4(U"\U0001F600")};
+    QRandomGenerator random(8);
+    const auto randomText = [&] {
+        QString text;
+        for (int n = random.bounded(5); n > 0; --n)
+            text += pieces.at(random.bounded(int(pieces.size())));
+        return text;
+    };
+    for (int trial = 0; trial < 150; ++trial) {
+        auto set = std::make_unique<CardSet>();
+        set->setCount(1 + random.bounded(3));
+        for (int i = 0; i <= set->count(); ++i) {
+            (*set)[i].setFront(randomText());
+            (*set)[i].setBack(randomText());
+        }
+        const FileResult saved = WriteCardSetFile(path("random.crd"), *set);
+        QVERIFY2(saved.ok, qPrintable(saved.error));
+        auto loaded = std::make_unique<CardSet>();
+        QVERIFY(ReadCardSetFile(path("random.crd"), *loaded).ok);
+
+        const QStringList expected = textsOf(*set);
+        QStringList actual = textsOf(*loaded);
+        if (saved.quotesReplaced) {
+            // The one change a save may make, and says it made.
+            for (QString& text : actual)
+                text.replace(QChar(0x201C), u'"').replace(QChar(0x201D), u'"');
+        }
+        QVERIFY2(actual == expected,
+                 qPrintable(QStringLiteral("trial %1: saved %2, loaded %3")
+                                .arg(trial)
+                                .arg(expected.join(u'|').toUtf8().toHex(),
+                                     textsOf(*loaded).join(u'|').toUtf8().toHex())));
+    }
+}
+
 void TestCardSetFile::recordCounts_data() {
     QTest::addColumn<int>("cardsInFile");
     QTest::addColumn<int>("cardsLoaded");
@@ -234,6 +333,48 @@ void TestCardSetFile::fileWithoutRecordsIsRefused() {
     QCOMPARE((*set)[4].front(), QStringLiteral("card front 4"));
 }
 
+void TestCardSetFile::paddingAfterTheLastRecordIsNoCard_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("texts"); // the count, then the titles and the cards
+    const QByteArray oneCard = "t1\r\nt2\r\nf1\r\nb1\r\n";
+    const QStringList asOneCard = {"1", "t1", "t2", "f1", "b1"};
+    const QStringList twoCards = {"2", "t1", "t2", "f1", "b1"};
+    QTest::newRow("an empty line") << oneCard + "\r\n" << asOneCard;
+    QTest::newRow("spaces") << oneCard + "   " << asOneCard;
+    QTest::newRow("spaces and a line end") << oneCard + "  \r\n" << asOneCard;
+    QTest::newRow("DOS end-of-file byte") << oneCard + "\x1A" << asOneCard;
+    QTest::newRow("end-of-file byte after spaces, then a line end") << oneCard + "  \x1A\r\n"
+                                                                    << asOneCard;
+    QTest::newRow("empty quotes") << oneCard + "\"\"" << asOneCard;
+    QTest::newRow("end-of-file byte in a UTF-8 file")
+        << "\xEF\xBB\xBF" + oneCard + "\x1A" << asOneCard;
+    QTest::newRow("titles only, then an empty line")
+        << QByteArray("t1\r\nt2\r\n\r\n") << QStringList{"1", "t1", "t2", "", ""};
+
+    QTest::newRow("two empty lines are a blank card") << oneCard + "\r\n\r\n"
+                                                      << twoCards + QStringList{"", ""};
+    QTest::newRow("a front without its back is a card") << oneCard + "f2\r\n"
+                                                        << twoCards + QStringList{"f2", ""};
+    QTest::newRow("an end-of-file byte with a back is a card")
+        << oneCard + "\x1A\r\nb2\r\n"
+        << twoCards + QStringList{"\x1A", "b2"};
+    QTest::newRow("an end-of-file byte inside a text is kept")
+        << oneCard + "f\x1A\r\n"
+        << twoCards + QStringList{"f\x1A", ""};
+}
+
+void TestCardSetFile::paddingAfterTheLastRecordIsNoCard() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, texts);
+    writeBytes(path("padded.crd"), bytes);
+    auto set = numberedSet(4);
+    QVERIFY(ReadCardSetFile(path("padded.crd"), *set).ok);
+    QCOMPARE(textsOf(*set), texts);
+    // The place after the last card was not written.
+    QCOMPARE((*set)[set->count() + 1].front(),
+             QStringLiteral("card front %1").arg(set->count() + 1));
+}
+
 void TestCardSetFile::loadingKeepsShownMarksAndLaterPlaces() {
     writeBytes(path("two.crd"), numberedFile(2));
     auto set = numberedSet(5);
@@ -254,6 +395,32 @@ void TestCardSetFile::longItemsKeepTheirFirst128Characters() {
     QCOMPARE((*set)[1].back(), QString(128, u'a'));
 }
 
+void TestCardSetFile::longTextsAreCutAsACardCutsThem_data() {
+    QTest::addColumn<QString>("text");
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    const QString letters(CardTextLength - 1, u'a');
+    QString emojis;
+    for (int i = 0; i < 200; ++i)
+        emojis += emoji;
+    QTest::newRow("emoji at character 128") << letters + emoji + "bcd";
+    QTest::newRow("emoji at character 129") << letters + "b" + emoji + "cd";
+    QTest::newRow("200 emojis") << emojis;
+    QTest::newRow("Windows-1252 letters and emojis") << "\u00E9" + emojis.left(300);
+}
+
+void TestCardSetFile::longTextsAreCutAsACardCutsThem() {
+    QFETCH(QString, text);
+    Card typed;
+    typed.setFront(text);
+    writeBytes(path("long.crd"),
+               Bom + "t1\r\nt2\r\n" + text.toUtf8() + "\r\n\"" + text.toUtf8() + "\"\r\n");
+    auto set = std::make_unique<CardSet>();
+    QVERIFY(ReadCardSetFile(path("long.crd"), *set).ok);
+    QCOMPARE((*set)[1].front(), typed.front());
+    QCOMPARE((*set)[1].back(), typed.front());
+    QVERIFY(!(*set)[1].front().back().isHighSurrogate());
+}
+
 void TestCardSetFile::badInputNeverHurts_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("count");
@@ -263,9 +430,6 @@ void TestCardSetFile::badInputNeverHurts_data() {
     QRandomGenerator random(42);
     random.fillRange(reinterpret_cast<quint32*>(binary.data()), binary.size() / 4);
     QTest::newRow("binary") << binary << -1 << QString();
-
-    QByteArray hugeLine = "t1\r\nt2\r\n" + QByteArray(30 * 1024 * 1024, 'x') + "\r\nafter\r\n";
-    QTest::newRow("a 30 MB line") << hugeLine << 1 << "after";
 
     QTest::newRow("NUL bytes") << QByteArray("t\0\r\nu\r\na\0b\r\nc\r\n", 14) << 1 << "c";
     QTest::newRow("unterminated quote")
@@ -288,6 +452,83 @@ void TestCardSetFile::badInputNeverHurts() {
         QCOMPARE((*set)[i].Back.size(), CardTextLength);
     }
     if (count >= 0) {
+        QCOMPARE(set->count(), count);
+        QCOMPARE((*set)[count].back(), lastBack);
+    }
+}
+
+void TestCardSetFile::onlyOrdinaryFilesAreLoaded_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a pipe") << "pipe.crd";
+    QTest::newRow("a link to a pipe") << "to-pipe.crd";
+    QTest::newRow("a link to a device") << "zero.crd";
+}
+
+void TestCardSetFile::onlyOrdinaryFilesAreLoaded() {
+    QFETCH(QString, name);
+    QCOMPARE(mkfifo(QFile::encodeName(path("pipe.crd")).constData(), 0600), 0);
+    QVERIFY(QFile::link(path("pipe.crd"), path("to-pipe.crd")));
+    // The link is only looked at: the device behind it is never opened.
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path("zero.crd")));
+    auto set = numberedSet(3);
+
+    // Opening the pipe would wait for a writer and the device never ends: should the
+    // load try either, the alarm ends this program instead of hanging the suite.
+    alarm(10);
+    const FileResult result = ReadCardSetFile(path(name), *set);
+    alarm(0);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.error, QStringLiteral("It is not an ordinary file."));
+    QCOMPARE(textsOf(*set), textsOf(*numberedSet(3)));
+}
+
+void TestCardSetFile::oversizedFilesAreRefused_data() {
+    // Files made of head, then NUL bytes (left as holes, so that the test stays fast),
+    // then tail, size bytes in all.
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QByteArray>("tail");
+    QTest::addColumn<int>("count"); // -1: refused
+    QTest::addColumn<QString>("lastBack");
+    const QByteArray titles = "t1\r\nt2\r\n";
+    const QByteArray lastBack = "\r\nb1\r\n";
+    const qint64 limit = TextItemReader::ReadLimit;
+    QTest::newRow("2 GB") << titles << (qint64(2) << 30) << lastBack << -1 << QString();
+    QTest::newRow("a 30 MB line") << titles << qint64(30) * 1024 * 1024 << lastBack << -1
+                                  << QString();
+    QTest::newRow("one byte beyond the limit")
+        << titles << limit + 1 << lastBack << -1 << QString();
+    QTest::newRow("the limit") << titles << limit << lastBack << 1 << "b1";
+    QTest::newRow("all the records within the limit, 2 GB in all")
+        << numberedFile(MaxCards) << (qint64(2) << 30) << QByteArray("never read") << MaxCards
+        << "file back 200";
+}
+
+void TestCardSetFile::oversizedFilesAreRefused() {
+    QFETCH(QByteArray, head);
+    QFETCH(qint64, size);
+    QFETCH(QByteArray, tail);
+    QFETCH(int, count);
+    QFETCH(QString, lastBack);
+    {
+        QFile file(path("big.crd"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(head), head.size());
+        QVERIFY(file.resize(size - tail.size()));
+        QVERIFY(file.seek(size - tail.size()));
+        QCOMPARE(file.write(tail), tail.size());
+    }
+    QCOMPARE(QFileInfo(path("big.crd")).size(), size);
+
+    auto set = numberedSet(3);
+    const FileResult result = ReadCardSetFile(path("big.crd"), *set);
+    if (count < 0) {
+        QVERIFY(!result.ok);
+        QCOMPARE(result.error, QStringLiteral("It is not a card set: it is far larger than a "
+                                              "set of 200 cards can be."));
+        QCOMPARE(textsOf(*set), textsOf(*numberedSet(3)));
+    } else {
+        QVERIFY2(result.ok, qPrintable(result.error));
         QCOMPARE(set->count(), count);
         QCOMPARE((*set)[count].back(), lastBack);
     }
@@ -405,6 +646,18 @@ void TestCardSetFile::appendKeepsAUtf8File() {
     QCOMPARE(loaded->count(), 1);
     QCOMPARE(loaded->header().front(), QStringLiteral("t\u00E9"));
     QCOMPARE((*loaded)[1].front(), QStringLiteral("\u03A9 and caf\u00E9"));
+}
+
+void TestCardSetFile::appendToAnEmptyFileKeepsTheMarksLetters() {
+    writeBytes(path("empty.crd"), {});
+    auto set = numberedSet(2);
+    (*set)[1].setFront(QStringLiteral("\u00EF\u00BB\u00BF\"Fr"));
+    QVERIFY(AppendToCardSetFile(path("empty.crd"), *set).ok);
+    // Without a header of its own, the file's first card gives the titles.
+    auto loaded = std::make_unique<CardSet>();
+    QVERIFY(ReadCardSetFile(path("empty.crd"), *loaded).ok);
+    QCOMPARE(textsOf(*loaded), (QStringList{"1", "\u00EF\u00BB\u00BF\"Fr", "card back 1",
+                                            "card front 2", "card back 2"}));
 }
 
 void TestCardSetFile::appendRefusesWhatWindows1252CannotHold() {

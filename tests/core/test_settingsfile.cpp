@@ -1,8 +1,12 @@
 #include "core/settingsfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -21,6 +25,7 @@ class TestSettingsFile : public QObject {
 private slots:
     void reading_data();
     void reading();
+    void missingFileChangesNothing_data();
     void missingFileChangesNothing();
     void writingGivesTheSixItems_data();
     void writingGivesTheSixItems();
@@ -78,13 +83,37 @@ void TestSettingsFile::reading() {
     QTEST(int(settings.ColorChanges), "colorChanges");
 }
 
+void TestSettingsFile::missingFileChangesNothing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("absent") << "absent.ini";
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a pipe") << "pipe.ini";
+    QTest::newRow("a link to a pipe") << "to-pipe.ini";
+    QTest::newRow("a link to a device") << "zero.ini";
+    QTest::newRow("a link to nothing") << "dangling.ini";
+}
+
 void TestSettingsFile::missingFileChangesNothing() {
+    QFETCH(QString, name);
     QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    QCOMPARE(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe.ini"))).constData(), 0600),
+             0);
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("pipe.ini")),
+                        dir.filePath(QStringLiteral("to-pipe.ini"))));
+    // The link is only looked at: the device behind it is never opened.
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("zero.ini"))));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("absent.ini")),
+                        dir.filePath(QStringLiteral("dangling.ini"))));
     Settings settings;
     settings.CardOrder = 3;
     settings.CardFont = QStringLiteral("Arial");
-    ReadSettingsFile(dir.filePath(QStringLiteral("absent.ini")), settings);
-    ReadSettingsFile(dir.path(), settings); // a folder where the file should be
+
+    // Opening the pipe would wait for a writer and the device never ends: should the
+    // read try either, the alarm ends this program instead of hanging the suite.
+    alarm(10);
+    ReadSettingsFile(dir.filePath(name), settings);
+    alarm(0);
     QCOMPARE(settings.CardOrder, qint16(3));
     QCOMPARE(settings.CardFont, QStringLiteral("Arial"));
 }

@@ -1,15 +1,23 @@
 #include "core/textitemreader.h"
 
+#include "core/cardset.h"
+
 #include <QBuffer>
 #include <QTest>
 
 namespace {
 
-QStringList readAll(const QByteArray& bytes, FileEncoding* encoding = nullptr) {
+const QByteArray Bom("\xEF\xBB\xBF");
+const QString Emoji = QString::fromUcs4(U"\U0001F600");
+// Made from its code: QString drops a leading U+FEFF of a char literal as a mark.
+const QString ZeroWidthNoBreakSpace(QChar(0xFEFF));
+
+QStringList readAll(const QByteArray& bytes, FileEncoding* encoding = nullptr,
+                    qint64 blockSize = TextItemReader::DefaultBlockSize) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    TextItemReader reader(buffer);
+    TextItemReader reader(buffer, blockSize);
     QStringList items;
     while (!reader.atEnd())
         items << reader.readItem();
@@ -28,6 +36,11 @@ private slots:
     void encodings_data();
     void encodings();
     void lineEndSplitAcrossBlocks();
+    void textDoesNotDependOnWhereBlocksEnd_data();
+    void textDoesNotDependOnWhereBlocksEnd();
+    void damagedByteAtTheEndOfABlockShiftsNothing();
+    void longItemsKeepOneCodePointMoreThanACard_data();
+    void longItemsKeepOneCodePointMoreThanACard();
     void readingPastTheEndGivesEmptyItems();
 };
 
@@ -107,6 +120,79 @@ void TestTextItemReader::lineEndSplitAcrossBlocks() {
     const QStringList items = readAll(bytes);
     QCOMPARE(items.size(), 2);
     QCOMPARE(items.at(1), QStringLiteral("next"));
+}
+
+void TestTextItemReader::textDoesNotDependOnWhereBlocksEnd_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("lone lead byte before a comma") << Bom + "a\xC3,b\r\nc\r\n"
+                                                   << QStringList{"a\uFFFD", "b", "c"};
+    QTest::newRow("cut three-byte sequence before a comma") << Bom + "\xE2\x82,x\r\n"
+                                                            << QStringList{"\uFFFD\uFFFD", "x"};
+    QTest::newRow("cut four-byte sequence before a line end")
+        << Bom + "\xF0\x9F\x98\r\nz" << QStringList{"\uFFFD\uFFFD\uFFFD", "z"};
+    QTest::newRow("stray continuation bytes")
+        << Bom + "\x80\x80\x80\x80\x80,q" << QStringList{QString(5, QChar(0xFFFD)), "q"};
+    QTest::newRow("whole sequences of every length")
+        << Bom + "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80,\xCE\xA9"
+        << QStringList{"\u00E9\u20AC" + Emoji, "\u03A9"};
+    QTest::newRow("overlong forms and encoded surrogates")
+        << Bom + "\xC0\xAF,\xED\xA0\x80,\xE0\x80\xAF,ok"
+        << QStringList{"\uFFFD\uFFFD", "\uFFFD\uFFFD\uFFFD", "\uFFFD\uFFFD\uFFFD", "ok"};
+    QTest::newRow("lead byte at the end of the file")
+        << Bom + "x\r\n\xE2\x82" << QStringList{"x", "\uFFFD\uFFFD"};
+    QTest::newRow("U+FEFF after the mark is text")
+        << Bom + Bom + "x\r\n" + Bom + "y"
+        << QStringList{ZeroWidthNoBreakSpace + "x", ZeroWidthNoBreakSpace + "y"};
+    QTest::newRow("Windows-1252 that starts like the mark")
+        << QByteArray("\xEF\xBB,\xBF\xE9") << QStringList{"\u00EF\u00BB", "\u00BF\u00E9"};
+    QTest::newRow("mark only") << Bom << QStringList{};
+}
+
+void TestTextItemReader::textDoesNotDependOnWhereBlocksEnd() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, items);
+    FileEncoding whole = FileEncoding::Windows1252;
+    QCOMPARE(readAll(bytes, &whole), items);
+    // Every block size up to the whole puts block ends at every offset of the bytes.
+    for (qint64 blockSize = 1; blockSize <= bytes.size(); ++blockSize) {
+        FileEncoding encoding = FileEncoding::Windows1252;
+        const QStringList split = readAll(bytes, &encoding, blockSize);
+        QVERIFY2(split == items, qPrintable(QStringLiteral("block size %1").arg(blockSize)));
+        QCOMPARE(encoding, whole);
+    }
+}
+
+void TestTextItemReader::damagedByteAtTheEndOfABlockShiftsNothing() {
+    // A lone lead byte as the last byte of the first 64 KiB block, then a comma.
+    QByteArray bytes = Bom + "t1\r\nt2\r\n";
+    bytes += QByteArray(TextItemReader::DefaultBlockSize - 1 - bytes.size(), 'a');
+    bytes += "\xC3,back 1\r\nfront 2\r\nback 2\r\n";
+    QCOMPARE(readAll(bytes), (QStringList{"t1", "t2", QString(CardTextLength + 1, u'a'), "back 1",
+                                          "front 2", "back 2"}));
+}
+
+void TestTextItemReader::longItemsKeepOneCodePointMoreThanACard_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("item");
+    const QString letters(CardTextLength - 1, u'a');
+    QString emojis;
+    for (int i = 0; i < 200; ++i)
+        emojis += Emoji;
+    QTest::newRow("300 letters") << QString(300, u'b') << QString(CardTextLength + 1, u'b');
+    QTest::newRow("emoji at character 128") << letters + Emoji + "xyz" << letters + Emoji + "x";
+    QTest::newRow("emoji at character 129")
+        << letters + "x" + Emoji + "yz" << letters + "x" + Emoji;
+    QTest::newRow("emoji at character 130") << letters + "xy" + Emoji << letters + "xy";
+    QTest::newRow("200 emojis") << emojis << emojis.left(2 * (CardTextLength + 1));
+    QTest::newRow("200 emojis quoted")
+        << "\"" + emojis + "\"" << emojis.left(2 * (CardTextLength + 1));
+}
+
+void TestTextItemReader::longItemsKeepOneCodePointMoreThanACard() {
+    QFETCH(QString, text);
+    QFETCH(QString, item);
+    QCOMPARE(readAll(Bom + text.toUtf8() + "\r\nnext\r\n"), (QStringList{item, "next"}));
 }
 
 void TestTextItemReader::readingPastTheEndGivesEmptyItems() {
