@@ -405,6 +405,7 @@ void TestCardSetFile::longTextsAreCutAsACardCutsThem_data() {
     QTest::newRow("emoji at character 128") << letters + emoji + "bcd";
     QTest::newRow("emoji at character 129") << letters + "b" + emoji + "cd";
     QTest::newRow("200 emojis") << emojis;
+    QTest::newRow("accented letter across character 128") << letters + "e\u0301";
     QTest::newRow("Windows-1252 letters and emojis") << "\u00E9" + emojis.left(300);
 }
 
