@@ -125,6 +125,12 @@ void TestCardSetFile::textsRoundTrip_data() {
                                 << "two\nlines" << false;
     QTest::newRow("leading tab") << "\tx"
                                  << "\tx" << false;
+    QTest::newRow("leading byte-order mark") << "\uFEFF\u03A9"
+                                             << "\uFEFF\u03A9" << false;
+    // Found by the round-trip fuzzer.
+    QTest::newRow("leading byte-order mark in Windows-1252")
+        << "\u00EF\u00BB\u00BFcaf\u00E9"
+        << "\u00EF\u00BB\u00BFcaf\u00E9" << false;
 }
 
 void TestCardSetFile::textsRoundTrip() {
@@ -144,6 +150,9 @@ void TestCardSetFile::textsRoundTrip() {
     const FileResult read = ReadCardSetFile(path("set.crd"), *back);
     QVERIFY2(read.ok, qPrintable(read.error));
     QCOMPARE(back->count(), 3);
+    QEXPECT_FAIL("leading byte-order mark in Windows-1252",
+                 "a first title starting with the mark's bytes makes the file read as UTF-8",
+                 Abort);
     QCOMPARE(back->header().front(), loaded);
     QCOMPARE(back->header().back(), QStringLiteral("card backs"));
     QCOMPARE((*back)[2].front(), loaded);
@@ -271,6 +280,12 @@ void TestCardSetFile::badInputNeverHurts_data() {
         << QByteArray("t1\r\nt2\r\n\"never closed\r\nmore\r\n") << 1 << "";
     QTest::newRow("invalid UTF-8 after the mark")
         << QByteArray("\xEF\xBB\xBFt1\r\nt2\r\n\xC3\x28\xFF\r\nok\r\n") << 1 << "ok";
+
+    // Found by the short-read fuzzer: a Windows-1252 letter in a UTF-8 file, as the last
+    // byte of the reader's first 64 KiB block, takes the line end after it along.
+    QByteArray strayByte = "\xEF\xBB\xBFt1\nt2\nfront\n";
+    strayByte += QByteArray(64 * 1024 - 1 - strayByte.size(), 'x') + "\xE9\nfront 2\nlast\n";
+    QTest::newRow("stray byte at the end of a block") << strayByte << 2 << "last";
 }
 
 void TestCardSetFile::badInputNeverHurts() {
@@ -288,6 +303,9 @@ void TestCardSetFile::badInputNeverHurts() {
     }
     if (count >= 0) {
         QCOMPARE(set->count(), count);
+        QEXPECT_FAIL("stray byte at the end of a block",
+                     "the character after an unfinished UTF-8 sequence that ends a block is lost",
+                     Abort);
         QCOMPARE((*set)[count].back(), lastBack);
     }
 }

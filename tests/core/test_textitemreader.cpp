@@ -1,21 +1,26 @@
 #include "core/textitemreader.h"
+#include "tests/core/shortreaddevice.h"
 
 #include <QBuffer>
 #include <QTest>
 
 namespace {
 
-QStringList readAll(const QByteArray& bytes, FileEncoding* encoding = nullptr) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    TextItemReader reader(buffer);
+QStringList readAll(QIODevice& device, FileEncoding* encoding = nullptr) {
+    TextItemReader reader(device);
     QStringList items;
     while (!reader.atEnd())
         items << reader.readItem();
     if (encoding)
         *encoding = reader.encoding();
     return items;
+}
+
+QStringList readAll(const QByteArray& bytes, FileEncoding* encoding = nullptr) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return readAll(buffer, encoding);
 }
 
 } // namespace
@@ -28,6 +33,8 @@ private slots:
     void encodings_data();
     void encodings();
     void lineEndSplitAcrossBlocks();
+    void shortReadsGiveWhatOneBufferGives_data();
+    void shortReadsGiveWhatOneBufferGives();
     void readingPastTheEndGivesEmptyItems();
 };
 
@@ -107,6 +114,42 @@ void TestTextItemReader::lineEndSplitAcrossBlocks() {
     const QStringList items = readAll(bytes);
     QCOMPARE(items.size(), 2);
     QCOMPARE(items.at(1), QStringLiteral("next"));
+}
+
+void TestTextItemReader::shortReadsGiveWhatOneBufferGives_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<qint64>>("readSizes");
+    const QByteArray mixed("a,\"b, c\"\r\n  d \r\n\"e\r\nf\" x\rg\n\r\n\xE9\x80");
+    for (qint64 size = 1; size <= 4; ++size)
+        QTest::addRow("mixed file, reads of %lld", size) << mixed << QList<qint64>{size};
+    QTest::newRow("mixed file, reads of 1, 3, 2") << mixed << QList<qint64>{1, 3, 2};
+    QTest::newRow("CR and LF in two reads") << QByteArray("a\r\nb\r\n") << QList<qint64>{2};
+    QTest::newRow("UTF-8 character in two reads") << QByteArray("\xEF\xBB\xBF"
+                                                                "caf\xC3\xA9\r\n")
+                                                  << QList<qint64>{7};
+    // Found by the short-read fuzzer.
+    QTest::newRow("byte-order mark in two reads")
+        << QByteArray("\xEF\xBB\xBFx\r\n") << QList<qint64>{1};
+    QTest::newRow("stray byte at the end of a read") << QByteArray("\xEF\xBB\xBF"
+                                                                   "caf\xE9\nx\n")
+                                                     << QList<qint64>{7};
+}
+
+void TestTextItemReader::shortReadsGiveWhatOneBufferGives() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<qint64>, readSizes);
+    FileEncoding whole = FileEncoding::Windows1252;
+    const QStringList expected = readAll(bytes, &whole);
+    ShortReadDevice device(bytes, readSizes);
+    FileEncoding split = FileEncoding::Windows1252;
+    const QStringList items = readAll(device, &split);
+    QEXPECT_FAIL("byte-order mark in two reads", "the mark is looked for in the first read only",
+                 Abort);
+    QEXPECT_FAIL("stray byte at the end of a read",
+                 "the character after an unfinished UTF-8 sequence that ends a read is lost",
+                 Abort);
+    QCOMPARE(items, expected);
+    QCOMPARE(split, whole);
 }
 
 void TestTextItemReader::readingPastTheEndGivesEmptyItems() {
