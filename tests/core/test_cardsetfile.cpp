@@ -158,6 +158,13 @@ void TestCardSetFile::textsRoundTrip_data() {
                                   << QChar(0xFEFF) + QStringLiteral("x") << false;
     QTest::newRow("DOS end-of-file byte") << "\x1A"
                                           << "\x1A" << false;
+    QTest::newRow("U+FEFF first, then a Greek letter")
+        << QChar(0xFEFF) + QStringLiteral("\u03A9") << QChar(0xFEFF) + QStringLiteral("\u03A9")
+        << false;
+    // Found by the round-trip fuzzer.
+    QTest::newRow("leading byte-order mark in Windows-1252")
+        << "\u00EF\u00BB\u00BFcaf\u00E9"
+        << "\u00EF\u00BB\u00BFcaf\u00E9" << false;
 }
 
 void TestCardSetFile::textsRoundTrip() {
@@ -437,6 +444,12 @@ void TestCardSetFile::badInputNeverHurts_data() {
         << QByteArray("t1\r\nt2\r\n\"never closed\r\nmore\r\n") << 1 << "";
     QTest::newRow("invalid UTF-8 after the mark")
         << QByteArray("\xEF\xBB\xBFt1\r\nt2\r\n\xC3\x28\xFF\r\nok\r\n") << 1 << "ok";
+
+    // Found by the short-read fuzzer: a Windows-1252 letter in a UTF-8 file, as the last
+    // byte of the reader's first 64 KiB block, takes the line end after it along.
+    QByteArray strayByte = "\xEF\xBB\xBFt1\nt2\nfront\n";
+    strayByte += QByteArray(64 * 1024 - 1 - strayByte.size(), 'x') + "\xE9\nfront 2\nlast\n";
+    QTest::newRow("stray byte at the end of a block") << strayByte << 2 << "last";
 }
 
 void TestCardSetFile::badInputNeverHurts() {

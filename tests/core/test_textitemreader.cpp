@@ -1,4 +1,5 @@
 #include "core/textitemreader.h"
+#include "tests/core/shortreaddevice.h"
 
 #include "core/cardset.h"
 
@@ -12,18 +13,23 @@ const QString Emoji = QString::fromUcs4(U"\U0001F600");
 // Made from its code: QString drops a leading U+FEFF of a char literal as a mark.
 const QString ZeroWidthNoBreakSpace(QChar(0xFEFF));
 
-QStringList readAll(const QByteArray& bytes, FileEncoding* encoding = nullptr,
+QStringList readAll(QIODevice& device, FileEncoding* encoding = nullptr,
                     qint64 blockSize = TextItemReader::DefaultBlockSize) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    TextItemReader reader(buffer, blockSize);
+    TextItemReader reader(device, blockSize);
     QStringList items;
     while (!reader.atEnd())
         items << reader.readItem();
     if (encoding)
         *encoding = reader.encoding();
     return items;
+}
+
+QStringList readAll(const QByteArray& bytes, FileEncoding* encoding = nullptr,
+                    qint64 blockSize = TextItemReader::DefaultBlockSize) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return readAll(buffer, encoding, blockSize);
 }
 
 } // namespace
@@ -41,6 +47,8 @@ private slots:
     void damagedByteAtTheEndOfABlockShiftsNothing();
     void longItemsKeepOneCodePointMoreThanACard_data();
     void longItemsKeepOneCodePointMoreThanACard();
+    void shortReadsGiveWhatOneBufferGives_data();
+    void shortReadsGiveWhatOneBufferGives();
     void readingPastTheEndGivesEmptyItems();
 };
 
@@ -193,6 +201,37 @@ void TestTextItemReader::longItemsKeepOneCodePointMoreThanACard() {
     QFETCH(QString, text);
     QFETCH(QString, item);
     QCOMPARE(readAll(Bom + text.toUtf8() + "\r\nnext\r\n"), (QStringList{item, "next"}));
+}
+
+void TestTextItemReader::shortReadsGiveWhatOneBufferGives_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<qint64>>("readSizes");
+    const QByteArray mixed("a,\"b, c\"\r\n  d \r\n\"e\r\nf\" x\rg\n\r\n\xE9\x80");
+    for (qint64 size = 1; size <= 4; ++size)
+        QTest::addRow("mixed file, reads of %lld", size) << mixed << QList<qint64>{size};
+    QTest::newRow("mixed file, reads of 1, 3, 2") << mixed << QList<qint64>{1, 3, 2};
+    QTest::newRow("CR and LF in two reads") << QByteArray("a\r\nb\r\n") << QList<qint64>{2};
+    QTest::newRow("UTF-8 character in two reads") << QByteArray("\xEF\xBB\xBF"
+                                                                "caf\xC3\xA9\r\n")
+                                                  << QList<qint64>{7};
+    // Found by the short-read fuzzer.
+    QTest::newRow("byte-order mark in two reads")
+        << QByteArray("\xEF\xBB\xBFx\r\n") << QList<qint64>{1};
+    QTest::newRow("stray byte at the end of a read") << QByteArray("\xEF\xBB\xBF"
+                                                                   "caf\xE9\nx\n")
+                                                     << QList<qint64>{7};
+}
+
+void TestTextItemReader::shortReadsGiveWhatOneBufferGives() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<qint64>, readSizes);
+    FileEncoding whole = FileEncoding::Windows1252;
+    const QStringList expected = readAll(bytes, &whole);
+    ShortReadDevice device(bytes, readSizes);
+    FileEncoding split = FileEncoding::Windows1252;
+    const QStringList items = readAll(device, &split);
+    QCOMPARE(items, expected);
+    QCOMPARE(split, whole);
 }
 
 void TestTextItemReader::readingPastTheEndGivesEmptyItems() {

@@ -1,0 +1,83 @@
+// A set saved and loaded again is the same set: the same titles, the same number of
+// cards, and every text the same as the windows show it (trailing spaces removed),
+// except for the double quotes the writer says it turned into typographic ones. Cards
+// appended to the saved file load after its own cards, the same way.
+//
+// Input: the last byte gives the number of cards (1 to 200); the bytes before it are
+// texts separated by 0xFF, each read as UTF-8. They fill the titles, then the cards'
+// front and back texts; the texts of cards beyond them are empty.
+#include "core/cardsetfile.h"
+#include "fuzz/fuzzing.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<CardSet> setFrom(const uint8_t* data, size_t size) {
+    FuzzedDataProvider input(data, size);
+    const int count = input.ConsumeIntegralInRange<int>(1, MaxCards);
+    const QList<QByteArray> texts =
+        Fuzzing::bytes(data, input.remaining_bytes()).toByteArray().split('\xFF');
+    auto set = std::make_unique<CardSet>();
+    for (int i = 0; i <= count; ++i) {
+        (*set)[i].setFront(QString::fromUtf8(texts.value(2 * i)));
+        (*set)[i].setBack(QString::fromUtf8(texts.value(2 * i + 1)));
+    }
+    set->setCount(count);
+    return set;
+}
+
+// The texts of cards first to last as the windows show them: front, back, front, ...
+QStringList textsOf(const CardSet& set, int first, int last) {
+    QStringList texts;
+    for (int i = first; i <= last; ++i)
+        texts << set[i].front() << set[i].back();
+    return texts;
+}
+
+void expectSame(const QStringList& written, const QStringList& read, bool quotesReplaced) {
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        if (!Fuzzing::sameText(written.at(i), read.at(i), quotesReplaced))
+            Fuzzing::fail(QStringLiteral("text %1 of the file changed:").arg(i),
+                          written.at(i) + QStringLiteral(" -> ") + read.at(i));
+    }
+}
+
+std::unique_ptr<CardSet> load(const QString& path) {
+    auto set = std::make_unique<CardSet>();
+    const FileResult result = ReadCardSetFile(path, *set);
+    if (!result.ok)
+        Fuzzing::fail("saved file not read:", result.error);
+    return set;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const auto set = setFrom(data, size);
+    const int count = set->count();
+    const QStringList texts = textsOf(*set, 0, count);
+    const QString path = Fuzzing::scratchFile(QStringLiteral("set.crd"), {});
+
+    const FileResult saved = WriteCardSetFile(path, *set);
+    if (!saved.ok)
+        Fuzzing::fail("set not saved:", saved.error);
+    const auto loaded = load(path);
+    if (loaded->count() != count)
+        Fuzzing::fail("card count changed:", QString::number(loaded->count()));
+    expectSame(texts, textsOf(*loaded, 0, count), saved.quotesReplaced);
+
+    const FileResult appended = AppendToCardSetFile(path, *set);
+    if (!appended.ok)
+        Fuzzing::fail("set not appended:", appended.error);
+    const auto combined = load(path);
+    const int total = qMin(2 * count, MaxCards);
+    if (combined->count() != total)
+        Fuzzing::fail("card count after appending:", QString::number(combined->count()));
+    expectSame(texts, textsOf(*combined, 0, count), saved.quotesReplaced);
+    expectSame(texts.mid(2, 2 * (total - count)), textsOf(*combined, count + 1, total),
+               appended.quotesReplaced);
+    return 0;
+}

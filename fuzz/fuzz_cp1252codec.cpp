@@ -1,0 +1,20 @@
+// Every byte decodes to a character that encodes to the same byte, so a Windows-1252
+// file read and saved keeps its bytes; and a text that can be encoded decodes back to
+// itself (the input taken as UTF-16 for that).
+#include "core/cp1252codec.h"
+#include "fuzz/fuzzing.h"
+
+#include <cstring>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray bytes = Fuzzing::bytes(data, size).toByteArray();
+    const QString decoded = Cp1252::decode(bytes);
+    if (!Cp1252::canEncode(decoded) || Cp1252::encode(decoded) != bytes)
+        Fuzzing::fail("bytes changed on the way through Windows-1252:", decoded);
+
+    QString text(static_cast<qsizetype>(size / 2), Qt::Uninitialized);
+    std::memcpy(text.data(), data, size / 2 * 2);
+    if (Cp1252::canEncode(text) && Cp1252::decode(Cp1252::encode(text)) != text)
+        Fuzzing::fail("an encodable text changed on the way through Windows-1252:", text);
+    return 0;
+}

@@ -1,0 +1,25 @@
+// Any settings file must load without a crash, a hang or runaway memory, and what it
+// gave must come back the same from the file the program writes at its end.
+#include "core/settingsfile.h"
+#include "fuzz/fuzzing.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QString path =
+        Fuzzing::scratchFile(QStringLiteral("read.ini"), Fuzzing::bytes(data, size));
+    Settings read;
+    ReadSettingsFile(path, read);
+
+    const QString written = Fuzzing::scratchFile(QStringLiteral("written.ini"), {});
+    const FileResult result = WriteSettingsFile(written, read);
+    if (!result.ok)
+        Fuzzing::fail("settings not written:", result.error);
+    Settings again;
+    ReadSettingsFile(written, again);
+    if (again.CardOrder != read.CardOrder || again.FaceOrder != read.FaceOrder ||
+        again.ColorChanges != read.ColorChanges)
+        Fuzzing::fail("numbers changed on the way back");
+    if (!Fuzzing::sameText(read.CardFont, again.CardFont, true))
+        Fuzzing::fail("card font changed on the way back:",
+                      read.CardFont + QStringLiteral(" -> ") + again.CardFont);
+    return 0;
+}

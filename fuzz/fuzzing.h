@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+// What the fuzz targets share: a scratch folder of their own and a way to report a
+// finding that libFuzzer keeps as a crash input.
+namespace Fuzzing {
+
+inline QByteArrayView bytes(const uint8_t* data, size_t size) {
+    return QByteArrayView(data, static_cast<qsizetype>(size));
+}
+
+// The path of a file called name in a temporary folder private to this process (below
+// TMPDIR), now holding bytes.
+QString scratchFile(const QString& name, QByteArrayView bytes);
+
+// Tells what went wrong and aborts, which libFuzzer records as a finding.
+[[noreturn]] void fail(const QString& what, const QString& detail = QString());
+
+// Whether a text read back from a file is the text written: the same characters, except
+// that a double quote may have become a typographic one where the writer said it
+// replaced quotes.
+bool sameText(const QString& written, const QString& read, bool quotesReplaced);
+
+} // namespace Fuzzing
