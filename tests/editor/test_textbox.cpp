@@ -213,7 +213,9 @@ void TestTextBox::everyWayInKeepsOneLineAndTheLimit_data() {
 
     const QList<std::pair<Way, const char*>> ways{
         {Way::Paste, "paste"}, {Way::Drop, "drop"}, {Way::InputMethod, "input method"}};
-    for (const auto& [way, name] : ways) {
+    for (const auto& entry : ways) {
+        const Way way = entry.first;
+        const char* name = entry.second;
         const auto row = [&](const char* what) -> QTestData& {
             return QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(name, what))) << int(way);
         };
