@@ -57,14 +57,14 @@ void DelimitedRecords::readField(QString* field) {
     readPlain(field);
 }
 
-QStringList DelimitedRecords::next(qsizetype kept) {
-    QStringList fields;
+const QStringList& DelimitedRecords::next(qsizetype kept) {
+    m_fields.clear();
     while (true) {
         QString field;
-        const bool keep = fields.size() < kept;
+        const bool keep = m_fields.size() < kept;
         readField(keep ? &field : nullptr);
         if (keep)
-            fields << field;
+            m_fields << field;
         if (atEnd())
             break;
         const QChar stop = m_text.at(m_pos++);
@@ -74,5 +74,5 @@ QStringList DelimitedRecords::next(qsizetype kept) {
             ++m_pos;
         break;
     }
-    return fields;
+    return m_fields;
 }

@@ -20,8 +20,9 @@ public:
     bool atEnd() const { return m_pos >= m_text.size(); }
 
     // The next record's first `kept` fields (fewer when it has fewer); the rest are read
-    // past without being kept. An empty line is one empty field.
-    QStringList next(qsizetype kept);
+    // past without being kept. An empty line is one empty field. The list is valid until
+    // the next call.
+    const QStringList& next(qsizetype kept);
 
 private:
     // Reads one field and stops at the separator or line end after it (or the end).
@@ -33,4 +34,5 @@ private:
     QStringView m_text;
     QChar m_separator;
     qsizetype m_pos = 0;
+    QStringList m_fields; // reused, so that a file of short lines reads quickly
 };

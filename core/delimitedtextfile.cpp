@@ -12,32 +12,40 @@ namespace {
 
 constexpr char16_t Tab = u'\t';
 
-// The separator of a list of values: of comma, semicolon and tab, the one the first
-// line that is not empty holds most often outside quotes; a comma when it holds none.
-QChar separatorOfFirstLine(QStringView text) {
+struct SeparatorCounts {
     int commas = 0;
     int semicolons = 0;
     int tabs = 0;
+};
+
+// The separator of a list of values, from the first line that holds more than spaces:
+// of comma, semicolon and tab, the one it holds most often outside quotes. A semicolon
+// wins a tie, since lists parted by semicolons are written where commas are common in
+// the texts; a comma is taken when there is none of the three.
+QChar separatorOfFirstLine(QStringView text) {
+    SeparatorCounts counts;
     bool quoted = false;
-    bool lineStarted = false;
+    bool holdsText = false;
     for (const QChar c : text) {
         if (c == u'"')
             quoted = !quoted;
         if (!quoted && (c == u'\r' || c == u'\n')) {
-            if (lineStarted)
+            if (holdsText)
                 break;
+            counts = {};
             continue;
         }
-        lineStarted = true;
+        holdsText = holdsText || c != u' ';
         if (quoted)
             continue;
-        commas += c == u',';
-        semicolons += c == u';';
-        tabs += c == Tab;
+        counts.commas += c == u',';
+        counts.semicolons += c == u';';
+        counts.tabs += c == Tab;
     }
-    if (semicolons > commas && semicolons >= tabs)
+    if (counts.semicolons > 0 && counts.semicolons >= counts.commas &&
+        counts.semicolons >= counts.tabs)
         return QLatin1Char(';');
-    if (tabs > commas && tabs > semicolons)
+    if (counts.tabs > counts.commas)
         return QChar(Tab);
     return QLatin1Char(',');
 }
@@ -69,7 +77,7 @@ LoadResult readDelimitedText(const QString& path, CardSet& set,
     }
     DelimitedRecords records(body, separator);
     while (!records.atEnd()) {
-        const QStringList fields = records.next(back);
+        const QStringList& fields = records.next(back);
         cards.add(cardText(fields.value(front - 1), header.html),
                   cardText(fields.value(back - 1), header.html));
     }

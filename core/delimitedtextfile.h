@@ -17,5 +17,6 @@
 LoadResult readTabSeparatedFile(const QString& path, CardSet& set);
 
 // Fields parted by commas, or by semicolons as spreadsheets write them in many
-// languages: decided from the first line, unless the file names the separator.
+// languages (or by tabs): decided from the first line that holds more than spaces, by
+// the one it holds most often, unless the file names the separator.
 LoadResult readCommaSeparatedFile(const QString& path, CardSet& set);

@@ -16,6 +16,8 @@ const QByteArray Utf8Bom("\xEF\xBB\xBF");
 const QByteArray Utf16LeBom("\xFF\xFE");
 const QByteArray Utf16BeBom("\xFE\xFF");
 
+// Decodes the whole at once; a sequence cut short at the end becomes a replacement
+// character instead of being kept back for more bytes.
 QString decodeAll(QStringDecoder::Encoding encoding, QByteArrayView bytes) {
     QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
     return decoder.decode(bytes);
@@ -60,12 +62,6 @@ FileResult readImportedFile(const QString& path, QByteArray& bytes) {
     return {};
 }
 
-bool isValidUtf8(const QByteArray& bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)decoder.decode(bytes);
-    return !decoder.hasError();
-}
-
 QString decodeImportedText(const QByteArray& bytes) {
     if (bytes.startsWith(Utf8Bom))
         return decodeAll(QStringDecoder::Utf8, QByteArrayView(bytes).sliced(Utf8Bom.size()));
@@ -73,7 +69,7 @@ QString decodeImportedText(const QByteArray& bytes) {
         return decodeAll(QStringDecoder::Utf16LE, QByteArrayView(bytes).sliced(Utf16LeBom.size()));
     if (bytes.startsWith(Utf16BeBom))
         return decodeAll(QStringDecoder::Utf16BE, QByteArrayView(bytes).sliced(Utf16BeBom.size()));
-    if (isValidUtf8(bytes))
+    if (bytes.isValidUtf8())
         return QString::fromUtf8(bytes);
     return Cp1252::decode(bytes);
 }

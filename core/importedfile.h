@@ -14,6 +14,3 @@ FileResult readImportedFile(const QString& path, QByteArray& bytes);
 // The text of a word list: UTF-8 with or without the byte-order mark, UTF-16 behind its
 // mark; bytes that are not valid UTF-8 are read as Windows-1252.
 QString decodeImportedText(const QByteArray& bytes);
-
-// True when bytes are valid UTF-8 throughout.
-bool isValidUtf8(const QByteArray& bytes);

@@ -1,5 +1,7 @@
 #include "core/onelinetext.h"
 
+#include <algorithm>
+
 bool breaksTheLine(QChar c) {
     switch (c.unicode()) {
     case u'\t':
@@ -16,7 +18,9 @@ bool breaksTheLine(QChar c) {
     }
 }
 
-QString textOnOneLine(QStringView text) {
+QString textOnOneLine(const QString& text) {
+    if (std::none_of(text.cbegin(), text.cend(), breaksTheLine))
+        return text;
     QString line;
     line.reserve(text.size());
     for (qsizetype at = 0; at < text.size(); ++at) {

@@ -30,7 +30,7 @@ bool isWindows1252(const QByteArray& bytes) {
     if (encoding && encoding->compare(u"UTF-8", Qt::CaseInsensitive) != 0 &&
         encoding->compare(u"UTF8", Qt::CaseInsensitive) != 0)
         return false;
-    return !isValidUtf8(bytes);
+    return !bytes.isValidUtf8();
 }
 
 } // namespace

@@ -68,14 +68,7 @@ void VocabularyReader::readIdentifiers() {
             continue;
         }
         m_languageIds << m_xml.attributes().value(QStringLiteral("id")).toString();
-        QString name;
-        while (m_xml.readNextStartElement()) {
-            if (named(m_xml, u"name"))
-                name = readText();
-            else
-                m_xml.skipCurrentElement();
-        }
-        m_languageNames << name;
+        m_languageNames << readChildText(u"name");
     }
 }
 
@@ -101,13 +94,7 @@ void VocabularyReader::readEntry() {
             continue;
         }
         const QString id = m_xml.attributes().value(QStringLiteral("id")).toString();
-        QString text;
-        while (m_xml.readNextStartElement()) {
-            if (named(m_xml, u"text"))
-                text = readText();
-            else
-                m_xml.skipCurrentElement();
-        }
+        const QString text = readChildText(u"text");
         if (id == languageId(0))
             front = text;
         else if (id == languageId(1))
@@ -133,6 +120,17 @@ void VocabularyReader::readOldEntry() {
         backRead = backRead || !isFront;
     }
     m_cards.add(front, back);
+}
+
+QString VocabularyReader::readChildText(QStringView child) {
+    QString text;
+    while (m_xml.readNextStartElement()) {
+        if (named(m_xml, child))
+            text = readText();
+        else
+            m_xml.skipCurrentElement();
+    }
+    return text;
 }
 
 QString VocabularyReader::readText() {

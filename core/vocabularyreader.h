@@ -38,6 +38,8 @@ private:
     void readEntry();
     void readOldEntry();
     QString readText(); // the current element's own text, trimmed
+    // Reads the current element's children; the text of the one named child.
+    QString readChildText(QStringView child);
     QString languageId(int which) const;
 
     QXmlStreamReader& m_xml;
