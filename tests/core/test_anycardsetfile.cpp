@@ -175,7 +175,7 @@ void TestAnyCardSetFile::filesThatAreRefusedLeaveTheSetAlone_data() {
         << fixture("entity-declarations.kvtml") << QByteArray()
         << "It declares entities of its own, which vocabulary files never do, so it was not "
            "read.";
-    QTest::newRow("empty word list") << "empty.txt" << QByteArray() << "The file holds no cards.";
+    QTest::newRow("empty word list") << "empty.txt" << QByteArray("") << "The file holds no cards.";
     QTest::newRow("settings lines only")
         << "header.txt" << QByteArray("#separator:tab\n#html:true\n") << "The file holds no cards.";
     QTest::newRow("empty lines and separators only")
@@ -184,18 +184,18 @@ void TestAnyCardSetFile::filesThatAreRefusedLeaveTheSetAlone_data() {
         << "none.kvtml" << QByteArray("<kvtml version=\"2.0\"><entries/></kvtml>")
         << "The file holds no cards.";
     QTest::newRow("empty card-set file")
-        << "empty.crd" << QByteArray() << "The file holds no cards.";
-    QTest::newRow("no such file") << "missing.csv" << QByteArray("-")
-                                  << "No such file or directory";
+        << "empty.crd" << QByteArray("") << "The file holds no cards.";
+    QTest::newRow("no such file") << "missing.csv" << QByteArray() << "No such file or directory";
 }
 
 void TestAnyCardSetFile::filesThatAreRefusedLeaveTheSetAlone() {
     QFETCH(QString, file);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, error);
-    if (QFileInfo(file).isRelative() && bytes != "-")
+    const bool ownFile = QFileInfo(file).isRelative();
+    if (ownFile && !bytes.isNull())
         writeBytes(path(file), bytes);
-    const QString target = QFileInfo(file).isRelative() ? path(file) : file;
+    const QString target = ownFile ? path(file) : file;
 
     auto set = numberedSet(3);
     const LoadResult result = readAnyCardSetFile(target, *set);
