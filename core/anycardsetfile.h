@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/cardset.h"
+#include "core/loadresult.h"
+
+#include <QString>
+
+// The filter of the dialogs that open a set: card-set files first, then the word lists
+// and vocabulary files of other programs that can be read as sets, then every file.
+// Written "description|patterns|...", patterns parted by ';'.
+QString openCardSetFilter();
+
+// Loads a card set from a file of any kind that the open dialogs offer, picked by the
+// name's extension (in any case): ".txt" and ".tsv" are tab-separated word lists, ".csv"
+// comma- or semicolon-separated ones, ".kvtml" KDE vocabulary files, and ".crd" or any
+// other name a card-set file. Set changes only when the whole file was read; notice
+// tells what of a file from another program did not fit.
+LoadResult readAnyCardSetFile(const QString& path, CardSet& set);

@@ -1,0 +1,59 @@
+#include "core/importedcards.h"
+
+#include "core/codepoints.h"
+#include "core/onelinetext.h"
+
+namespace {
+
+// A title as the editor would hold it, or the default where the file gives none.
+QString titleText(const QString& text, const QString& fallback, int& cut) {
+    const QString title = TrimTrailingSpaces(textOnOneLine(text));
+    if (title.isEmpty())
+        return fallback;
+    const QString kept = TrimTrailingSpaces(CodePoints::cut(title, ImportedTitleLength));
+    if (kept != title)
+        ++cut;
+    return kept;
+}
+
+} // namespace
+
+void ImportedCards::setTitles(const QString& front, const QString& back) {
+    m_frontTitle = titleText(front, QStringLiteral("Front"), m_counts.titlesCut);
+    m_backTitle = titleText(back, QStringLiteral("Back"), m_counts.titlesCut);
+}
+
+QString ImportedCards::storedText(const QString& line) {
+    const QString kept = TrimTrailingSpaces(StoredText(line));
+    if (kept != line)
+        ++m_counts.textsCut;
+    return kept;
+}
+
+void ImportedCards::add(const QString& front, const QString& back) {
+    const QString frontLine = TrimTrailingSpaces(textOnOneLine(front));
+    const QString backLine = TrimTrailingSpaces(textOnOneLine(back));
+    if (frontLine.isEmpty() && backLine.isEmpty()) {
+        ++m_emptyPending;
+        return;
+    }
+    m_counts.emptySkipped += m_emptyPending;
+    m_emptyPending = 0;
+    ++m_counts.cards;
+    if (m_cards.size() < MaxCards)
+        m_cards.append({storedText(frontLine), storedText(backLine)});
+}
+
+LoadResult ImportedCards::putInto(CardSet& set) const {
+    if (m_cards.isEmpty())
+        return FileResult::failure(QStringLiteral("The file holds no cards."));
+    set.header().setFront(m_frontTitle);
+    set.header().setBack(m_backTitle);
+    for (qsizetype i = 0; i < m_cards.size(); ++i) {
+        Card& card = set[static_cast<int>(i) + 1];
+        card.setFront(m_cards.at(i).first);
+        card.setBack(m_cards.at(i).second);
+    }
+    set.setCount(static_cast<int>(m_cards.size()));
+    return LoadResult(FileResult(), importNotice(m_counts, m_unit));
+}

@@ -1,0 +1,23 @@
+#include "loadedsets.h"
+
+#include <QFile>
+#include <QTest>
+
+QStringList titlesAndCards(const CardSet& set) {
+    QStringList texts{set.header().front(), set.header().back()};
+    for (int i = 1; i <= qBound(0, set.count(), MaxCards); ++i)
+        texts << set[i].front() << set[i].back();
+    return texts;
+}
+
+bool writeTestFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+void verifyLoaded(const LoadResult& result, const CardSet& set, const QStringList& texts,
+                  const QString& notice) {
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(titlesAndCards(set), texts);
+    QCOMPARE(result.notice, notice);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/cardset.h"
+#include "core/loadresult.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Helpers for the tests of loading sets from other programs' files.
+
+// The face titles, then each card's front and back, up to the count.
+QStringList titlesAndCards(const CardSet& set);
+
+// Writes bytes to a new file at path; false when that fails.
+bool writeTestFile(const QString& path, const QByteArray& bytes);
+
+// Checks that a load succeeded with these titles and cards and this notice.
+void verifyLoaded(const LoadResult& result, const CardSet& set, const QStringList& texts,
+                  const QString& notice);

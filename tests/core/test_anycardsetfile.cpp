@@ -1,0 +1,353 @@
+#include "core/anycardsetfile.h"
+
+#include "core/cardsetfile.h"
+#include "core/textitemreader.h"
+#include "loadedsets.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QVERIFY2(writeTestFile(path, bytes), qPrintable(path));
+}
+
+// A set of n cards whose texts name their card, with every card marked as shown.
+std::unique_ptr<CardSet> numberedSet(int n) {
+    auto set = std::make_unique<CardSet>();
+    set->header().setFront(QStringLiteral("old fronts"));
+    set->header().setBack(QStringLiteral("old backs"));
+    for (int i = 1; i <= MaxCards; ++i) {
+        (*set)[i].setFront(QStringLiteral("old front %1").arg(i));
+        (*set)[i].setBack(QStringLiteral("old back %1").arg(i));
+        (*set)[i].Shown = 1;
+    }
+    set->setCount(n);
+    return set;
+}
+
+QString fixture(const QString& name) {
+    return QFINDTESTDATA(QStringLiteral("import/") + name);
+}
+
+} // namespace
+
+class TestAnyCardSetFile : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+
+    void fixtures_data();
+    void fixtures();
+    void filesThatAreRefusedLeaveTheSetAlone_data();
+    void filesThatAreRefusedLeaveTheSetAlone();
+    void loadingKeepsShownMarksAndLaterPlaces();
+    void extensionPicksTheReader_data();
+    void extensionPicksTheReader();
+    void onlyOrdinaryFilesAreLoaded_data();
+    void onlyOrdinaryFilesAreLoaded();
+    void oversizedFilesAreRefused_data();
+    void oversizedFilesAreRefused();
+    void aFileOfTheLargestSizeIsRead();
+    void filterOffersEveryReaderBetweenCardSetsAndAllFiles();
+
+private:
+    QString path(const QString& name) const { return m_dir->filePath(name); }
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestAnyCardSetFile::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestAnyCardSetFile::fixtures_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("texts"); // titles, then front and back of every card
+    QTest::addColumn<QString>("notice");
+
+    QTest::newRow("notes exported with HTML, identifiers, note types, decks and tags")
+        << "anki-notes.txt"
+        << QStringList{"Front",
+                       "Back",
+                       "der Hund",
+                       "the dog",
+                       "die Katze (pl. die Katzen)",
+                       "the cat",
+                       "Brot & Butter Käse",
+                       "bread & butter, cheese",
+                       "der Apfel",
+                       "the apple, an apple (fruit)",
+                       "{{c1::Ich bin}} müde",
+                       "I am tired",
+                       "3 < 5",
+                       "drei ist kleiner als fünf"}
+        << "";
+    QTest::newRow("quoted fields with a tab, a line break and quotes; column titles")
+        << "quoted-fields.tsv" << QStringList{"English",       "Deutsch",
+                                              "dog",           "der Hund",
+                                              "tab here",      "first line second line",
+                                              "say \"hello\"", "sag \"hallo\"",
+                                              "<b>bold</b>",   "keine HTML-Auswertung"}
+        << "";
+    QTest::newRow("semicolons, as a spreadsheet writes them in German")
+        << "semicolon.csv"
+        << QStringList{"Front", "Back",      "Hund",   "dog",    "Katze; die", "cat",
+                       "Baum",  "tree, the", "Straße", "street", "Haus",       "house"}
+        << "1 line held no card text and was skipped.";
+    QTest::newRow("commas, a line with one field and one with three")
+        << "words.csv"
+        << QStringList{"Front",
+                       "Back",
+                       "dog",
+                       "Hund",
+                       "to go, went, gone",
+                       "gehen, ging, gegangen",
+                       "5\" nail",
+                       "Nagel von 5 Zoll",
+                       "lonely",
+                       "",
+                       "cat",
+                       "Katze"}
+        << "";
+    QTest::newRow("Windows-1252") << "windows-1252.tsv"
+                                  << QStringList{"Front",       "Back",   "café",
+                                                 "Café",        "€ 5",    "fünf Euro",
+                                                 "Straße",      "street", "\u201Cquoted\u201D",
+                                                 "Gänsefüßchen"}
+                                  << "";
+    QTest::newRow("UTF-16, as a spreadsheet saves Unicode text")
+        << "unicode-text.txt" << QStringList{"Front",
+                                             "Back",
+                                             "dog",
+                                             "Hund",
+                                             "\u03A9mega",
+                                             "Omega",
+                                             QString::fromUcs4(U"\U0001F600 smile"),
+                                             "Lächeln"}
+        << "";
+    QStringList first200{"Front", "Back"};
+    for (int i = 1; i <= MaxCards; ++i)
+        first200 << QStringLiteral("front %1").arg(i) << QStringLiteral("back %1").arg(i);
+    QTest::newRow("250 lines") << "250-cards.txt" << first200
+                               << "Kept the first 200 of the 250 cards: a set holds at most 200.";
+    QTest::newRow("vocabulary, version 1")
+        << "vocabulary-v1.kvtml"
+        << QStringList{"English",      "German",         "dog",   "der Hund", "cat", "die Katze",
+                       "fish & chips", "Fisch & Pommes", "whale", "der Wal"}
+        << "";
+    QTest::newRow("vocabulary, version 2")
+        << "vocabulary-v2.kvtml"
+        << QStringList{"English",  "Français", "the house", "la maison",      "the dog",
+                       "le chien", "to be",    "être",      "bread & butter", ""}
+        << "1 entry held no card text and was skipped.";
+}
+
+// Each fixture is loaded through the routine the windows call.
+void TestAnyCardSetFile::fixtures() {
+    QFETCH(QString, file);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, notice);
+    QVERIFY2(!fixture(file).isEmpty(), qPrintable(file));
+
+    auto set = numberedSet(3);
+    verifyLoaded(readAnyCardSetFile(fixture(file), *set), *set, texts, notice);
+}
+
+void TestAnyCardSetFile::filesThatAreRefusedLeaveTheSetAlone_data() {
+    QTest::addColumn<QString>("file");     // a fixture, or a name in the test's folder
+    QTest::addColumn<QByteArray>("bytes"); // what that file holds, for the latter
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("vocabulary that is not well-formed")
+        << fixture("not-well-formed.kvtml") << QByteArray()
+        << "It is not a well-formed vocabulary file. Line 11: Opening and ending tag "
+           "mismatch.";
+    QTest::newRow("vocabulary that declares entities")
+        << fixture("entity-declarations.kvtml") << QByteArray()
+        << "It declares entities of its own, which vocabulary files never do, so it was not "
+           "read.";
+    QTest::newRow("empty word list") << "empty.txt" << QByteArray("") << "The file holds no cards.";
+    QTest::newRow("settings lines only")
+        << "header.txt" << QByteArray("#separator:tab\n#html:true\n") << "The file holds no cards.";
+    QTest::newRow("empty lines and separators only")
+        << "blank.csv" << QByteArray("\r\n;\r\n ; \r\n") << "The file holds no cards.";
+    QTest::newRow("vocabulary without entries")
+        << "none.kvtml" << QByteArray("<kvtml version=\"2.0\"><entries/></kvtml>")
+        << "The file holds no cards.";
+    QTest::newRow("empty card-set file")
+        << "empty.crd" << QByteArray("") << "The file holds no cards.";
+    QTest::newRow("no such file") << "missing.csv" << QByteArray() << "No such file or directory";
+}
+
+void TestAnyCardSetFile::filesThatAreRefusedLeaveTheSetAlone() {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    const bool ownFile = QFileInfo(file).isRelative();
+    if (ownFile && !bytes.isNull())
+        writeBytes(path(file), bytes);
+    const QString target = ownFile ? path(file) : file;
+
+    auto set = numberedSet(3);
+    const LoadResult result = readAnyCardSetFile(target, *set);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.error, error);
+    QVERIFY(result.notice.isEmpty());
+    QCOMPARE(titlesAndCards(*set), titlesAndCards(*numberedSet(3)));
+}
+
+void TestAnyCardSetFile::loadingKeepsShownMarksAndLaterPlaces() {
+    writeBytes(path("two.tsv"), "a\tb\nc\td\n");
+    auto set = numberedSet(5);
+    QVERIFY(readAnyCardSetFile(path("two.tsv"), *set).ok);
+    QCOMPARE(set->count(), 2);
+    QCOMPARE((*set)[1].Shown, qint16(1));
+    QCOMPARE((*set)[3].front(), QStringLiteral("old front 3"));
+    QCOMPARE((*set)[5].back(), QStringLiteral("old back 5"));
+}
+
+void TestAnyCardSetFile::extensionPicksTheReader_data() {
+    // The same bytes read as a card-set file, a tab- or comma-separated list or a
+    // vocabulary file give different sets.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("texts");
+    const QStringList asCardSet{"a", "b", "c\td", "e;f", "g", ""};
+    const QStringList asTabs{"Front", "Back", "a,b", "", "c", "d", "e;f", "", "g", ""};
+    const QStringList asCommas{"Front", "Back", "a", "b", "c d", "", "e;f", "", "g", ""};
+    QTest::newRow(".crd") << "set.crd" << asCardSet;
+    QTest::newRow("unknown extension") << "set.dat" << asCardSet;
+    QTest::newRow("no extension") << "set" << asCardSet;
+    QTest::newRow(".txt") << "list.txt" << asTabs;
+    QTest::newRow(".tsv") << "list.tsv" << asTabs;
+    QTest::newRow(".TXT") << "LIST.TXT" << asTabs;
+    QTest::newRow(".csv") << "list.csv" << asCommas;
+    QTest::newRow(".Csv") << "list.Csv" << asCommas;
+}
+
+void TestAnyCardSetFile::extensionPicksTheReader() {
+    QFETCH(QString, name);
+    QFETCH(QStringList, texts);
+    writeBytes(path(name), "a,b\nc\td\ne;f\ng\n");
+    auto set = numberedSet(3);
+    const LoadResult result = readAnyCardSetFile(path(name), *set);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(titlesAndCards(*set), texts);
+}
+
+void TestAnyCardSetFile::onlyOrdinaryFilesAreLoaded_data() {
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("error");
+    for (const char* extension : {"txt", "csv", "kvtml"}) {
+        const QString ext = QString::fromLatin1(extension);
+        QTest::addRow("a pipe, .%s", extension) << ext << "pipe"
+                                                << "It is not an ordinary file.";
+        QTest::addRow("a link to a pipe, .%s", extension) << ext << "link to pipe"
+                                                          << "It is not an ordinary file.";
+        QTest::addRow("a link to a device, .%s", extension) << ext << "device"
+                                                            << "It is not an ordinary file.";
+        QTest::addRow("a folder, .%s", extension) << ext << "folder"
+                                                  << "It is a folder, not a file.";
+    }
+}
+
+void TestAnyCardSetFile::onlyOrdinaryFilesAreLoaded() {
+    QFETCH(QString, extension);
+    QFETCH(QString, kind);
+    QFETCH(QString, error);
+    const QString target = path(QStringLiteral("target.") + extension);
+    const QString pipe = path(QStringLiteral("pipe.") + extension);
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    if (kind == u"pipe")
+        QVERIFY(QFile::rename(pipe, target));
+    else if (kind == u"link to pipe")
+        QVERIFY(QFile::link(pipe, target));
+    else if (kind == u"device")
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), target));
+    else
+        QVERIFY(QDir().mkdir(target));
+
+    // Opening the pipe would wait for a writer and the device never ends: should the
+    // load try either, the alarm ends this program instead of hanging the suite.
+    auto set = numberedSet(3);
+    alarm(10);
+    const LoadResult result = readAnyCardSetFile(target, *set);
+    alarm(0);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.error, error);
+    QCOMPARE(titlesAndCards(*set), titlesAndCards(*numberedSet(3)));
+}
+
+void TestAnyCardSetFile::oversizedFilesAreRefused_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("head");
+    QTest::newRow("word list") << "big.txt" << QByteArray("a\tb\n");
+    QTest::newRow("list of values") << "big.csv" << QByteArray("a,b\n");
+    QTest::newRow("vocabulary") << "big.kvtml"
+                                << QByteArray("<kvtml><e><o>a</o><t>b</t></e></kvtml>");
+}
+
+// One byte beyond the limit, the rest left as a hole so that the test stays fast.
+void TestAnyCardSetFile::oversizedFilesAreRefused() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, head);
+    {
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(head), head.size());
+        QVERIFY(file.resize(TextItemReader::ReadLimit + 1));
+    }
+    auto set = numberedSet(3);
+    const LoadResult result = readAnyCardSetFile(path(name), *set);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.error, QStringLiteral("The file is larger than 16 MB, far larger than a "
+                                          "list of 200 cards can be, so it was not read."));
+    QCOMPARE(titlesAndCards(*set), titlesAndCards(*numberedSet(3)));
+}
+
+void TestAnyCardSetFile::aFileOfTheLargestSizeIsRead() {
+    QByteArray bytes("a\tb\nc\t");
+    bytes += QByteArray(TextItemReader::ReadLimit - bytes.size() - 1, 'x');
+    bytes += "\n";
+    QCOMPARE(bytes.size(), TextItemReader::ReadLimit);
+    writeBytes(path("largest.txt"), bytes);
+    auto set = numberedSet(3);
+    const LoadResult result = readAnyCardSetFile(path("largest.txt"), *set);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(titlesAndCards(*set),
+             (QStringList{"Front", "Back", "a", "b", "c", QString(128, u'x')}));
+    QCOMPARE(result.notice,
+             QStringLiteral("1 card text was longer than 128 characters and was cut."));
+}
+
+// The dialogs take the patterns from the description's parentheses and from the part
+// after it alike, so both must name the same files, and each must lead to a reader.
+void TestAnyCardSetFile::filterOffersEveryReaderBetweenCardSetsAndAllFiles() {
+    const QStringList parts = openCardSetFilter().split(u'|');
+    QCOMPARE(parts.size() % 2, 0);
+    QCOMPARE(parts.first(), QStringLiteral("Card Sets (*.crd)"));
+    QCOMPARE(parts.at(parts.size() - 2), QStringLiteral("All Files (*.*)"));
+    QStringList extensions;
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        const QString description = parts.at(i);
+        const QString patterns = parts.at(i + 1);
+        QVERIFY2(description.endsWith(QLatin1Char('(') + QString(patterns).replace(u';', u' ') +
+                                      QLatin1Char(')')),
+                 qPrintable(description));
+        for (const QString& pattern : patterns.split(u';'))
+            extensions << pattern.mid(2);
+    }
+    QCOMPARE(extensions, (QStringList{"crd", "txt", "tsv", "csv", "kvtml", "*"}));
+}
+
+QTEST_GUILESS_MAIN(TestAnyCardSetFile)
+#include "test_anycardsetfile.moc"

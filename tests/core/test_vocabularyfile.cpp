@@ -1,0 +1,211 @@
+#include "core/vocabularyfile.h"
+
+#include "loadedsets.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// A version 2 document with two languages and the given entries.
+QByteArray version2(const QByteArray& entries) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml version=\"2.0\">\n"
+           "<identifiers><identifier id=\"0\"><name>English</name></identifier>"
+           "<identifier id=\"1\"><name>German</name></identifier></identifiers>\n"
+           "<entries>" +
+           entries + "</entries>\n</kvtml>\n";
+}
+
+QByteArray entry(const QByteArray& front, const QByteArray& back) {
+    return "<entry><translation id=\"0\"><text>" + front +
+           "</text></translation><translation id=\"1\"><text>" + back +
+           "</text></translation></entry>";
+}
+
+const QStringList Titles{"English", "German"};
+
+} // namespace
+
+class TestVocabularyFile : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void documents_data();
+    void documents();
+    void refusals_data();
+    void refusals();
+
+private:
+    LoadResult load(const QByteArray& bytes, CardSet& set);
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestVocabularyFile::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+LoadResult TestVocabularyFile::load(const QByteArray& bytes, CardSet& set) {
+    const QString path = m_dir->filePath(QStringLiteral("words.kvtml"));
+    if (!writeTestFile(path, bytes))
+        return FileResult::failure(QStringLiteral("the test could not write its file"));
+    return readVocabularyFile(path, set);
+}
+
+void TestVocabularyFile::documents_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("texts"); // titles, then front and back of every card
+    QTest::addColumn<QString>("notice");
+
+    QByteArray many;
+    for (int i = 1; i <= 250; ++i)
+        many += entry("f" + QByteArray::number(i), "b" + QByteArray::number(i));
+    QStringList first200 = Titles;
+    for (int i = 1; i <= MaxCards; ++i)
+        first200 << QStringLiteral("f%1").arg(i) << QStringLiteral("b%1").arg(i);
+    QTest::newRow("250 entries") << version2(many) << first200
+                                 << "Kept the first 200 of the 250 cards: a set holds at most 200.";
+    QTest::newRow("empty entries inside are counted, at the end they are not")
+        << version2(entry("", "") + entry("a", "b") + "<entry/>" + entry("c", "") + entry(" ", "") +
+                    "<entry/>")
+        << Titles + QStringList{"a", "b", "c", ""}
+        << "2 entries held no card text and were skipped.";
+    QTest::newRow("references, character data and white space")
+        << version2(entry("caf&#233; &amp; &lt;tea&gt;", "<![CDATA[<b>Kaffee</b>]]>") +
+                    entry("\n   two\n   lines\n ", "a\tb"))
+        << Titles + QStringList{"café & <tea>", "<b>Kaffee</b>", "two    lines", "a b"} << "";
+    QTest::newRow("long texts and titles are cut")
+        << QByteArray("<kvtml><e><o l=\"A title far longer than the editor takes\">" +
+                      QByteArray(200, 'x') + "</o><t l=\"German\">y</t></e></kvtml>")
+        << QStringList{"A title far longer than", "German", QString(128, u'x'), "y"}
+        << "1 card text was longer than 128 characters and was cut.\n"
+           "1 face title was longer than 24 characters and was cut.";
+    QTest::newRow("translations picked by the languages' ids")
+        << QByteArray("<kvtml version=\"2.0\"><identifiers>"
+                      "<identifier id=\"7\"><name>Latin</name></identifier>"
+                      "<identifier id=\"3\"><name>English</name></identifier></identifiers>"
+                      "<entries><entry><translation id=\"3\"><text>dog</text></translation>"
+                      "<translation id=\"0\"><text>Hund</text></translation>"
+                      "<translation id=\"7\"><text>canis</text></translation></entry>"
+                      "</entries></kvtml>")
+        << QStringList{"Latin", "English", "canis", "dog"} << "";
+    QTest::newRow("no identifiers: ids 0 and 1, default titles")
+        << QByteArray("<kvtml version=\"2.0\"><entries><entry>"
+                      "<translation id=\"1\"><text>Hund</text></translation>"
+                      "<translation id=\"0\"><text>dog</text></translation>"
+                      "</entry></entries></kvtml>")
+        << QStringList{"Front", "Back", "dog", "Hund"} << "";
+    QTest::newRow("one identifier")
+        << QByteArray("<kvtml version=\"2.0\"><identifiers>"
+                      "<identifier id=\"0\"><name>English</name></identifier></identifiers>"
+                      "<entries><entry><translation id=\"0\"><text>dog</text></translation>"
+                      "</entry></entries></kvtml>")
+        << QStringList{"English", "Back", "dog", ""} << "";
+    QTest::newRow("entries named in lessons are no cards")
+        << version2(entry("a", "b"))
+               .replace("</kvtml>", "<lessons><container><name>L</name><entry id=\"0\"/>"
+                                    "<container><entry id=\"0\"/></container></container></lessons>"
+                                    "</kvtml>")
+        << Titles + QStringList{"a", "b"} << "";
+    QTest::newRow("version 1 without languages")
+        << QByteArray("<kvtml><e><o>dog</o><t>Hund</t></e></kvtml>")
+        << QStringList{"Front", "Back", "dog", "Hund"} << "";
+    QTest::newRow("version 1: languages from the first entry that names them")
+        << QByteArray("<kvtml><e><o>dog</o><t>Hund</t></e>"
+                      "<e><o l=\"en\">cat</o><t l=\"de\">Katze</t></e>"
+                      "<e><o l=\"fr\">cow</o><t l=\"it\">Kuh</t></e></kvtml>")
+        << QStringList{"en", "de", "dog", "Hund", "cat", "Katze", "cow", "Kuh"} << "";
+    QTest::newRow("version 1: the back before the front, an entry with no back")
+        << QByteArray("<kvtml><e><t>Hund</t><o>dog</o></e><e><o>alone</o></e></kvtml>")
+        << QStringList{"Front", "Back", "dog", "Hund", "alone", ""} << "";
+    QTest::newRow("Windows-1252 without a declaration")
+        << QByteArray("<kvtml><e><o>caf\xE9</o><t>\x80</t></e></kvtml>")
+        << QStringList{"Front", "Back", "café", "€"} << "";
+    QTest::newRow("Windows-1252 that claims UTF-8")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><kvtml><e><o>caf\xE9</o>"
+                      "<t>x</t></e></kvtml>")
+        << QStringList{"Front", "Back", "café", "x"} << "";
+    QTest::newRow("declared Latin-1")
+        << QByteArray("<?xml version='1.0' encoding='ISO-8859-1'?><kvtml><e><o>caf\xE9</o>"
+                      "<t>x</t></e></kvtml>")
+        << QStringList{"Front", "Back", "café", "x"} << "";
+    QTest::newRow("UTF-8 with the mark")
+        << QByteArray("\xEF\xBB\xBF<kvtml><e><o>\xE2\x82\xAC</o><t>x</t></e></kvtml>")
+        << QStringList{"Front", "Back", "€", "x"} << "";
+    const QString utf16 = QStringLiteral("\uFEFF<kvtml><e><o>\u03A9</o><t>x</t></e></kvtml>");
+    QTest::newRow("UTF-16 with the mark")
+        << QByteArray(reinterpret_cast<const char*>(utf16.utf16()), utf16.size() * 2)
+        << QStringList{"Front", "Back", "\u03A9", "x"} << "";
+}
+
+void TestVocabularyFile::documents() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, notice);
+    auto set = std::make_unique<CardSet>();
+    NewCardSet(*set);
+    verifyLoaded(load(bytes, *set), *set, texts, notice);
+}
+
+void TestVocabularyFile::refusals_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("empty") << QByteArray()
+                           << "It is not a well-formed vocabulary file. Line 1: Premature end "
+                              "of document.";
+    QTest::newRow("cut short") << version2(entry("a", "b")).left(150)
+                               << "It is not a well-formed vocabulary file. Line 3: Premature "
+                                  "end of document.";
+    QTest::newRow("content after the root")
+        << version2(entry("a", "b")) + "<kvtml/>\n"
+        << "It is not a well-formed vocabulary file. Line 6: Extra content at end of document.";
+    QTest::newRow("a mismatched tag after 200 entries")
+        << version2(QByteArray(entry("a", "b") + "\n").repeated(201) +
+                    "<entry><translation></entry>")
+        << "It is not a well-formed vocabulary file. Line 205: Opening and ending tag "
+           "mismatch.";
+    QTest::newRow("an entity that is not declared")
+        << QByteArray("<kvtml>\n<e><o>&nbsp;</o></e></kvtml>")
+        << "It is not a well-formed vocabulary file. Line 2: Entity 'nbsp' not declared.";
+    QTest::newRow("an external entity")
+        << QByteArray("<!DOCTYPE kvtml [<!ENTITY secret SYSTEM \"file:///etc/passwd\">]>\n"
+                      "<kvtml><e><o>&secret;</o><t>x</t></e></kvtml>")
+        << "It declares entities of its own, which vocabulary files never do, so it was not "
+           "read.";
+    QTest::newRow("an internal entity")
+        << QByteArray("<!DOCTYPE kvtml [<!ENTITY word \"dog\">]>\n"
+                      "<kvtml><e><o>&word;</o><t>x</t></e></kvtml>")
+        << "It declares entities of its own, which vocabulary files never do, so it was not "
+           "read.";
+    // The stream reader takes no parameter entities at all.
+    QTest::newRow("parameter entities")
+        << QByteArray("<!DOCTYPE kvtml [<!ENTITY % a \"x\"> %a;]>\n<kvtml/>")
+        << "It is not a well-formed vocabulary file. Line 1: Unexpected '[a-zA-Z]'.";
+    QTest::newRow("another kind of document")
+        << QByteArray("<?xml version=\"1.0\"?>\n<html><body>dog</body></html>")
+        << "It is not a vocabulary file: its outermost element is <html>, not <kvtml>.";
+    QTest::newRow("no entries") << version2("") << "The file holds no cards.";
+    QTest::newRow("only empty entries")
+        << version2(entry("", " ") + "<entry/>") << "The file holds no cards.";
+}
+
+void TestVocabularyFile::refusals() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    auto set = std::make_unique<CardSet>();
+    NewCardSet(*set);
+    (*set)[1].Shown = 1;
+    const LoadResult result = load(bytes, *set);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.error, error);
+    QCOMPARE(set->count(), 1);
+    QCOMPARE(set->header().front(), QStringLiteral("English"));
+    QCOMPARE((*set)[1].front(), QStringLiteral("Load a set of mnemo cards or enter text."));
+    QCOMPARE((*set)[1].Shown, qint16(1));
+}
+
+QTEST_GUILESS_MAIN(TestVocabularyFile)
+#include "test_vocabularyfile.moc"
