@@ -1,4 +1,5 @@
 #include "app/program.h"
+#include "platform/qtplatform.h"
 
 #include <QApplication>
 
@@ -6,7 +7,9 @@ int main(int argc, char* argv[]) {
     Program::prepareApplication();
     QApplication application(argc, argv);
     Program::configureApplication();
-    Program program;
+    QtPlatform desktop;
+    Program program(desktop);
+    program.startUp();
     program.show();
     return QApplication::exec();
 }

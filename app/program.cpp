@@ -1,11 +1,12 @@
 #include "app/program.h"
 
-#include "core/cardset.h"
-#include "shell/formwindow.h"
-#include "shell/frmstart.h"
+#include "shell/help.h"
+#include "shell/programicon.h"
 #include "shell/programinfo.h"
+#include "shell/settingsstore.h"
 
 #include <QApplication>
+#include <QDateTime>
 
 void Program::prepareApplication() {
     // Qt's own file dialogs behave the same on every desktop.
@@ -20,35 +21,40 @@ void Program::configureApplication() {
     // The program ends through the start window alone; hiding it to open another
     // window must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(FormWindow::programIcon());
+    QApplication::setWindowIcon(programIcon());
 }
 
-Program::Program()
-    : m_cards(std::make_unique<CardSet>())
-    , m_startDialog(m_platform)
-    , m_app{*m_cards, m_settings, m_platform, m_startDialog}
+Program::Program(Platform& platform)
+    : m_platform(platform)
+    , m_sharedDialog(platform)
+    , m_app{m_cards, m_settings, platform, m_sharedDialog}
     , m_viewer(m_app)
     , m_printing(m_app)
-    , m_editor(m_app) {
-    // The other main windows, opened from the start window.
-    frmStart::Windows windows;
-    windows.openViewer = [this](QWidget* start) {
-        m_viewer.open(start);
-    };
-    windows.normalizeViewingOptions = [this]() {
-        m_viewer.NormalizeViewingOptions();
-    };
-    windows.openPrint = [this](QWidget* start) {
-        m_printing.open(start);
-    };
-    windows.openEditor = [this](QWidget* start) {
+    , m_editor(m_app)
+    , m_startWindow(m_app, openers()) {}
+
+StartWindow::Openers Program::openers() {
+    StartWindow::Openers openers;
+    openers.openEditor = [this](QWidget* start) {
         m_editor.open(start);
     };
-    m_startWindow = std::make_unique<frmStart>(m_app, windows);
+    openers.openViewer = [this](QWidget* start) {
+        m_viewer.open(start);
+    };
+    openers.openPrintWindow = [this](QWidget* start) {
+        m_printing.open(start);
+    };
+    return openers;
 }
 
-Program::~Program() = default;
+void Program::startUp() {
+    newCardSet(m_cards);
+    loadSettings(m_platform, m_settings);
+    showAbout(m_platform, nullptr);
+    m_platform.random().seed(static_cast<quint64>(QDateTime::currentMSecsSinceEpoch()));
+    m_viewer.normalizeViewingOptions();
+}
 
 void Program::show() {
-    m_startWindow->show();
+    m_startWindow.show();
 }

@@ -1,21 +1,20 @@
 #pragma once
 
+#include "core/cardset.h"
 #include "core/settings.h"
 #include "editor/editorlauncher.h"
-#include "platform/commondialog.h"
-#include "platform/qtplatform.h"
+#include "platform/dialogmemory.h"
 #include "printing/printlauncher.h"
 #include "shell/appcontext.h"
+#include "shell/startwindow.h"
 #include "viewer/viewerlauncher.h"
 
-#include <memory>
+class Platform;
 
-struct CardSet;
-class frmStart;
-
-// The program on the desktop: the one card set, the shared settings, the desktop's
-// dialogs and printer, and the main windows wired to the start window. Making it runs
-// the start-up sequence, About box included; show() then brings up the start window.
+// The program: the one card set, the shared settings, the start window's dialog memory
+// and the main windows wired to the start window, on the desktop it is given. Making
+// it shows nothing and asks nothing; startUp() runs the start-up sequence, and show()
+// then brings up the start window.
 class Program {
 public:
     // Before the QApplication is made.
@@ -23,24 +22,34 @@ public:
     // Right after it is made.
     static void configureApplication();
 
-    Program();
-    ~Program();
+    explicit Program(Platform& platform);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
+    // The start-up sequence, in its order: the default card set, the settings file, the
+    // About box, the random source seeded from the clock, and the viewing options put in
+    // range with the options dialog built hidden to match them.
+    void startUp();
     void show();
 
-    QtPlatform& platform() { return m_platform; }
-    frmStart& startWindow() { return *m_startWindow; }
+    AppContext& context() { return m_app; }
+    CardSet& cards() { return m_cards; }
+    Settings& settings() { return m_settings; }
+    StartWindow& startWindow() { return m_startWindow; }
+    EditorLauncher& editorLauncher() { return m_editor; }
+    ViewerLauncher& viewerLauncher() { return m_viewer; }
+    PrintLauncher& printLauncher() { return m_printing; }
 
 private:
-    std::unique_ptr<CardSet> m_cards;
+    StartWindow::Openers openers();
+
+    Platform& m_platform;
+    CardSet m_cards;
     Settings m_settings;
-    QtPlatform m_platform;
-    CommonDialog m_startDialog; // the start window's, shared by the font and print dialogs
+    DialogMemory m_sharedDialog;
     AppContext m_app;
     ViewerLauncher m_viewer;
     PrintLauncher m_printing;
     EditorLauncher m_editor;
-    std::unique_ptr<frmStart> m_startWindow;
+    StartWindow m_startWindow;
 };

@@ -22,5 +22,5 @@ LoadResult readAnyCardSetFile(const QString& path, CardSet& set) {
         return readCommaSeparatedFile(path, set);
     if (extension == u"kvtml")
         return readVocabularyFile(path, set);
-    return ReadCardSetFile(path, set);
+    return readCardSetFile(path, set);
 }

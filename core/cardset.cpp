@@ -2,7 +2,7 @@
 
 #include "core/codepoints.h"
 
-QString StoredText(const QString& text) {
+QString storedText(const QString& text) {
     QString stored = CodePoints::cut(text, CardTextLength);
     // A text can only end in the first half of a pair where something cut it there.
     if (!stored.isEmpty() && stored.back().isHighSurrogate())
@@ -11,14 +11,14 @@ QString StoredText(const QString& text) {
     return stored;
 }
 
-QString TrimTrailingSpaces(const QString& text) {
+QString withoutTrailingSpaces(const QString& text) {
     qsizetype end = text.size();
     while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
         --end;
     return text.left(end);
 }
 
-void NewCardSet(CardSet& set) {
+void newCardSet(CardSet& set) {
     set.header().setFront(QStringLiteral("English"));
     set.header().setBack(QStringLiteral("English"));
     set[1].setFront(QStringLiteral("Load a set of mnemo cards or enter text."));

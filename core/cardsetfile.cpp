@@ -12,8 +12,6 @@
 
 namespace {
 
-const QByteArray Utf8Bom("\xEF\xBB\xBF");
-
 // Far more than any card set, even after many appends; the whole file is held in memory
 // while cards are appended to it.
 constexpr qint64 LargestAppendTarget = 64 * 1024 * 1024;
@@ -22,7 +20,7 @@ constexpr qint64 LargestAppendTarget = 64 * 1024 * 1024;
 // a text pads anyway) unless it holds a separator or starts the way a quoted or
 // space-led item does.
 bool fitsPlainLine(const QString& text) {
-    const QString trimmed = TrimTrailingSpaces(text);
+    const QString trimmed = withoutTrailingSpaces(text);
     if (trimmed.startsWith(QLatin1Char(' ')) || trimmed.startsWith(QLatin1Char('"')))
         return false;
     return !trimmed.contains(QLatin1Char(',')) && !trimmed.contains(QLatin1Char('\r')) &&
@@ -62,7 +60,7 @@ std::optional<QString> notAFile(const QFileInfo& target) {
 // What editors may leave after the last record: an empty line, a few spaces, or the
 // end-of-file byte of DOS. (The reader has already skipped the spaces before an item.)
 bool isEndPadding(const QString& front) {
-    const QString text = TrimTrailingSpaces(front);
+    const QString text = withoutTrailingSpaces(front);
     return text.isEmpty() || text == QChar(0x1A);
 }
 
@@ -81,18 +79,18 @@ QString joinLines(const QStringList& lines) {
 QByteArray encodeWholeFile(const QString& text) {
     if (Cp1252::canEncode(text)) {
         const QByteArray bytes = Cp1252::encode(text);
-        if (!bytes.startsWith(Utf8Bom))
+        if (!bytes.startsWith(Utf8ByteOrderMark))
             return bytes;
     }
-    return Utf8Bom + text.toUtf8();
+    return Utf8ByteOrderMark + text.toUtf8();
 }
 
 QStringList cardLines(const CardSet& set, int first, bool asStored, bool* quotesReplaced) {
     const int count = qBound(0, set.count(), MaxCards);
     QStringList lines;
     for (int i = first; i <= count; ++i) {
-        lines << ItemLine(asStored ? set[i].Front : set[i].front(), quotesReplaced);
-        lines << ItemLine(asStored ? set[i].Back : set[i].back(), quotesReplaced);
+        lines << itemLine(asStored ? set[i].storedFront() : set[i].trimmedFront(), quotesReplaced);
+        lines << itemLine(asStored ? set[i].storedBack() : set[i].trimmedBack(), quotesReplaced);
     }
     return lines;
 }
@@ -102,7 +100,7 @@ FileResult readForAppending(FileOperations& files, const QString& path, QByteArr
     FileStatus status;
     int error = files.status(path, status);
     if (error == ENOENT)
-        return {};
+        return FileResult::success();
     if (error == 0 && status.size > LargestAppendTarget)
         return FileResult::failure(
             QStringLiteral("The file is larger than %1 MB, far larger than a card set, so "
@@ -117,12 +115,12 @@ FileResult readForAppending(FileOperations& files, const QString& path, QByteArr
     }
     if (error != 0)
         return FileResult::systemFailure(QStringLiteral("The file could not be read"), error);
-    return {};
+    return FileResult::success();
 }
 
 } // namespace
 
-QString ItemLine(const QString& text, bool* quotesReplaced) {
+QString itemLine(const QString& text, bool* quotesReplaced) {
     if (fitsPlainLine(text))
         return text;
     if (!text.contains(QLatin1Char('"')))
@@ -132,11 +130,11 @@ QString ItemLine(const QString& text, bool* quotesReplaced) {
     return QLatin1Char('"') + withTypographicQuotes(text) + QLatin1Char('"');
 }
 
-QByteArray EncodeLines(const QStringList& lines) {
+QByteArray encodeLines(const QStringList& lines) {
     return encodeWholeFile(joinLines(lines));
 }
 
-FileResult ReadCardSetFile(const QString& path, CardSet& set) {
+FileResult readCardSetFile(const QString& path, CardSet& set) {
     // Told from the file's entry alone: opening a pipe waits for a writer, and a device
     // such as /dev/zero never ends.
     if (const auto why = notAFile(QFileInfo(path)))
@@ -176,18 +174,18 @@ FileResult ReadCardSetFile(const QString& path, CardSet& set) {
     }
     loaded->setCount(records - 1);
     set = *loaded;
-    return {};
+    return FileResult::success();
 }
 
-FileResult WriteCardSetFile(const QString& path, const CardSet& set, FileOperations& files) {
+FileResult writeCardSetFile(const QString& path, const CardSet& set, FileOperations& files) {
     bool quotesReplaced = false;
-    const QByteArray bytes = EncodeLines(cardLines(set, 0, false, &quotesReplaced));
-    FileResult result = ReplaceFileContents(path, bytes, files);
+    const QByteArray bytes = encodeLines(cardLines(set, 0, false, &quotesReplaced));
+    FileResult result = replaceFileContents(path, bytes, files);
     result.quotesReplaced = result.ok && quotesReplaced;
     return result;
 }
 
-FileResult ReplaceFileContents(const QString& path, const QByteArray& bytes,
+FileResult replaceFileContents(const QString& path, const QByteArray& bytes,
                                FileOperations& files) {
     const QFileInfo target = finalTarget(path);
     if (const auto why = notAFile(target))
@@ -195,7 +193,7 @@ FileResult ReplaceFileContents(const QString& path, const QByteArray& bytes,
     return FileReplacer(files).replace(target.filePath(), bytes);
 }
 
-FileResult AppendToCardSetFile(const QString& path, const CardSet& set, FileOperations& files) {
+FileResult appendToCardSetFile(const QString& path, const CardSet& set, FileOperations& files) {
     const QFileInfo target = finalTarget(path);
     if (const auto why = notAFile(target))
         return FileResult::failure(*why);
@@ -203,9 +201,9 @@ FileResult AppendToCardSetFile(const QString& path, const CardSet& set, FileOper
     if (const FileResult read = readForAppending(files, target.filePath(), old); !read.ok)
         return read;
 
-    const bool utf8 = old.startsWith(Utf8Bom);
-    const bool endsWithLineEnd =
-        old.size() == (utf8 ? Utf8Bom.size() : 0) || old.endsWith('\n') || old.endsWith('\r');
+    const bool utf8 = old.startsWith(Utf8ByteOrderMark);
+    const bool endsWithLineEnd = old.size() == (utf8 ? Utf8ByteOrderMark.size() : 0) ||
+                                 old.endsWith('\n') || old.endsWith('\r');
     bool quotesReplaced = false;
     QString text = joinLines(cardLines(set, 1, true, &quotesReplaced));
     if (!endsWithLineEnd)

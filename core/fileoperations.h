@@ -52,4 +52,4 @@ public:
 };
 
 // The operations of the running system.
-FileOperations& SystemFileOperations();
+FileOperations& systemFileOperations();

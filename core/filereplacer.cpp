@@ -73,9 +73,7 @@ FileResult FileReplacer::throughNewFile() {
     if (error != 0 && !syncUnsupported(error))
         return failed(QStringLiteral("The disk did not confirm the file's new name"), error,
                       FileContent::New);
-    FileResult done;
-    done.content = FileContent::New;
-    return done;
+    return FileResult::success(FileContent::New);
 }
 
 int FileReplacer::createNewFile(int& handle, QString& name) {
@@ -124,9 +122,7 @@ FileResult FileReplacer::inPlace() {
     if ((error = m_files.close(handle)) != 0)
         return failed(QStringLiteral("The disk did not confirm the write"), error,
                       FileContent::New);
-    FileResult done;
-    done.content = FileContent::New;
-    return done;
+    return FileResult::success(FileContent::New);
 }
 
 FileContent FileReplacer::putOldBytesBack(int handle, qsizetype from, const QByteArray& oldBytes) {

@@ -10,13 +10,18 @@ enum class FileContent {
 };
 
 // What became of a file operation, for the caller to tell the user. The set in memory
-// is unchanged whenever ok is false; content tells what the file holds.
+// is unchanged whenever ok is false; content tells what the file holds. Made by success()
+// or one of the failures: a result put together otherwise counts as a failure.
 struct FileResult {
-    bool ok = true;
+    bool ok = false;
     QString error;               // why it failed, in the user's words
     bool quotesReplaced = false; // double quotes were written as typographic quotes
     FileContent content = FileContent::Old;
 
+    // content: what the file holds now; a file that was only read holds what it held.
+    static FileResult success(FileContent content = FileContent::Old) {
+        return {true, QString(), false, content};
+    }
     static FileResult failure(const QString& why) { return {false, why, false, FileContent::Old}; }
 
     // What went wrong, the system's reason and what the file holds now: "Writing to the

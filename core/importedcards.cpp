@@ -7,10 +7,10 @@ namespace {
 
 // A title as the editor would hold it, or the default where the file gives none.
 QString titleText(const QString& text, const QString& fallback, int& cut) {
-    const QString title = TrimTrailingSpaces(textOnOneLine(text));
+    const QString title = withoutTrailingSpaces(textOnOneLine(text));
     if (title.isEmpty())
         return fallback;
-    const QString kept = TrimTrailingSpaces(CodePoints::cut(title, ImportedTitleLength));
+    const QString kept = withoutTrailingSpaces(CodePoints::cut(title, ImportedTitleLength));
     if (kept != title)
         ++cut;
     return kept;
@@ -23,16 +23,16 @@ void ImportedCards::setTitles(const QString& front, const QString& back) {
     m_backTitle = titleText(back, QStringLiteral("Back"), m_counts.titlesCut);
 }
 
-QString ImportedCards::storedText(const QString& line) {
-    const QString kept = TrimTrailingSpaces(StoredText(line));
+QString ImportedCards::keptText(const QString& line) {
+    const QString kept = withoutTrailingSpaces(::storedText(line));
     if (kept != line)
         ++m_counts.textsCut;
     return kept;
 }
 
 void ImportedCards::add(const QString& front, const QString& back) {
-    const QString frontLine = TrimTrailingSpaces(textOnOneLine(front));
-    const QString backLine = TrimTrailingSpaces(textOnOneLine(back));
+    const QString frontLine = withoutTrailingSpaces(textOnOneLine(front));
+    const QString backLine = withoutTrailingSpaces(textOnOneLine(back));
     if (frontLine.isEmpty() && backLine.isEmpty()) {
         ++m_emptyPending;
         return;
@@ -41,7 +41,7 @@ void ImportedCards::add(const QString& front, const QString& back) {
     m_emptyPending = 0;
     ++m_counts.cards;
     if (m_cards.size() < MaxCards)
-        m_cards.append({storedText(frontLine), storedText(backLine)});
+        m_cards.append({keptText(frontLine), keptText(backLine)});
 }
 
 LoadResult ImportedCards::putInto(CardSet& set) const {
@@ -55,5 +55,5 @@ LoadResult ImportedCards::putInto(CardSet& set) const {
         card.setBack(m_cards.at(i).second);
     }
     set.setCount(static_cast<int>(m_cards.size()));
-    return LoadResult(FileResult(), importNotice(m_counts, m_unit));
+    return LoadResult(FileResult::success(), importNotice(m_counts, m_unit));
 }

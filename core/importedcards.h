@@ -37,7 +37,7 @@ public:
 
 private:
     // A text on one line without trailing spaces, as a card reads it back; counts a cut.
-    QString storedText(const QString& line);
+    QString keptText(const QString& line);
 
     ImportUnit m_unit;
     QString m_frontTitle = QStringLiteral("Front");

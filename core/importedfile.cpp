@@ -59,7 +59,7 @@ FileResult readImportedFile(const QString& path, QByteArray& bytes) {
                 .arg(MaxCards));
     read.truncate(size);
     bytes = std::move(read);
-    return {};
+    return FileResult::success();
 }
 
 QString decodeImportedText(const QByteArray& bytes) {

@@ -120,7 +120,7 @@ int PosixFileOperations::syncFolder(const QString& path) {
     return error;
 }
 
-FileOperations& SystemFileOperations() {
+FileOperations& systemFileOperations() {
     static PosixFileOperations operations;
     return operations;
 }

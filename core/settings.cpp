@@ -1,8 +1,15 @@
 #include "core/settings.h"
 
-void NormalizeViewingOptionValues(Settings& settings) {
-    if (settings.FaceOrder < 1 || settings.FaceOrder > 2)
-        settings.FaceOrder = 1;
-    if (settings.CardOrder < 1 || settings.CardOrder > 4)
-        settings.CardOrder = 1;
+void normalizeViewingOptionValues(Settings& settings) {
+    if (settings.faceOrder != FaceOrder::FrontFirst && settings.faceOrder != FaceOrder::BackFirst)
+        settings.faceOrder = FaceOrder::FrontFirst;
+    switch (settings.cardOrder) {
+    case CardOrder::SequentialForward:
+    case CardOrder::SequentialBackward:
+    case CardOrder::RandomRepeating:
+    case CardOrder::RandomNonRepeating:
+        break;
+    default:
+        settings.cardOrder = CardOrder::SequentialForward;
+    }
 }

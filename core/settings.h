@@ -2,13 +2,33 @@
 
 #include <QString>
 
-// The settings every window shares and the settings file keeps between runs.
-struct Settings {
-    qint16 CardOrder = 0;    // 1 forward, 2 backward, 3 random repeating, 4 random non-repeating
-    qint16 FaceOrder = 0;    // 1 front first, 2 back first
-    qint16 ColorChanges = 0; // 0 off; any other value on
-    QString CardFont;        // face name of the card font; empty while none was chosen
+// The order in which the viewer goes through the cards. The numbers are those of the
+// settings file; a file can hold any other, which the setting keeps as read until the
+// start-up puts it right (normalizeViewingOptionValues).
+enum class CardOrder : qint16 {
+    SequentialForward = 1,
+    SequentialBackward = 2,
+    RandomRepeating = 3,
+    RandomNonRepeating = 4,
 };
 
-// Forces the two order settings into range (anything out of range becomes 1).
-void NormalizeViewingOptionValues(Settings& settings);
+// Which face of a card the viewer shows first; numbered and kept as CardOrder is.
+enum class FaceOrder : qint16 {
+    FrontFirst = 1,
+    BackFirst = 2,
+};
+
+// The settings every window shares and the settings file keeps between runs. Until the
+// settings file is read, neither order holds one of its values.
+struct Settings {
+    CardOrder cardOrder{};
+    FaceOrder faceOrder{};
+    // The background of the card display alternates while this is not 0. Kept as the
+    // number read, so that the settings file gets back what it held.
+    qint16 colourChanges = 0;
+    QString cardFont; // face name of the card font; empty while none was chosen
+};
+
+// Forces the two order settings into range: anything else becomes SequentialForward
+// and FrontFirst.
+void normalizeViewingOptionValues(Settings& settings);

@@ -8,7 +8,6 @@
 
 namespace {
 
-const QByteArray Utf8Bom("\xEF\xBB\xBF");
 constexpr char16_t Quote = u'"';
 constexpr char16_t Comma = u',';
 constexpr char16_t Space = u' ';
@@ -69,12 +68,12 @@ void TextItemReader::fill() {
     m_pending += readBlock();
     if (!m_encodingKnown) {
         // With small blocks the mark can arrive in pieces.
-        if (m_pending.size() < Utf8Bom.size() && !m_deviceDone)
+        if (m_pending.size() < Utf8ByteOrderMark.size() && !m_deviceDone)
             return;
         m_encodingKnown = true;
-        if (m_pending.startsWith(Utf8Bom)) {
+        if (m_pending.startsWith(Utf8ByteOrderMark)) {
             m_encoding = FileEncoding::Utf8WithBom;
-            m_pending.remove(0, Utf8Bom.size());
+            m_pending.remove(0, Utf8ByteOrderMark.size());
         }
     }
     decode(std::exchange(m_pending, {}));
@@ -170,5 +169,5 @@ QString TextItemReader::readItem() {
     const auto separator = takeUntil(&item, Stop::AtSeparator);
     if (separator)
         skipLineEnd(*separator);
-    return TrimTrailingSpaces(CodePoints::left(item, KeptCodePoints));
+    return withoutTrailingSpaces(CodePoints::left(item, KeptCodePoints));
 }

@@ -9,9 +9,12 @@
 
 // Which character set a card-set or settings file is in.
 enum class FileEncoding {
-    Windows1252, // the classic form
-    Utf8WithBom, // written only when the classic form cannot carry the texts
+    Windows1252, // what a file is written in whenever it can carry the texts
+    Utf8WithBom, // written only when Windows-1252 cannot carry the texts
 };
+
+// The three bytes that begin a file in UTF-8.
+inline const QByteArray Utf8ByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
 
 // Reads the text items of a card-set or settings file: one item per line, or several
 // separated by commas, optionally enclosed in double quotes. A line ends at CR LF, a

@@ -18,7 +18,7 @@ int digitAt(const QString& text, qsizetype at) {
 
 } // namespace
 
-std::optional<int> ReadCardNumber(const QString& entry) {
+std::optional<int> readCardNumber(const QString& entry) {
     constexpr long long Largest = std::numeric_limits<qint16>::max();
     constexpr long long Smallest = std::numeric_limits<qint16>::min();
     // Beyond this the value is out of range whatever else follows.

@@ -9,4 +9,4 @@
 // nearest whole number, and exactly one half to the even one ("2.5" is 2, "3.5" is 4).
 // An entry that does not begin with a number reads as 0. A number that does not fit in
 // 16 bits gives no value.
-std::optional<int> ReadCardNumber(const QString& entry);
+std::optional<int> readCardNumber(const QString& entry);

@@ -2,7 +2,7 @@
 
 #include "core/cardset.h"
 
-int AppendBlankCard(CardSet& set) {
+int appendBlankCard(CardSet& set) {
     const int n = set.count() + 1;
     if (n > MaxCards)
         return set.count();
@@ -11,7 +11,7 @@ int AppendBlankCard(CardSet& set) {
     return n;
 }
 
-void InsertBlankCard(CardSet& set, int at) {
+void insertBlankCard(CardSet& set, int at) {
     const int n = set.count() + 1;
     if (n > MaxCards || at < 1 || at >= n)
         return;
@@ -21,7 +21,7 @@ void InsertBlankCard(CardSet& set, int at) {
     set[at] = Card{};
 }
 
-int DeleteCard(CardSet& set, int at) {
+int deleteCard(CardSet& set, int at) {
     const int count = set.count();
     if (count <= 1 || at < 1 || at > count)
         return at;

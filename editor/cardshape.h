@@ -1,18 +1,18 @@
 #pragma once
 
-struct CardSet;
+class CardSet;
 
 // The changes to the shape of a card set that the editor makes. Each works in place and
 // moves cards whole (texts and viewer marks together). The editor's enabling keeps the
 // set between 1 and MaxCards cards; a call that would leave that range does nothing.
 
 // Adds a blank card after the last one and returns its number.
-int AppendBlankCard(CardSet& set);
+int appendBlankCard(CardSet& set);
 
 // Puts a blank card at place `at` (1 to the count); that card and every later one move
 // up by one place.
-void InsertBlankCard(CardSet& set, int at);
+void insertBlankCard(CardSet& set, int at);
 
 // Removes card `at` and returns the number of the card to show next: the one that
 // followed it, or the one before it when the last card was removed.
-int DeleteCard(CardSet& set, int at);
+int deleteCard(CardSet& set, int at);

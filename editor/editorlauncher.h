@@ -1,23 +1,13 @@
 #pragma once
 
-#include <QPointer>
-
-struct AppContext;
-class frmEdit;
-class QWidget;
+#include "editor/editorwindow.h"
+#include "shell/windowlauncher.h"
 
 // Opens the card editor from the start window: a fresh window each time, which shows
 // the start window again and goes away when the user leaves it.
-class EditorLauncher {
+class EditorLauncher : public WindowLauncher<EditorWindow> {
 public:
-    explicit EditorLauncher(AppContext& app);
+    using WindowLauncher::WindowLauncher;
 
     void open(QWidget* startWindow);
-
-    // The editor on screen, or null.
-    frmEdit* window() const;
-
-private:
-    AppContext& m_app;
-    QPointer<frmEdit> m_window;
 };

@@ -76,12 +76,12 @@ bool TextBox::event(QEvent* event) {
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
-    if (IsEnterKey(event->key())) {
+    if (isEnterKey(event->key())) {
         emit enterPressed();
         event->accept();
         return;
     }
-    if (DeliversCharacter(event->key(), event->modifiers()))
+    if (deliversCharacter(event->key(), event->modifiers()))
         emit characterKeyPressed();
 
     if (isReadOnly()) {
@@ -95,7 +95,7 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
     }
     if (insertsText(*event)) {
         const QString text =
-            FittedInput(event->text(), TypingRoom(textOutsideSelection(), m_limit));
+            fittedInput(event->text(), typingRoom(textOutsideSelection(), m_limit));
         if (text.isEmpty()) {
             // A full box takes no more characters; the key is used up all the same.
             event->accept();
@@ -128,7 +128,7 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event) {
     const qsizetype start = qBound<qsizetype>(0, from, kept.size());
     const qsizetype end = qBound<qsizetype>(start, from + event->replacementLength(), kept.size());
     kept.remove(start, end - start);
-    const QString commit = FittedInput(event->commitString(), TypingRoom(kept, m_limit));
+    const QString commit = fittedInput(event->commitString(), typingRoom(kept, m_limit));
 
     // When nothing fits, nothing is replaced either; the composition goes on as it was.
     QInputMethodEvent fitted(event->preeditString(), event->attributes());
@@ -147,7 +147,7 @@ void TextBox::pasteWithinLimit(QClipboard::Mode mode) {
             del();
         return;
     }
-    const QString text = FittedInput(clip, TypingRoom(textOutsideSelection(), m_limit));
+    const QString text = fittedInput(clip, typingRoom(textOutsideSelection(), m_limit));
     // Where nothing fits, the selection stays: pasting must not just delete it.
     if (!text.isEmpty())
         insert(text);
@@ -184,7 +184,7 @@ void TextBox::dropEvent(QDropEvent* event) {
         return;
     }
     // A drop inserts at the drop place and replaces nothing.
-    const QString text = FittedInput(dropped->text(), TypingRoom(this->text(), m_limit));
+    const QString text = fittedInput(dropped->text(), typingRoom(this->text(), m_limit));
     if (text.isEmpty()) {
         event->ignore();
         return;

@@ -1,6 +1,6 @@
 #include "editor/typedkeys.h"
 
-bool DeliversCharacter(int key, Qt::KeyboardModifiers modifiers) {
+bool deliversCharacter(int key, Qt::KeyboardModifiers modifiers) {
     // Shift, the keypad and the layout switch change which character comes, not whether
     // one does.
     const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
@@ -21,6 +21,6 @@ bool DeliversCharacter(int key, Qt::KeyboardModifiers modifiers) {
     return true;
 }
 
-bool IsEnterKey(int key) {
+bool isEnterKey(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }

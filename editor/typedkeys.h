@@ -8,7 +8,7 @@
 // the arrow and function keys, dead keys and Alt or Meta combinations deliver none.
 // Decided by the key and its modifiers alone, because the text a key event carries
 // differs between keyboards and synthesized events.
-bool DeliversCharacter(int key, Qt::KeyboardModifiers modifiers);
+bool deliversCharacter(int key, Qt::KeyboardModifiers modifiers);
 
 // Enter on the main keyboard or the keypad.
-bool IsEnterKey(int key);
+bool isEnterKey(int key);

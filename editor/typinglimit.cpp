@@ -22,7 +22,7 @@ bool breaksTheLine(QChar c) {
 
 } // namespace
 
-QString SingleLineText(QStringView text) {
+QString singleLineText(QStringView text) {
     QString line;
     line.reserve(text.size());
     for (qsizetype at = 0; at < text.size(); ++at) {
@@ -38,10 +38,10 @@ QString SingleLineText(QStringView text) {
     return line;
 }
 
-qsizetype TypingRoom(QStringView kept, int limit) {
+qsizetype typingRoom(QStringView kept, int limit) {
     return qMax<qsizetype>(0, limit - CodePoints::count(kept));
 }
 
-QString FittedInput(QStringView input, qsizetype room) {
-    return CodePoints::cut(SingleLineText(input), room);
+QString fittedInput(QStringView input, qsizetype room) {
+    return CodePoints::cut(singleLineText(input), room);
 }

@@ -9,12 +9,12 @@
 // The text on one line: each line break (CR LF, CR, LF, a vertical tab, a form feed, a
 // next-line, line or paragraph separator) and each tab becomes one blank, so that what
 // the box shows as blanks is what the card holds and prints.
-QString SingleLineText(QStringView text);
+QString singleLineText(QStringView text);
 
 // How many characters may still come into a box that takes at most `limit` characters
 // and holds `kept` once the text being replaced is gone; 0 when it is full or beyond.
-qsizetype TypingRoom(QStringView kept, int limit);
+qsizetype typingRoom(QStringView kept, int limit);
 
 // What of `input` comes into a box with `room` characters left: the input on one line,
 // cut to the whole characters that fit. Empty when not even the first one fits.
-QString FittedInput(QStringView input, qsizetype room);
+QString fittedInput(QStringView input, qsizetype room);

@@ -9,12 +9,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString path =
         Fuzzing::scratchFile(QStringLiteral("set.crd"), Fuzzing::bytes(data, size));
     auto set = std::make_unique<CardSet>();
-    NewCardSet(*set);
+    newCardSet(*set);
     const auto before = std::make_unique<CardSet>(*set);
-    const FileResult result = ReadCardSetFile(path, *set);
+    const FileResult result = readCardSetFile(path, *set);
     if (result.ok && (set->count() < 1 || set->count() > MaxCards))
         Fuzzing::fail("card count out of range:", QString::number(set->count()));
-    if (!result.ok && (set->count() != before->count() || (*set)[1].Front != (*before)[1].Front))
+    if (!result.ok &&
+        (set->count() != before->count() || (*set)[1].storedFront() != (*before)[1].storedFront()))
         Fuzzing::fail("a refused file changed the set:", result.error);
     return 0;
 }

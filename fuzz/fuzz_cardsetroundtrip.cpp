@@ -33,7 +33,7 @@ std::unique_ptr<CardSet> setFrom(const uint8_t* data, size_t size) {
 QStringList textsOf(const CardSet& set, int first, int last) {
     QStringList texts;
     for (int i = first; i <= last; ++i)
-        texts << set[i].front() << set[i].back();
+        texts << set[i].trimmedFront() << set[i].trimmedBack();
     return texts;
 }
 
@@ -47,7 +47,7 @@ void expectSame(const QStringList& written, const QStringList& read, bool quotes
 
 std::unique_ptr<CardSet> load(const QString& path) {
     auto set = std::make_unique<CardSet>();
-    const FileResult result = ReadCardSetFile(path, *set);
+    const FileResult result = readCardSetFile(path, *set);
     if (!result.ok)
         Fuzzing::fail("saved file not read:", result.error);
     return set;
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QStringList texts = textsOf(*set, 0, count);
     const QString path = Fuzzing::scratchFile(QStringLiteral("set.crd"), {});
 
-    const FileResult saved = WriteCardSetFile(path, *set);
+    const FileResult saved = writeCardSetFile(path, *set);
     if (!saved.ok)
         Fuzzing::fail("set not saved:", saved.error);
     const auto loaded = load(path);
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Fuzzing::fail("card count changed:", QString::number(loaded->count()));
     expectSame(texts, textsOf(*loaded, 0, count), saved.quotesReplaced);
 
-    const FileResult appended = AppendToCardSetFile(path, *set);
+    const FileResult appended = appendToCardSetFile(path, *set);
     if (!appended.ok)
         Fuzzing::fail("set not appended:", appended.error);
     const auto combined = load(path);

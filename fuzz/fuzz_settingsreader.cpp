@@ -7,14 +7,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString path =
         Fuzzing::scratchFile(QStringLiteral("read.ini"), Fuzzing::bytes(data, size));
     Settings read;
-    ReadSettingsFile(path, read);
+    readSettingsFile(path, read);
 
     const QString written = Fuzzing::scratchFile(QStringLiteral("written.ini"), {});
-    const FileResult result = WriteSettingsFile(written, read);
+    const FileResult result = writeSettingsFile(written, read);
     if (!result.ok)
         Fuzzing::fail("settings not written:", result.error);
     Settings again;
-    ReadSettingsFile(written, again);
+    readSettingsFile(written, again);
     if (again.CardOrder != read.CardOrder || again.FaceOrder != read.FaceOrder ||
         again.ColorChanges != read.ColorChanges)
         Fuzzing::fail("numbers changed on the way back");

@@ -7,6 +7,9 @@
 // reports whether it worked, so that the engine can skip a failing step and go on.
 class CardPrinter {
 public:
+    // Dots per inch that pen widths are given at; every job prints at this resolution.
+    static constexpr int Resolution = 300;
+
     virtual ~CardPrinter() = default;
 
     virtual bool setFontName(const QString& face) = 0;

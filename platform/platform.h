@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/cardprinter.h"
+#include "platform/randomsource.h"
 
 #include <QString>
 
@@ -45,14 +46,6 @@ struct PrinterDialogResult {
     bool accepted = false;
     int fromPage = 0;
     int toPage = 0;
-};
-
-// Uniform values in [0, 1).
-class RandomSource {
-public:
-    virtual ~RandomSource() = default;
-    virtual void seed(quint64 value) = 0;
-    virtual double next() = 0;
 };
 
 // Everything the program asks of the desktop: the modal boxes and dialogs, the printer,

@@ -6,11 +6,11 @@
 QtCardPrinter::QtCardPrinter(QPrinter& printer)
     : m_printer(printer)
     , m_font(QFont().family()) {
-    // Outline pens are given in pixels of 300 dots per inch. Choosing a printer in the
-    // print dialog can switch the resolution to that printer's own, which would make
-    // borders and corner dots thinner than intended.
+    // Outline pens are given in pixels at Resolution. Choosing a printer in the print
+    // dialog can switch the resolution to that printer's own, which would make borders
+    // and corner dots thinner than intended.
     if (!m_printer.paintingActive())
-        m_printer.setResolution(PrintResolution);
+        m_printer.setResolution(Resolution);
 }
 
 QtCardPrinter::~QtCardPrinter() {

@@ -14,11 +14,10 @@ class QPrinter;
 // The printable band is moved sideways so that its centre line is the paper's centre
 // line: with unequal side margins the backs of a duplex run then still land behind
 // their fronts.
+//
+// A job prints at CardPrinter::Resolution whatever the printer was set to.
 class QtCardPrinter : public CardPrinter {
 public:
-    // The resolution a job prints at, whatever the printer was set to.
-    static constexpr int PrintResolution = 300;
-
     explicit QtCardPrinter(QPrinter& printer);
     ~QtCardPrinter() override;
 

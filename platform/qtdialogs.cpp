@@ -15,8 +15,6 @@
 
 namespace {
 
-const QString EveryFilePattern = QStringLiteral("*.*");
-
 // Qt reads a filter's patterns from the parentheses of its description, so the
 // description carries the patterns Qt is to use.
 QString qtNameFilter(const QString& description, const QString& patterns) {

@@ -14,11 +14,9 @@ QtPlatform::QtPlatform() = default;
 QtPlatform::~QtPlatform() = default;
 
 QPrinter& QtPlatform::printer() {
-    if (!m_printer) {
+    // Each job sets the resolution it prints at (QtCardPrinter).
+    if (!m_printer)
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        // The pen widths of card outlines are chosen for 300 dots per inch.
-        m_printer->setResolution(QtCardPrinter::PrintResolution);
-    }
     return *m_printer;
 }
 

@@ -7,22 +7,23 @@
 
 namespace {
 
-bool DrawOutline(CardPrinter& printer, double left, double top, double right, double bottom,
-                 int style) {
+bool drawOutline(CardPrinter& printer, double left, double top, double right, double bottom,
+                 OutlineStyle style) {
     switch (style) {
-    case CompleteBorders:
+    case OutlineStyle::CompleteBorders:
         return printer.setPenWidth(BorderPen) && printer.drawRectangle(left, top, right, bottom);
-    case CornersOnly:
+    case OutlineStyle::CornersOnly:
         return printer.setPenWidth(CornerPen) && printer.drawDot(left, top) &&
                printer.drawDot(right, top) && printer.drawDot(left, bottom) &&
                printer.drawDot(right, bottom);
-    default:
-        return true;
+    case OutlineStyle::NoOutlines:
+        break;
     }
+    return true;
 }
 
 // An empty line prints nothing but keeps its place in the block.
-bool PrintLine(CardPrinter& printer, const QString& line, double centreX, double y) {
+bool printLine(CardPrinter& printer, const QString& line, double centreX, double y) {
     if (line.isEmpty())
         return true;
     return printer.setPrintPosition(centreX - printer.textWidth(line) / 2, y) &&
@@ -31,8 +32,8 @@ bool PrintLine(CardPrinter& printer, const QString& line, double centreX, double
 
 } // namespace
 
-void PrintCard(CardPrinter& printer, const CardSet& cards, int card, int face, double top,
-               double height, double width, int style) {
+void printCard(CardPrinter& printer, const CardSet& cards, int card, CardFace face, double top,
+               double height, double width, OutlineStyle style) {
     if (card < 1 || card > MaxCards)
         return;
     if (!printer.useInches())
@@ -40,12 +41,12 @@ void PrintCard(CardPrinter& printer, const CardSet& cards, int card, int face, d
     int lines = 1;
     const double cx = printer.printableWidth() / 2;
 
-    if (!DrawOutline(printer, cx - width / 2, top, cx + width / 2, top + height, style))
+    if (!drawOutline(printer, cx - width / 2, top, cx + width / 2, top + height, style))
         return;
 
-    QString text = face == 1 ? cards[card].front() : cards[card].back();
+    QString text = cards[card].trimmedText(face);
     if (printer.textWidth(text) > width - WrapMargin)
-        WrapText(printer, text, lines);
+        wrapText(printer, text, lines);
 
     const double middle = top + height / 2;
     if (lines > 1) {
@@ -55,17 +56,17 @@ void PrintCard(CardPrinter& printer, const CardSet& cards, int card, int face, d
             if (p < 0)
                 p = text.size();
             const QString line = text.left(p);
-            if (!PrintLine(printer, line, cx, blockTop + (i - 1) * printer.textHeight(line)))
+            if (!printLine(printer, line, cx, blockTop + (i - 1) * printer.textHeight(line)))
                 return;
             text = text.mid(p + 1);
         }
     } else {
-        PrintLine(printer, text, cx, middle - printer.textHeight(text) / 2);
+        printLine(printer, text, cx, middle - printer.textHeight(text) / 2);
     }
 }
 
-void PrintCardRange(CardPrinter& printer, const CardSet& cards, const QString& cardFont, int first,
-                    int last, int face, int style) {
+void printCardRange(CardPrinter& printer, const CardSet& cards, const QString& cardFont, int first,
+                    int last, CardFace face, OutlineStyle style) {
     // Each of these steps is skipped when it fails; the job goes on.
     if (!cardFont.isEmpty())
         printer.setFontName(cardFont);
@@ -76,7 +77,7 @@ void PrintCardRange(CardPrinter& printer, const CardSet& cards, const QString& c
         double top = FirstCardTop;
         for (int s = 0; s < CardsPerSheet && c + s <= last; ++s) {
             // A card that fails still takes its slot: the next card goes one lower.
-            PrintCard(printer, cards, c + s, face, top, CardHeight, CardWidth, style);
+            printCard(printer, cards, c + s, face, top, CardHeight, CardWidth, style);
             top += CardHeight;
         }
         printer.newPage(); // ejects the sheet

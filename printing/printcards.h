@@ -1,21 +1,22 @@
 #pragma once
 
+#include "core/cardset.h"
+#include "printing/sheetlayout.h"
+
 #include <QString>
 
 class CardPrinter;
-struct CardSet;
 
 // Prints cards first to last of the set as one document, three to a sheet from the top
-// of each sheet, with the chosen face (1 the front, any other value the back) and
-// outline style (OutlineStyles). cardFont is the face name of the card font; empty
-// keeps the printer's default font. Fronts and backs printed in two passes of the same
+// of each sheet, with the chosen face and outline style. cardFont is the face name of the card
+// font; empty keeps the printer's default font. Fronts and backs printed in two passes of the same
 // range land in the same slots of the same sheets. A step that fails is skipped; a card
 // that fails leaves its slot empty.
-void PrintCardRange(CardPrinter& printer, const CardSet& cards, const QString& cardFont, int first,
-                    int last, int face, int style);
+void printCardRange(CardPrinter& printer, const CardSet& cards, const QString& cardFont, int first,
+                    int last, CardFace face, OutlineStyle style);
 
 // Draws one card on the current sheet: its outline, then its face text centred on the
 // card, wrapped when it is too wide. top is the card's top edge; the card is centred
 // across the printable width. Stops at the first step that fails.
-void PrintCard(CardPrinter& printer, const CardSet& cards, int card, int face, double top,
-               double height, double width, int style);
+void printCard(CardPrinter& printer, const CardSet& cards, int card, CardFace face, double top,
+               double height, double width, OutlineStyle style);

@@ -22,8 +22,8 @@ inline constexpr int MaxWrapLines = 5;
 
 inline constexpr double PrintFontSize = 20.0; // points
 
-// Pen widths in device pixels, chosen for printing at 300 dots per inch: a border of
-// about 0.4 mm and corner dots of about 1.3 mm.
+// Pen widths in device pixels at CardPrinter::Resolution: a border of about 0.4 mm and
+// corner dots of about 1.3 mm.
 inline constexpr int BorderPen = 5;
 inline constexpr int CornerPen = 15;
 
@@ -31,4 +31,4 @@ inline constexpr int CornerPen = 15;
 inline constexpr QChar LineBreak = QChar(u'\n');
 
 // What is drawn around each card.
-enum OutlineStyles : int { NoOutlines = 0, CompleteBorders = 1, CornersOnly = 2 };
+enum class OutlineStyle { NoOutlines, CompleteBorders, CornersOnly };

@@ -12,7 +12,7 @@ namespace {
 
 // One attempt: text broken for n lines. Lengths and positions count characters
 // (code points), so a character beyond the basic plane moves no break.
-QString BreakIntoLines(const QString& text, int n) {
+QString breakIntoLines(const QString& text, int n) {
     QString s = text;
     const qsizetype step = CodePoints::count(text) / n;
     QList<qsizetype> cuts; // where no space was found: break in after this many characters
@@ -42,12 +42,12 @@ QString BreakIntoLines(const QString& text, int n) {
 
 } // namespace
 
-void WrapText(CardPrinter& printer, QString& text, int& lines) {
+void wrapText(CardPrinter& printer, QString& text, int& lines) {
     int n = 1;
     QString s;
     do {
         ++n;
-        s = BreakIntoLines(text, n);
+        s = breakIntoLines(text, n);
     } while (!(printer.textWidth(s) < WrapLimit || n == MaxWrapLines));
     text = s;
     lines = static_cast<int>(s.count(LineBreak)) + 1;

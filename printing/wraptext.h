@@ -18,4 +18,4 @@ class CardPrinter;
 // fits the card and no character is lost. No cut is made next to a break already there,
 // so no line is empty for want of a space. lines then counts the lines made, which is
 // 1 only for a text too short to cut.
-void WrapText(CardPrinter& printer, QString& text, int& lines);
+void wrapText(CardPrinter& printer, QString& text, int& lines);

@@ -1,16 +1,16 @@
 #pragma once
 
-struct CardSet;
-class CommonDialog;
+class CardSet;
+class DialogMemory;
 class Platform;
 struct Settings;
 
 // What every window of the program works on: the one card set, the shared settings,
-// the desktop, and the start window's dialog component (which the font choice and the
-// print window use).
+// the desktop, and the start window's dialog memory, which the font dialog and the
+// print window's file and printer dialogs share.
 struct AppContext {
     CardSet& cards;
     Settings& settings;
     Platform& platform;
-    CommonDialog& CMDialog2;
+    DialogMemory& sharedDialog;
 };

@@ -1,7 +1,7 @@
 #include "shell/cardsetcommands.h"
 
 #include "core/cardsetfile.h"
-#include "platform/platform.h"
+#include "platform/dialogmemory.h"
 
 #include <QDir>
 
@@ -32,18 +32,29 @@ bool report(Platform& platform, QWidget* parent, const FileResult& result, const
 
 } // namespace
 
-bool LoadCardSet(Platform& platform, QWidget* parent, CardSet& set, const QString& path) {
-    return report(platform, parent, ReadCardSetFile(path, set),
+bool loadCardSet(Platform& platform, QWidget* parent, CardSet& set, const QString& path) {
+    return report(platform, parent, readCardSetFile(path, set),
                   QStringLiteral("The card set could not be loaded from"), path);
 }
 
-bool SaveCardSet(Platform& platform, QWidget* parent, const CardSet& set, const QString& path) {
-    return report(platform, parent, WriteCardSetFile(path, set),
+bool saveCardSet(Platform& platform, QWidget* parent, const CardSet& set, const QString& path) {
+    return report(platform, parent, writeCardSetFile(path, set),
                   QStringLiteral("The card set could not be saved to"), path);
 }
 
-bool AppendCardsToFile(Platform& platform, QWidget* parent, const CardSet& set,
+bool appendCardsToFile(Platform& platform, QWidget* parent, const CardSet& set,
                        const QString& path) {
-    return report(platform, parent, AppendToCardSetFile(path, set),
+    return report(platform, parent, appendToCardSetFile(path, set),
                   QStringLiteral("The cards could not be appended to"), path);
+}
+
+QString chooseCardSetFile(DialogMemory& dialog, QWidget* parent, FileDialogRequest::Kind kind,
+                          const QString& title) {
+    dialog.title = title;
+    dialog.filter = QStringLiteral("Card Sets (*.crd)|*.crd|All Files (*.*)|*.*");
+    dialog.defaultExtension = QStringLiteral("crd");
+    const bool open = kind == FileDialogRequest::Kind::Open;
+    dialog.flags = open ? DialogMemory::FileMustExist : 0;
+    const bool chosen = open ? dialog.showOpen(parent) : dialog.showSave(parent);
+    return chosen ? dialog.fileName : QString();
 }

@@ -1,16 +1,15 @@
 #include "shell/fontchoice.h"
 
 #include "core/settings.h"
-#include "platform/commondialog.h"
+#include "platform/dialogmemory.h"
 #include "shell/appcontext.h"
 
-void ChooseCardFont(AppContext& app, QWidget* parent) {
-    CommonDialog& dialog = app.CMDialog2;
-    dialog.Max = 20;
-    dialog.Min = 20;
-    dialog.Flags = CommonDialog::FontBoth | CommonDialog::FontLimitSize |
-                   CommonDialog::FontWysiwyg | CommonDialog::FontForceExist |
-                   CommonDialog::FontScalableOnly;
-    if (dialog.ShowFont(parent) && !dialog.FontName.isEmpty())
-        app.settings.CardFont = dialog.FontName;
+void chooseCardFont(AppContext& app, QWidget* parent) {
+    DialogMemory& dialog = app.sharedDialog;
+    dialog.maximum = 20;
+    dialog.minimum = 20;
+    dialog.flags =
+        DialogMemory::FontLimitSize | DialogMemory::FontForceExist | DialogMemory::FontScalableOnly;
+    if (dialog.showFont(parent) && !dialog.fontName.isEmpty())
+        app.settings.cardFont = dialog.fontName;
 }

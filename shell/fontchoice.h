@@ -5,4 +5,4 @@ class QWidget;
 
 // Lets the user choose the face of the card font in the font dialog (scalable faces,
 // size 20 only). Only the face name is kept; Cancel changes nothing.
-void ChooseCardFont(AppContext& app, QWidget* parent);
+void chooseCardFont(AppContext& app, QWidget* parent);

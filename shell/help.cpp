@@ -1,6 +1,7 @@
 #include "shell/help.h"
 
 #include "platform/platform.h"
+#include "shell/programinfo.h"
 
 #include <QAction>
 #include <QMenu>
@@ -13,23 +14,31 @@ QString joinLines(const QStringList& lines) {
     return lines.join(QLatin1Char('\n'));
 }
 
+// The topics in the order of the Help menu; a topic's title is its menu caption
+// without the access-key mark.
+struct TopicItem {
+    HelpTopic topic;
+    const char* name;
+    const char* caption;
+};
+constexpr TopicItem TopicItems[] = {
+    {HelpTopic::EnteringCards, "mnuEnter", "&Entering Cards"},
+    {HelpTopic::InternationalCharacters, "mnuInter", "&International Characters"},
+    {HelpTopic::ViewingCards, "mnuView", "&Viewing Cards"},
+    {HelpTopic::PrintingCards, "mnuPrint", "&Printing Cards"},
+};
+
 } // namespace
 
-QString HelpTitle(HelpTopic topic) {
-    switch (topic) {
-    case HelpTopic::EnteringCards:
-        return QStringLiteral("Entering Cards");
-    case HelpTopic::InternationalCharacters:
-        return QStringLiteral("International Characters");
-    case HelpTopic::ViewingCards:
-        return QStringLiteral("Viewing Cards");
-    case HelpTopic::PrintingCards:
-        return QStringLiteral("Printing Cards");
+QString helpTitle(HelpTopic topic) {
+    for (const TopicItem& item : TopicItems) {
+        if (item.topic == topic)
+            return QString::fromLatin1(item.caption).remove(QLatin1Char('&'));
     }
     return {};
 }
 
-QString HelpText(HelpTopic topic) {
+QString helpText(HelpTopic topic) {
     switch (topic) {
     case HelpTopic::EnteringCards:
         return joinLines({
@@ -67,7 +76,7 @@ QString HelpText(HelpTopic topic) {
             QStringLiteral("provided with this program."),
         });
     case HelpTopic::ViewingCards:
-        // This topic has always ended with one more line feed.
+        // Unlike the other topics, this one ends with a line feed.
         return joinLines({
                    QStringLiteral("To view a set of mnemo cards, follow these steps:"),
                    QString(),
@@ -105,38 +114,27 @@ QString HelpText(HelpTopic topic) {
     return {};
 }
 
-void ShowHelpTopic(Platform& platform, QWidget* parent, HelpTopic topic) {
-    platform.messageBox(parent, HelpText(topic), HelpTitle(topic), MessageIcon::None,
+void showHelpTopic(Platform& platform, QWidget* parent, HelpTopic topic) {
+    platform.messageBox(parent, helpText(topic), helpTitle(topic), MessageIcon::None,
                         MessageButtons::Ok);
 }
 
-void ShowAbout(Platform& platform, QWidget* parent) {
-    platform.messageBox(parent, QStringLiteral("Mnemo Cards ver. 1.4"),
-                        QStringLiteral("About Mnemo Cards"), MessageIcon::Information,
-                        MessageButtons::Ok);
+void showAbout(Platform& platform, QWidget* parent) {
+    platform.messageBox(
+        parent, QStringLiteral("Mnemo Cards ver. ") + QLatin1String(ProgramInfo::Version),
+        QStringLiteral("About Mnemo Cards"), MessageIcon::Information, MessageButtons::Ok);
 }
 
-QMenu* AddHelpMenu(QMenuBar* menuBar, Platform& platform, QWidget* parent) {
-    struct Item {
-        const char* name;
-        const char* caption;
-        HelpTopic topic;
-    };
-    static constexpr Item items[] = {
-        {"mnuEnter", "&Entering Cards", HelpTopic::EnteringCards},
-        {"mnuInter", "&International Characters", HelpTopic::InternationalCharacters},
-        {"mnuView", "&Viewing Cards", HelpTopic::ViewingCards},
-        {"mnuPrint", "&Printing Cards", HelpTopic::PrintingCards},
-    };
+QMenu* addHelpMenu(QMenuBar* menuBar, Platform& platform, QWidget* parent) {
     QMenu* menu = menuBar->addMenu(QStringLiteral("&Help"));
     menu->setObjectName(QStringLiteral("mnuHelp"));
     menu->menuAction()->setObjectName(QStringLiteral("mnuHelp"));
-    for (const Item& item : items) {
+    for (const TopicItem& item : TopicItems) {
         QAction* action = menu->addAction(QString::fromLatin1(item.caption));
         action->setObjectName(QString::fromLatin1(item.name));
         const HelpTopic topic = item.topic;
         QObject::connect(action, &QAction::triggered, parent,
-                         [&platform, parent, topic]() { ShowHelpTopic(platform, parent, topic); });
+                         [&platform, parent, topic]() { showHelpTopic(platform, parent, topic); });
     }
     return menu;
 }

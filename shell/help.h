@@ -9,15 +9,15 @@ class QWidget;
 
 enum class HelpTopic { EnteringCards, InternationalCharacters, ViewingCards, PrintingCards };
 
-QString HelpTitle(HelpTopic topic);
+QString helpTitle(HelpTopic topic);
 // The topic's lines joined by line feeds.
-QString HelpText(HelpTopic topic);
+QString helpText(HelpTopic topic);
 
 // The topic in a message box without icon.
-void ShowHelpTopic(Platform& platform, QWidget* parent, HelpTopic topic);
-// "Mnemo Cards ver. 1.4" with the information icon.
-void ShowAbout(Platform& platform, QWidget* parent);
+void showHelpTopic(Platform& platform, QWidget* parent, HelpTopic topic);
+// "Mnemo Cards ver. " and the program's version, with the information icon.
+void showAbout(Platform& platform, QWidget* parent);
 
 // Adds the "&Help" menu with the four topics (mnuHelp, mnuEnter, mnuInter, mnuView,
 // mnuPrint) that every main window carries.
-QMenu* AddHelpMenu(QMenuBar* menuBar, Platform& platform, QWidget* parent);
+QMenu* addHelpMenu(QMenuBar* menuBar, Platform& platform, QWidget* parent);

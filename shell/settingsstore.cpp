@@ -5,17 +5,17 @@
 
 #include <QDir>
 
-QString SettingsFilePath(Platform& platform) {
+QString settingsFilePath(Platform& platform) {
     return platform.settingsFolder() + QString::fromLatin1(SettingsFileName);
 }
 
-void LoadSettings(Platform& platform, Settings& settings) {
-    ReadSettingsFile(SettingsFilePath(platform), settings);
+void loadSettings(Platform& platform, Settings& settings) {
+    readSettingsFile(settingsFilePath(platform), settings);
 }
 
-bool SaveSettings(Platform& platform, QWidget* parent, const Settings& settings) {
-    const QString path = SettingsFilePath(platform);
-    const FileResult result = WriteSettingsFile(path, settings);
+bool saveSettings(Platform& platform, QWidget* parent, const Settings& settings) {
+    const QString path = settingsFilePath(platform);
+    const FileResult result = writeSettingsFile(path, settings);
     if (result.ok)
         return true;
     platform.messageBox(parent,

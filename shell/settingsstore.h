@@ -6,11 +6,11 @@ class QString;
 class QWidget;
 
 // Where the settings file lives: the desktop's per-user configuration folder.
-QString SettingsFilePath(Platform& platform);
+QString settingsFilePath(Platform& platform);
 
 // Reads the settings file once at start-up; a missing or damaged file is no error.
-void LoadSettings(Platform& platform, Settings& settings);
+void loadSettings(Platform& platform, Settings& settings);
 
 // Writes the settings file at the end of the run. A failure is told in a message box,
 // since the chosen options would otherwise be lost without a word.
-bool SaveSettings(Platform& platform, QWidget* parent, const Settings& settings);
+bool saveSettings(Platform& platform, QWidget* parent, const Settings& settings);

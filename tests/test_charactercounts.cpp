@@ -80,16 +80,16 @@ void TestCharacterCounts::everyRoutineCountsTheSame() {
     QFETCH(QString, wrapped);
 
     QCOMPARE(CodePoints::count(text), points);
-    QCOMPARE(TrimTrailingSpaces(StoredText(text)), kept);
-    QCOMPARE(FittedInput(text, TypingRoom(QString(), CardTextLength)), kept);
-    QCOMPARE(FittedInput(text, TypingRoom(QString(), TitleLimit)), title);
-    QCOMPARE(CardDisplayText(kept), QString(lineFeeds, QLatin1Char('\n')) + kept);
+    QCOMPARE(withoutTrailingSpaces(storedText(text)), kept);
+    QCOMPARE(fittedInput(text, typingRoom(QString(), CardTextLength)), kept);
+    QCOMPARE(fittedInput(text, typingRoom(QString(), TitleLimit)), title);
+    QCOMPARE(cardDisplayText(kept), QString(lineFeeds, QLatin1Char('\n')) + kept);
 
     RecordingPrinter printer;
     printer.characterWidth = 0.01; // two lines are narrow enough for any card text
     QString printed = kept;
     int lines = 0;
-    WrapText(printer, printed, lines);
+    wrapText(printer, printed, lines);
     QCOMPARE(printed, wrapped);
     QCOMPARE(lines, 2);
 }

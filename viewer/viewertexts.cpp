@@ -5,30 +5,31 @@
 
 #include <QList>
 
-QString CardOrderLabelText(int cardOrder) {
-    switch (cardOrder) {
-    case 2:
+QString cardOrderLabelText(CardOrder order) {
+    switch (order) {
+    case CardOrder::SequentialBackward:
         return QStringLiteral("Sequential Backward");
-    case 3:
+    case CardOrder::RandomRepeating:
         return QStringLiteral("Random, Repeating");
-    case 4:
+    case CardOrder::RandomNonRepeating:
         return QStringLiteral("Random, Non-repeating");
-    default:
-        return QStringLiteral("Sequential Forward");
+    case CardOrder::SequentialForward:
+        break;
     }
+    return QStringLiteral("Sequential Forward"); // also for an order outside the four
 }
 
-QString FaceOrderText(const QString& first, const QString& then) {
-    return TrimTrailingSpaces(first + QStringLiteral(" first, then ") + then);
+QString faceOrderText(const QString& first, const QString& then) {
+    return withoutTrailingSpaces(first + QStringLiteral(" first, then ") + then);
 }
 
-QString FaceOrderText(const CardSet& cards, bool frontFirst) {
-    const QString front = cards.header().front();
-    const QString back = cards.header().back();
-    return frontFirst ? FaceOrderText(front, back) : FaceOrderText(back, front);
+QString faceOrderText(const CardSet& cards, bool frontFirst) {
+    const QString front = cards.header().trimmedFront();
+    const QString back = cards.header().trimmedBack();
+    return frontFirst ? faceOrderText(front, back) : faceOrderText(back, front);
 }
 
-QString CardDisplayText(const QString& text) {
+QString cardDisplayText(const QString& text) {
     // Characters, not UTF-16 units: a letter beyond the basic plane counts once.
     const qsizetype length = CodePoints::count(text);
     qsizetype lineFeeds = 0;

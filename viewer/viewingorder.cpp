@@ -2,17 +2,12 @@
 
 #include "core/cardset.h"
 #include "core/settings.h"
-#include "platform/platform.h"
+#include "platform/randomsource.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-constexpr int SequentialForward = 1;
-constexpr int SequentialBackward = 2;
-constexpr int RandomRepeating = 3;
-constexpr int RandomNonRepeating = 4;
 
 // Rounds to the nearest integer, a value halfway between two integers to the even one,
 // whatever rounding mode the floating-point unit is in.
@@ -39,14 +34,20 @@ bool ViewingOrder::hasCard() const {
     return cardCount() >= 1;
 }
 
-int ViewingOrder::cardOrder() const {
+CardOrder ViewingOrder::cardOrder() const {
     // Out-of-range values are put right before the viewer opens; should one slip
     // through, it drills the way that correction would have chosen.
-    const int order = m_settings.CardOrder;
-    return order >= SequentialForward && order <= RandomNonRepeating ? order : SequentialForward;
+    switch (m_settings.cardOrder) {
+    case CardOrder::SequentialForward:
+    case CardOrder::SequentialBackward:
+    case CardOrder::RandomRepeating:
+    case CardOrder::RandomNonRepeating:
+        return m_settings.cardOrder;
+    }
+    return CardOrder::SequentialForward;
 }
 
-qint16 ViewingOrder::RandomInRange(qint16 lo, qint16 hi) {
+qint16 ViewingOrder::randomInRange(qint16 lo, qint16 hi) {
     const double u = m_random.next();
     const double x = (static_cast<double>(hi) - lo + 1.0) * u + lo;
     return static_cast<qint16>(roundHalfToEven(x));
@@ -60,110 +61,110 @@ bool ViewingOrder::drawCard(int lo, int hi, bool unshownOnly) {
     if (unshownOnly) {
         bool anyUnshown = false;
         for (int card = lo; card <= hi && !anyUnshown; ++card)
-            anyUnshown = m_cards[card].Shown == 0;
+            anyUnshown = !m_cards[card].isShown();
         if (!anyUnshown)
             return false;
     }
     for (;;) {
-        const int r = RandomInRange(static_cast<qint16>(lo), static_cast<qint16>(hi));
+        const int r = randomInRange(static_cast<qint16>(lo), static_cast<qint16>(hi));
         if (r < lo || r > hi)
             continue;
-        if (unshownOnly && m_cards[r].Shown != 0)
+        if (unshownOnly && m_cards[r].isShown())
             continue;
-        m_state.ViewCard = static_cast<qint16>(r);
+        m_state.card = static_cast<qint16>(r);
         return true;
     }
 }
 
 void ViewingOrder::showFirstFace() {
-    m_state.Face = m_settings.FaceOrder == 2 ? ViewFace::Back : ViewFace::Front;
+    m_state.face = m_settings.faceOrder == FaceOrder::BackFirst ? CardFace::Back : CardFace::Front;
 }
 
 void ViewingOrder::alternateBackground() {
-    if (m_settings.ColorChanges == 0)
+    if (m_settings.colourChanges == 0)
         return;
-    m_state.CardBackground = m_state.CardBackground == BackgroundColour::WindowBackground
-                                 ? BackgroundColour::LightGrey
-                                 : BackgroundColour::WindowBackground;
+    m_state.background = m_state.background == BackgroundColour::WindowBackground
+                             ? BackgroundColour::LightGrey
+                             : BackgroundColour::WindowBackground;
 }
 
-void ViewingOrder::StartOver() {
+void ViewingOrder::startOver() {
     const int n = cardCount();
-    m_state.PreviousAvailable = false;
+    m_state.previousAvailable = false;
     if (n < 1) {
-        m_state.NextAvailable = false;
-        m_state.ViewCard = 0;
+        m_state.nextAvailable = false;
+        m_state.card = 0;
         showFirstFace();
         return;
     }
-    m_state.NextAvailable = true;
+    m_state.nextAvailable = true;
     switch (cardOrder()) {
-    case SequentialForward:
-        m_state.ViewCard = 1;
-        if (m_state.ViewCard == n)
-            m_state.NextAvailable = false;
+    case CardOrder::SequentialForward:
+        m_state.card = 1;
+        if (m_state.card == n)
+            m_state.nextAvailable = false;
         break;
-    case SequentialBackward:
-        m_state.ViewCard = static_cast<qint16>(n);
-        if (m_state.ViewCard == 1)
-            m_state.NextAvailable = false;
+    case CardOrder::SequentialBackward:
+        m_state.card = static_cast<qint16>(n);
+        if (m_state.card == 1)
+            m_state.nextAvailable = false;
         break;
-    case RandomRepeating:
+    case CardOrder::RandomRepeating:
         drawCard(1, n, false);
         if (n == 1)
-            m_state.NextAvailable = false;
+            m_state.nextAvailable = false;
         break;
-    case RandomNonRepeating:
+    case CardOrder::RandomNonRepeating:
         for (int card = 1; card <= n; ++card)
-            m_cards[card].Shown = 0;
+            m_cards[card].setShown(false);
         drawCard(1, n, true);
-        m_cards[m_state.ViewCard].Shown = 1;
+        m_cards[m_state.card].setShown(true);
         if (n == 1)
-            m_state.NextAvailable = false;
+            m_state.nextAvailable = false;
         break;
     }
     showFirstFace();
 }
 
-void ViewingOrder::NextCard() {
+void ViewingOrder::nextCard() {
     const int n = cardCount();
-    if (!m_state.NextAvailable || n < 1) {
-        m_state.NextAvailable = false;
+    if (!m_state.nextAvailable || n < 1) {
+        m_state.nextAvailable = false;
         return;
     }
-    m_state.NextAvailable = false;
+    m_state.nextAvailable = false;
     switch (cardOrder()) {
-    case SequentialForward:
-        ++m_state.ViewCard;
-        if (m_state.ViewCard < n)
-            m_state.NextAvailable = true;
-        if (m_state.ViewCard > 1)
-            m_state.PreviousAvailable = true;
+    case CardOrder::SequentialForward:
+        ++m_state.card;
+        if (m_state.card < n)
+            m_state.nextAvailable = true;
+        if (m_state.card > 1)
+            m_state.previousAvailable = true;
         break;
-    case SequentialBackward:
-        --m_state.ViewCard;
-        if (m_state.ViewCard > 1)
-            m_state.NextAvailable = true;
-        if (m_state.ViewCard < n)
-            m_state.PreviousAvailable = true;
+    case CardOrder::SequentialBackward:
+        --m_state.card;
+        if (m_state.card > 1)
+            m_state.nextAvailable = true;
+        if (m_state.card < n)
+            m_state.previousAvailable = true;
         break;
-    case RandomRepeating:
+    case CardOrder::RandomRepeating:
         drawCard(1, n, false);
-        m_state.NextAvailable = true;
+        m_state.nextAvailable = true;
         break;
-    case RandomNonRepeating: {
+    case CardOrder::RandomNonRepeating: {
         int hi = n;
-        while (hi >= 1 && m_cards[hi].Shown == 1)
+        while (hi >= 1 && m_cards[hi].isShown())
             --hi;
         int lo = 1;
-        while (lo <= n && m_cards[lo].Shown == 1)
+        while (lo <= n && m_cards[lo].isShown())
             ++lo;
         // Every card was shown already: the pass is over and stays on its last card.
         if (!drawCard(lo, hi, true))
             return;
-        m_cards[m_state.ViewCard].Shown = 1;
+        m_cards[m_state.card].setShown(true);
         if (hi != lo)
-            m_state.NextAvailable = true;
+            m_state.nextAvailable = true;
         break;
     }
     }
@@ -171,27 +172,27 @@ void ViewingOrder::NextCard() {
     alternateBackground();
 }
 
-void ViewingOrder::PreviousCard() {
+void ViewingOrder::previousCard() {
     const int n = cardCount();
-    if (!m_state.PreviousAvailable || n < 1) {
-        m_state.PreviousAvailable = false;
+    if (!m_state.previousAvailable || n < 1) {
+        m_state.previousAvailable = false;
         return;
     }
-    m_state.PreviousAvailable = false;
+    m_state.previousAvailable = false;
     switch (cardOrder()) {
-    case SequentialForward:
-        --m_state.ViewCard;
-        if (m_state.ViewCard < n)
-            m_state.NextAvailable = true;
-        if (m_state.ViewCard > 1)
-            m_state.PreviousAvailable = true;
+    case CardOrder::SequentialForward:
+        --m_state.card;
+        if (m_state.card < n)
+            m_state.nextAvailable = true;
+        if (m_state.card > 1)
+            m_state.previousAvailable = true;
         break;
-    case SequentialBackward:
-        ++m_state.ViewCard;
-        if (m_state.ViewCard > 1)
-            m_state.NextAvailable = true;
-        if (m_state.ViewCard < n)
-            m_state.PreviousAvailable = true;
+    case CardOrder::SequentialBackward:
+        ++m_state.card;
+        if (m_state.card > 1)
+            m_state.nextAvailable = true;
+        if (m_state.card < n)
+            m_state.previousAvailable = true;
         break;
     default:
         // The random orders have no way back; "Prev." is never available there.
@@ -201,6 +202,6 @@ void ViewingOrder::PreviousCard() {
     alternateBackground();
 }
 
-void ViewingOrder::FlipCard() {
-    m_state.Face = m_state.Face == ViewFace::Front ? ViewFace::Back : ViewFace::Front;
+void ViewingOrder::flipCard() {
+    m_state.face = m_state.face == CardFace::Front ? CardFace::Back : CardFace::Front;
 }

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "core/settings.h"
 #include "viewer/viewstate.h"
 
-struct CardSet;
+class CardSet;
 class RandomSource;
-struct Settings;
 
 // Decides which card and which face the viewer shows next, in the card order and face
 // order of the settings, and which of the two stepping commands are available. It works
-// on the shared card set, whose Shown marks record the cards already seen in a
+// on the shared card set, whose shown marks record the cards already seen in a
 // non-repeating pass.
 //
 // A set without cards (a count below 1) has nothing to show: every operation then leaves
@@ -22,23 +22,24 @@ public:
     bool hasCard() const;
 
     // Begins a new pass in the current card order.
-    void StartOver();
+    void startOver();
     // Moves on to the next card of the order; does nothing while "Next Card" is unavailable.
-    void NextCard();
+    void nextCard();
     // Moves back one card in the sequential orders; does nothing while "Prev." is
     // unavailable, which it always is in the random orders.
-    void PreviousCard();
+    void previousCard();
     // Turns the card on view to its other face.
-    void FlipCard();
+    void flipCard();
 
     // An integer from lo to hi + 1: (hi - lo + 1) * u + lo rounded half to even, for u
     // drawn from the random source. Rounding this way makes lo come up half as often as
-    // each other value; the drill has always worked with that spread.
-    qint16 RandomInRange(qint16 lo, qint16 hi);
+    // each other value, and hi + 1, as rarely as lo, lies outside the range: drawCard
+    // draws again then.
+    qint16 randomInRange(qint16 lo, qint16 hi);
 
 private:
     int cardCount() const;
-    int cardOrder() const;
+    CardOrder cardOrder() const;
     // Draws until a card from lo to hi comes up (one not shown yet, when unshownOnly)
     // and puts it on view. Returns false, changing nothing, when no card can come up.
     bool drawCard(int lo, int hi, bool unshownOnly);

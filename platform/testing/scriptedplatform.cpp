@@ -51,6 +51,8 @@ void ScriptedRandom::seed(quint64 value) {
     seeds.append(value);
     if (events)
         *events << QStringLiteral("seed");
+    if (whenSeeded)
+        whenSeeded();
     m_engine.seed(value);
 }
 
@@ -66,7 +68,17 @@ ScriptedPlatform::ScriptedPlatform() {
     randomSource.events = &events;
 }
 
-ScriptedPlatform::~ScriptedPlatform() = default;
+ScriptedPlatform::~ScriptedPlatform() {
+    // Only within a test that has not failed yet: a failed check ends a test early, with
+    // its answers still queued.
+    if (m_answers.empty() || !QTest::currentTestFunction() || QTest::currentTestFailed())
+        return;
+    const QString message =
+        QStringLiteral("%1 queued answer(s) never asked for, the first for a %2")
+            .arg(m_answers.size())
+            .arg(kindName(m_answers.front().kind));
+    QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+}
 
 void ScriptedPlatform::answerMessage(MessageAnswer answer, Meanwhile meanwhile) {
     m_answers.push_back({Question::Kind::Message, answer, {}, {}, std::move(meanwhile)});

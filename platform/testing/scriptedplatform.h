@@ -16,8 +16,9 @@
 class ScriptedRandom : public RandomSource {
 public:
     QList<double> queued;
-    QList<quint64> seeds;          // every seed the program set
-    QStringList* events = nullptr; // where "seed" is logged
+    QList<quint64> seeds;             // every seed the program set
+    QStringList* events = nullptr;    // where "seed" is logged
+    std::function<void()> whenSeeded; // runs at each seed, the place to look at the program
 
     void seed(quint64 value) override;
     double next() override;
@@ -28,7 +29,9 @@ private:
 
 // The platform for tests. A test queues the answers to the questions it expects; every
 // question the program asks is recorded, and one that comes with no answer queued for
-// it, or of another kind than the next answer, fails the running test.
+// it, or of another kind than the next answer, fails the running test. So does an
+// answer still queued when the platform goes at the end of the test: the program asked
+// less than the test expected.
 class ScriptedPlatform : public Platform {
 public:
     struct Question {
@@ -64,7 +67,7 @@ public:
     // "seed".
     QStringList events;
 
-    // Questions queued and never asked.
+    // Answers queued and not asked for yet.
     qsizetype unansweredCount() const { return static_cast<qsizetype>(m_answers.size()); }
 
     // The folder that settingsFolder() names; a fresh temporary folder by default.

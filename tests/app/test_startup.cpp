@@ -1,5 +1,5 @@
 #include "app/program.h"
-#include "shell/frmstart.h"
+#include "platform/qtplatform.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -136,9 +136,9 @@ void report(const QString& line) {
     std::fflush(stdout);
 }
 
-// The child: the program's own start-up, reporting what came up. The About box is
-// modal and comes up inside the start-up, so a timer that runs in its event loop
-// reports and closes it.
+// The child: the program's own start-up, as main() runs it, reporting what came up. The About box
+// is modal and comes up inside the start-up, so a timer that runs in its event loop reports and
+// closes it.
 int runTheProgram(int argc, char* argv[], bool thenPrint) {
     Program::prepareApplication();
     QApplication application(argc, argv);
@@ -156,7 +156,9 @@ int runTheProgram(int argc, char* argv[], bool thenPrint) {
     });
     aboutBoxWatch.start();
 
-    Program program;
+    QtPlatform desktop;
+    Program program(desktop);
+    program.startUp();
     program.show();
     if (!QTest::qWaitForWindowExposed(&program.startWindow())) {
         report(QStringLiteral("the start window was not shown"));
@@ -164,7 +166,7 @@ int runTheProgram(int argc, char* argv[], bool thenPrint) {
     }
     report(QStringLiteral("start window: ") + program.startWindow().windowTitle());
     if (thenPrint) {
-        const auto job = program.platform().startPrintJob();
+        const auto job = desktop.startPrintJob();
         report(QStringLiteral("print job started"));
     }
     return 0;
@@ -218,6 +220,8 @@ void TestStartUp::aPrintJobAsksThePrintServer() {
     QVERIFY(!child.lines().contains(QStringLiteral("print job started")));
 }
 
+// This test program is also the program it starts: with ChildArgument it runs Mnemo
+// Cards instead of the tests, which QTEST_GUILESS_MAIN could not.
 int main(int argc, char* argv[]) {
     if (argc > 1 && qstrcmp(argv[1], ChildArgument) == 0)
         return runTheProgram(argc, argv, argc > 2 && qstrcmp(argv[2], PrintJobArgument) == 0);

@@ -32,7 +32,7 @@ QByteArray readAll(int handle) {
 
 } // namespace
 
-std::optional<FileResult> RunInChildProcess(const std::function<bool()>& prepare,
+std::optional<FileResult> runInChildProcess(const std::function<bool()>& prepare,
                                             const std::function<FileResult()>& work) {
     int pipe[2];
     if (::pipe(pipe) != 0)
@@ -66,13 +66,13 @@ std::optional<FileResult> RunInChildProcess(const std::function<bool()>& prepare
     return result;
 }
 
-bool LimitFileSize(qint64 limit) {
+bool limitFileSize(qint64 limit) {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit size{rlim_t(limit), rlim_t(limit)};
     return ::setrlimit(RLIMIT_FSIZE, &size) == 0;
 }
 
-bool BecomeNobody() {
+bool becomeNobody() {
     const uid_t nobody = 65534;
     if (::geteuid() != 0)
         return false;

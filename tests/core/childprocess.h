@@ -9,12 +9,12 @@
 // must not have, and hands back its result. prepare runs in the child first; when it
 // returns false, work does not run and the result is nullopt. A child that dies also
 // gives nullopt.
-std::optional<FileResult> RunInChildProcess(const std::function<bool()>& prepare,
+std::optional<FileResult> runInChildProcess(const std::function<bool()>& prepare,
                                             const std::function<FileResult()>& work);
 
 // Makes every write in this process that would take a file past limit bytes fail with
 // EFBIG, exactly like a full disk (SIGXFSZ is ignored). For the child only.
-bool LimitFileSize(qint64 limit);
+bool limitFileSize(qint64 limit);
 
 // Turns this process into the user nobody (65534); false where it may not.
-bool BecomeNobody();
+bool becomeNobody();

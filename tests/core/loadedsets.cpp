@@ -4,9 +4,9 @@
 #include <QTest>
 
 QStringList titlesAndCards(const CardSet& set) {
-    QStringList texts{set.header().front(), set.header().back()};
+    QStringList texts{set.header().trimmedFront(), set.header().trimmedBack()};
     for (int i = 1; i <= qBound(0, set.count(), MaxCards); ++i)
-        texts << set[i].front() << set[i].back();
+        texts << set[i].trimmedFront() << set[i].trimmedBack();
     return texts;
 }
 

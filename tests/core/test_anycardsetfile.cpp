@@ -28,7 +28,7 @@ std::unique_ptr<CardSet> numberedSet(int n) {
     for (int i = 1; i <= MaxCards; ++i) {
         (*set)[i].setFront(QStringLiteral("old front %1").arg(i));
         (*set)[i].setBack(QStringLiteral("old back %1").arg(i));
-        (*set)[i].Shown = 1;
+        (*set)[i].setShown(true);
     }
     set->setCount(n);
     return set;
@@ -210,9 +210,9 @@ void TestAnyCardSetFile::loadingKeepsShownMarksAndLaterPlaces() {
     auto set = numberedSet(5);
     QVERIFY(readAnyCardSetFile(path("two.tsv"), *set).ok);
     QCOMPARE(set->count(), 2);
-    QCOMPARE((*set)[1].Shown, qint16(1));
-    QCOMPARE((*set)[3].front(), QStringLiteral("old front 3"));
-    QCOMPARE((*set)[5].back(), QStringLiteral("old back 5"));
+    QCOMPARE((*set)[1].isShown(), true);
+    QCOMPARE((*set)[3].trimmedFront(), QStringLiteral("old front 3"));
+    QCOMPARE((*set)[5].trimmedBack(), QStringLiteral("old back 5"));
 }
 
 void TestAnyCardSetFile::extensionPicksTheReader_data() {

@@ -44,15 +44,15 @@ void TestCardSet::storedTextReadsBack() {
     Card card;
     card.setFront(text);
     card.setBack(text);
-    QCOMPARE(card.front(), readBack);
-    QCOMPARE(card.back(), readBack);
+    QCOMPARE(card.trimmedFront(), readBack);
+    QCOMPARE(card.trimmedBack(), readBack);
 }
 
 void TestCardSet::storedTextIsAlwaysTheFieldWidth() {
-    QCOMPARE(StoredText(QString()).size(), CardTextLength);
-    QCOMPARE(StoredText(QString(300, u'z')).size(), CardTextLength);
-    QCOMPARE(StoredText(QStringLiteral("dog")), QStringLiteral("dog") + QString(125, u' '));
-    QCOMPARE(Card().front(), QString());
+    QCOMPARE(storedText(QString()).size(), CardTextLength);
+    QCOMPARE(storedText(QString(300, u'z')).size(), CardTextLength);
+    QCOMPARE(storedText(QStringLiteral("dog")), QStringLiteral("dog") + QString(125, u' '));
+    QCOMPARE(Card().trimmedFront(), QString());
 }
 
 void TestCardSet::cuttingKeepsWholeCharacters_data() {
@@ -80,8 +80,8 @@ void TestCardSet::cuttingKeepsWholeCharacters_data() {
 void TestCardSet::cuttingKeepsWholeCharacters() {
     QFETCH(QString, text);
     QFETCH(QString, readBack);
-    const QString stored = StoredText(text);
-    QCOMPARE(TrimTrailingSpaces(stored), readBack);
+    const QString stored = storedText(text);
+    QCOMPARE(withoutTrailingSpaces(stored), readBack);
     // The field is 128 characters wide whatever they are.
     QCOMPARE(CodePoints::count(stored), CardTextLength);
     QCOMPARE(stored.mid(readBack.size()), QString(stored.size() - readBack.size(), u' '));
@@ -93,19 +93,19 @@ void TestCardSet::newCardSetReplacesWhateverWasThere() {
     set->header().setBack(QStringLiteral("French"));
     set->setCount(5);
     (*set)[1].setFront(QStringLiteral("old"));
-    (*set)[1].Shown = 1;
+    (*set)[1].setShown(true);
     (*set)[2].setFront(QStringLiteral("second"));
 
-    NewCardSet(*set);
+    newCardSet(*set);
 
     QCOMPARE(set->count(), 1);
-    QCOMPARE(set->header().front(), QStringLiteral("English"));
-    QCOMPARE(set->header().back(), QStringLiteral("English"));
-    QCOMPARE((*set)[1].front(), QStringLiteral("Load a set of mnemo cards or enter text."));
-    QCOMPARE((*set)[1].back(), QStringLiteral("There is a limit of 200 cards per set."));
+    QCOMPARE(set->header().trimmedFront(), QStringLiteral("English"));
+    QCOMPARE(set->header().trimmedBack(), QStringLiteral("English"));
+    QCOMPARE((*set)[1].trimmedFront(), QStringLiteral("Load a set of mnemo cards or enter text."));
+    QCOMPARE((*set)[1].trimmedBack(), QStringLiteral("There is a limit of 200 cards per set."));
     // Only the header and card 1 are touched.
-    QCOMPARE((*set)[1].Shown, qint16(1));
-    QCOMPARE((*set)[2].front(), QStringLiteral("second"));
+    QVERIFY((*set)[1].isShown());
+    QCOMPARE((*set)[2].trimmedFront(), QStringLiteral("second"));
 }
 
 void TestCardSet::normalizeForcesOrdersIntoRange_data() {
@@ -126,13 +126,13 @@ void TestCardSet::normalizeForcesOrdersIntoRange() {
     QFETCH(int, faceIn);
     QFETCH(int, cardIn);
     Settings settings;
-    settings.FaceOrder = static_cast<qint16>(faceIn);
-    settings.CardOrder = static_cast<qint16>(cardIn);
-    settings.ColorChanges = 7;
-    NormalizeViewingOptionValues(settings);
-    QTEST(int(settings.FaceOrder), "faceOut");
-    QTEST(int(settings.CardOrder), "cardOut");
-    QCOMPARE(settings.ColorChanges, qint16(7));
+    settings.faceOrder = static_cast<FaceOrder>(faceIn);
+    settings.cardOrder = static_cast<CardOrder>(cardIn);
+    settings.colourChanges = 7;
+    normalizeViewingOptionValues(settings);
+    QTEST(int(settings.faceOrder), "faceOut");
+    QTEST(int(settings.cardOrder), "cardOut");
+    QCOMPARE(settings.colourChanges, qint16(7));
 }
 
 QTEST_GUILESS_MAIN(TestCardSet)

@@ -47,7 +47,7 @@ std::unique_ptr<CardSet> numberedSet(int n, const QString& prefix = QStringLiter
 QStringList textsOf(const CardSet& set) {
     QStringList texts{QString::number(set.count())};
     for (int i = 0; i <= qBound(0, set.count(), MaxCards); ++i)
-        texts << set[i].front() << set[i].back();
+        texts << set[i].trimmedFront() << set[i].trimmedBack();
     return texts;
 }
 
@@ -68,7 +68,7 @@ private slots:
 
     void textsRoundTrip_data();
     void textsRoundTrip();
-    void defaultSetIsWrittenInTheClassicForm();
+    void defaultSetIsWrittenAsPlainLines();
     void windows1252TextsAreWrittenByteForByte();
     void textsOutsideWindows1252AreSavedAsUtf8();
     void titleThatBeginsLikeTheMarkSurvivesASave();
@@ -176,42 +176,42 @@ void TestCardSetFile::textsRoundTrip() {
     set->header().setFront(text);
     (*set)[2].setFront(text);
     (*set)[3].setBack(text);
-    const FileResult saved = WriteCardSetFile(path("set.crd"), *set);
+    const FileResult saved = writeCardSetFile(path("set.crd"), *set);
     QVERIFY2(saved.ok, qPrintable(saved.error));
     QCOMPARE(saved.quotesReplaced, quotesReplaced);
 
     auto back = std::make_unique<CardSet>();
-    const FileResult read = ReadCardSetFile(path("set.crd"), *back);
+    const FileResult read = readCardSetFile(path("set.crd"), *back);
     QVERIFY2(read.ok, qPrintable(read.error));
     QCOMPARE(back->count(), 3);
-    QCOMPARE(back->header().front(), loaded);
-    QCOMPARE(back->header().back(), QStringLiteral("card backs"));
-    QCOMPARE((*back)[2].front(), loaded);
-    QCOMPARE((*back)[3].back(), loaded);
-    QCOMPARE((*back)[1].front(), QStringLiteral("card front 1"));
-    QCOMPARE((*back)[3].front(), QStringLiteral("card front 3"));
+    QCOMPARE(back->header().trimmedFront(), loaded);
+    QCOMPARE(back->header().trimmedBack(), QStringLiteral("card backs"));
+    QCOMPARE((*back)[2].trimmedFront(), loaded);
+    QCOMPARE((*back)[3].trimmedBack(), loaded);
+    QCOMPARE((*back)[1].trimmedFront(), QStringLiteral("card front 1"));
+    QCOMPARE((*back)[3].trimmedFront(), QStringLiteral("card front 3"));
 }
 
-void TestCardSetFile::defaultSetIsWrittenInTheClassicForm() {
+void TestCardSetFile::defaultSetIsWrittenAsPlainLines() {
     auto set = std::make_unique<CardSet>();
-    NewCardSet(*set);
-    QVERIFY(WriteCardSetFile(path("default.crd"), *set).ok);
+    newCardSet(*set);
+    QVERIFY(writeCardSetFile(path("default.crd"), *set).ok);
     QCOMPARE(readBytes(path("default.crd")),
              QByteArray("English\r\nEnglish\r\nLoad a set of mnemo cards or enter text.\r\n"
                         "There is a limit of 200 cards per set.\r\n"));
 
     auto back = numberedSet(4);
-    QVERIFY(ReadCardSetFile(path("default.crd"), *back).ok);
+    QVERIFY(readCardSetFile(path("default.crd"), *back).ok);
     QCOMPARE(back->count(), 1);
-    QCOMPARE(back->header().front(), QStringLiteral("English"));
-    QCOMPARE((*back)[1].back(), QStringLiteral("There is a limit of 200 cards per set."));
+    QCOMPARE(back->header().trimmedFront(), QStringLiteral("English"));
+    QCOMPARE((*back)[1].trimmedBack(), QStringLiteral("There is a limit of 200 cards per set."));
 }
 
 void TestCardSetFile::windows1252TextsAreWrittenByteForByte() {
     auto set = numberedSet(1);
     (*set)[1].setFront(QStringLiteral("caf\u00E9 \u20AC"));
     (*set)[1].setBack(QStringLiteral(" x, y"));
-    QVERIFY(WriteCardSetFile(path("cp.crd"), *set).ok);
+    QVERIFY(writeCardSetFile(path("cp.crd"), *set).ok);
     QCOMPARE(readBytes(path("cp.crd")),
              QByteArray("card fronts\r\ncard backs\r\ncaf\xE9 \x80\r\n\" x, y\"\r\n"));
 }
@@ -219,7 +219,7 @@ void TestCardSetFile::windows1252TextsAreWrittenByteForByte() {
 void TestCardSetFile::textsOutsideWindows1252AreSavedAsUtf8() {
     auto set = numberedSet(1);
     (*set)[1].setBack(QStringLiteral("\u03A9mega"));
-    QVERIFY(WriteCardSetFile(path("utf8.crd"), *set).ok);
+    QVERIFY(writeCardSetFile(path("utf8.crd"), *set).ok);
     const QByteArray bytes = readBytes(path("utf8.crd"));
     QVERIFY(bytes.startsWith(Bom));
     QVERIFY(bytes.contains("\xCE\xA9mega\r\n"));
@@ -231,13 +231,13 @@ void TestCardSetFile::titleThatBeginsLikeTheMarkSurvivesASave() {
                QByteArray::fromHex("20efbbbf2246720d0a44650d0a636861740d0a4b61747a650d0a"
                                    "636869656e0d0a48756e640d0a"));
     auto loaded = std::make_unique<CardSet>();
-    QVERIFY(ReadCardSetFile(path("fr.crd"), *loaded).ok);
+    QVERIFY(readCardSetFile(path("fr.crd"), *loaded).ok);
     QCOMPARE(textsOf(*loaded),
              (QStringList{"2", "\u00EF\u00BB\u00BF\"Fr", "De", "chat", "Katze", "chien", "Hund"}));
 
-    QVERIFY(WriteCardSetFile(path("again.crd"), *loaded).ok);
+    QVERIFY(writeCardSetFile(path("again.crd"), *loaded).ok);
     auto reloaded = std::make_unique<CardSet>();
-    QVERIFY(ReadCardSetFile(path("again.crd"), *reloaded).ok);
+    QVERIFY(readCardSetFile(path("again.crd"), *reloaded).ok);
     QCOMPARE(textsOf(*reloaded), textsOf(*loaded));
 }
 
@@ -272,10 +272,10 @@ void TestCardSetFile::everySavedSetLoadsBack() {
             (*set)[i].setFront(randomText());
             (*set)[i].setBack(randomText());
         }
-        const FileResult saved = WriteCardSetFile(path("random.crd"), *set);
+        const FileResult saved = writeCardSetFile(path("random.crd"), *set);
         QVERIFY2(saved.ok, qPrintable(saved.error));
         auto loaded = std::make_unique<CardSet>();
-        QVERIFY(ReadCardSetFile(path("random.crd"), *loaded).ok);
+        QVERIFY(readCardSetFile(path("random.crd"), *loaded).ok);
 
         const QStringList expected = textsOf(*set);
         QStringList actual = textsOf(*loaded);
@@ -307,37 +307,39 @@ void TestCardSetFile::recordCounts() {
     QFETCH(int, cardsLoaded);
     writeBytes(path("n.crd"), numberedFile(cardsInFile));
     auto set = numberedSet(3, QStringLiteral("old"));
-    QVERIFY(ReadCardSetFile(path("n.crd"), *set).ok);
+    QVERIFY(readCardSetFile(path("n.crd"), *set).ok);
     QCOMPARE(set->count(), cardsLoaded);
-    QCOMPARE(set->header().front(), QStringLiteral("file fronts"));
-    QCOMPARE(set->header().back(), QStringLiteral("file backs"));
+    QCOMPARE(set->header().trimmedFront(), QStringLiteral("file fronts"));
+    QCOMPARE(set->header().trimmedBack(), QStringLiteral("file backs"));
     if (cardsInFile == 0) {
-        QCOMPARE((*set)[1].front(), QString());
-        QCOMPARE((*set)[1].back(), QString());
+        QCOMPARE((*set)[1].trimmedFront(), QString());
+        QCOMPARE((*set)[1].trimmedBack(), QString());
     } else {
-        QCOMPARE((*set)[cardsLoaded].front(), QStringLiteral("file front %1").arg(cardsLoaded));
-        QCOMPARE((*set)[cardsLoaded].back(), QStringLiteral("file back %1").arg(cardsLoaded));
+        QCOMPARE((*set)[cardsLoaded].trimmedFront(),
+                 QStringLiteral("file front %1").arg(cardsLoaded));
+        QCOMPARE((*set)[cardsLoaded].trimmedBack(),
+                 QStringLiteral("file back %1").arg(cardsLoaded));
     }
 }
 
 void TestCardSetFile::fileEndingAfterAFrontTextGivesAnEmptyBack() {
     writeBytes(path("short.crd"), "titles,backs\r\nfront 1\r\nback 1\r\nfront 2\r\n");
     auto set = numberedSet(5, QStringLiteral("old"));
-    QVERIFY(ReadCardSetFile(path("short.crd"), *set).ok);
+    QVERIFY(readCardSetFile(path("short.crd"), *set).ok);
     QCOMPARE(set->count(), 2);
-    QCOMPARE(set->header().back(), QStringLiteral("backs"));
-    QCOMPARE((*set)[2].front(), QStringLiteral("front 2"));
-    QCOMPARE((*set)[2].back(), QString());
+    QCOMPARE(set->header().trimmedBack(), QStringLiteral("backs"));
+    QCOMPARE((*set)[2].trimmedFront(), QStringLiteral("front 2"));
+    QCOMPARE((*set)[2].trimmedBack(), QString());
 }
 
 void TestCardSetFile::fileWithoutRecordsIsRefused() {
     writeBytes(path("empty.crd"), {});
     auto set = numberedSet(4);
-    const FileResult result = ReadCardSetFile(path("empty.crd"), *set);
+    const FileResult result = readCardSetFile(path("empty.crd"), *set);
     QVERIFY(!result.ok);
     QVERIFY(!result.error.isEmpty());
     QCOMPARE(set->count(), 4);
-    QCOMPARE((*set)[4].front(), QStringLiteral("card front 4"));
+    QCOMPARE((*set)[4].trimmedFront(), QStringLiteral("card front 4"));
 }
 
 void TestCardSetFile::paddingAfterTheLastRecordIsNoCard_data() {
@@ -375,31 +377,31 @@ void TestCardSetFile::paddingAfterTheLastRecordIsNoCard() {
     QFETCH(QStringList, texts);
     writeBytes(path("padded.crd"), bytes);
     auto set = numberedSet(4);
-    QVERIFY(ReadCardSetFile(path("padded.crd"), *set).ok);
+    QVERIFY(readCardSetFile(path("padded.crd"), *set).ok);
     QCOMPARE(textsOf(*set), texts);
     // The place after the last card was not written.
-    QCOMPARE((*set)[set->count() + 1].front(),
+    QCOMPARE((*set)[set->count() + 1].trimmedFront(),
              QStringLiteral("card front %1").arg(set->count() + 1));
 }
 
 void TestCardSetFile::loadingKeepsShownMarksAndLaterPlaces() {
     writeBytes(path("two.crd"), numberedFile(2));
     auto set = numberedSet(5);
-    (*set)[1].Shown = 1;
-    QVERIFY(ReadCardSetFile(path("two.crd"), *set).ok);
+    (*set)[1].setShown(true);
+    QVERIFY(readCardSetFile(path("two.crd"), *set).ok);
     QCOMPARE(set->count(), 2);
-    QCOMPARE((*set)[1].Shown, qint16(1));
-    QCOMPARE((*set)[5].front(), QStringLiteral("card front 5"));
+    QVERIFY((*set)[1].isShown());
+    QCOMPARE((*set)[5].trimmedFront(), QStringLiteral("card front 5"));
 }
 
 void TestCardSetFile::longItemsKeepTheirFirst128Characters() {
     const QByteArray line300 = QByteArray(128, 'a') + QByteArray(172, 'b');
     writeBytes(path("long.crd"), "t1\r\nt2\r\n" + line300 + "\r\n\"" + line300 + "\"\r\n");
     auto set = std::make_unique<CardSet>();
-    QVERIFY(ReadCardSetFile(path("long.crd"), *set).ok);
+    QVERIFY(readCardSetFile(path("long.crd"), *set).ok);
     QCOMPARE(set->count(), 1);
-    QCOMPARE((*set)[1].front(), QString(128, u'a'));
-    QCOMPARE((*set)[1].back(), QString(128, u'a'));
+    QCOMPARE((*set)[1].trimmedFront(), QString(128, u'a'));
+    QCOMPARE((*set)[1].trimmedBack(), QString(128, u'a'));
 }
 
 void TestCardSetFile::longTextsAreCutAsACardCutsThem_data() {
@@ -423,10 +425,10 @@ void TestCardSetFile::longTextsAreCutAsACardCutsThem() {
     writeBytes(path("long.crd"),
                Bom + "t1\r\nt2\r\n" + text.toUtf8() + "\r\n\"" + text.toUtf8() + "\"\r\n");
     auto set = std::make_unique<CardSet>();
-    QVERIFY(ReadCardSetFile(path("long.crd"), *set).ok);
-    QCOMPARE((*set)[1].front(), typed.front());
-    QCOMPARE((*set)[1].back(), typed.front());
-    QVERIFY(!(*set)[1].front().back().isHighSurrogate());
+    QVERIFY(readCardSetFile(path("long.crd"), *set).ok);
+    QCOMPARE((*set)[1].trimmedFront(), typed.trimmedFront());
+    QCOMPARE((*set)[1].trimmedBack(), typed.trimmedFront());
+    QVERIFY(!(*set)[1].trimmedFront().back().isHighSurrogate());
 }
 
 void TestCardSetFile::badInputNeverHurts_data() {
@@ -458,16 +460,16 @@ void TestCardSetFile::badInputNeverHurts() {
     QFETCH(QString, lastBack);
     writeBytes(path("bad.crd"), bytes);
     auto set = std::make_unique<CardSet>();
-    NewCardSet(*set);
-    QVERIFY(ReadCardSetFile(path("bad.crd"), *set).ok);
+    newCardSet(*set);
+    QVERIFY(readCardSetFile(path("bad.crd"), *set).ok);
     QVERIFY(set->count() >= 1 && set->count() <= MaxCards);
     for (int i = 0; i <= set->count(); ++i) {
-        QCOMPARE((*set)[i].Front.size(), CardTextLength);
-        QCOMPARE((*set)[i].Back.size(), CardTextLength);
+        QCOMPARE((*set)[i].storedFront().size(), CardTextLength);
+        QCOMPARE((*set)[i].storedBack().size(), CardTextLength);
     }
     if (count >= 0) {
         QCOMPARE(set->count(), count);
-        QCOMPARE((*set)[count].back(), lastBack);
+        QCOMPARE((*set)[count].trimmedBack(), lastBack);
     }
 }
 
@@ -489,7 +491,7 @@ void TestCardSetFile::onlyOrdinaryFilesAreLoaded() {
     // Opening the pipe would wait for a writer and the device never ends: should the
     // load try either, the alarm ends this program instead of hanging the suite.
     alarm(10);
-    const FileResult result = ReadCardSetFile(path(name), *set);
+    const FileResult result = readCardSetFile(path(name), *set);
     alarm(0);
     QVERIFY(!result.ok);
     QCOMPARE(result.error, QStringLiteral("It is not an ordinary file."));
@@ -535,7 +537,7 @@ void TestCardSetFile::oversizedFilesAreRefused() {
     QCOMPARE(QFileInfo(path("big.crd")).size(), size);
 
     auto set = numberedSet(3);
-    const FileResult result = ReadCardSetFile(path("big.crd"), *set);
+    const FileResult result = readCardSetFile(path("big.crd"), *set);
     if (count < 0) {
         QVERIFY(!result.ok);
         QCOMPARE(result.error, QStringLiteral("It is not a card set: it is far larger than a "
@@ -544,14 +546,14 @@ void TestCardSetFile::oversizedFilesAreRefused() {
     } else {
         QVERIFY2(result.ok, qPrintable(result.error));
         QCOMPARE(set->count(), count);
-        QCOMPARE((*set)[count].back(), lastBack);
+        QCOMPARE((*set)[count].trimmedBack(), lastBack);
     }
 }
 
 void TestCardSetFile::savingOverALongerFileLeavesNoTrace() {
     writeBytes(path("over.crd"), numberedFile(10));
     auto set = numberedSet(1, QStringLiteral("new"));
-    QVERIFY(WriteCardSetFile(path("over.crd"), *set).ok);
+    QVERIFY(writeCardSetFile(path("over.crd"), *set).ok);
     QCOMPARE(readBytes(path("over.crd")),
              QByteArray("new fronts\r\nnew backs\r\nnew front 1\r\nnew back 1\r\n"));
 }
@@ -570,17 +572,17 @@ void TestCardSetFile::failuresLeaveEverythingAsItWas() {
     writeBytes(path("plain.txt"), "keep me");
     auto set = numberedSet(3);
 
-    const FileResult load = ReadCardSetFile(path(name), *set);
+    const FileResult load = readCardSetFile(path(name), *set);
     QVERIFY(!load.ok);
     QVERIFY(!load.error.isEmpty());
     QCOMPARE(set->count(), 3);
-    QCOMPARE((*set)[3].back(), QStringLiteral("card back 3"));
+    QCOMPARE((*set)[3].trimmedBack(), QStringLiteral("card back 3"));
 
     if (name != QStringLiteral("absent.crd")) {
-        const FileResult save = WriteCardSetFile(path(name), *set);
+        const FileResult save = writeCardSetFile(path(name), *set);
         QVERIFY(!save.ok);
         QVERIFY(!save.error.isEmpty());
-        const FileResult append = AppendToCardSetFile(path(name), *set);
+        const FileResult append = appendToCardSetFile(path(name), *set);
         QVERIFY(!append.ok);
     }
     QCOMPARE(readBytes(path("plain.txt")), QByteArray("keep me"));
@@ -600,10 +602,10 @@ void TestCardSetFile::targetsThatAreNotFilesAreRefused() {
     QVERIFY(QFile::link(path("fifo"), path("link")));
     auto set = numberedSet(2);
 
-    const FileResult save = WriteCardSetFile(path(name), *set);
+    const FileResult save = writeCardSetFile(path(name), *set);
     QVERIFY(!save.ok);
     QCOMPARE(save.error, QStringLiteral("It is not an ordinary file."));
-    const FileResult append = AppendToCardSetFile(path(name), *set);
+    const FileResult append = appendToCardSetFile(path(name), *set);
     QVERIFY(!append.ok);
     QCOMPARE(append.error, QStringLiteral("It is not an ordinary file."));
 
@@ -625,18 +627,18 @@ void TestCardSetFile::appendAddsCardsUnderTheFilesTitles() {
     QFETCH(QByteArray, file);
     writeBytes(path("target.crd"), file);
     auto set = numberedSet(3, QStringLiteral("mine"));
-    const FileResult result = AppendToCardSetFile(path("target.crd"), *set);
+    const FileResult result = appendToCardSetFile(path("target.crd"), *set);
     QVERIFY2(result.ok, qPrintable(result.error));
     QVERIFY(readBytes(path("target.crd")).startsWith(file));
 
     auto loaded = std::make_unique<CardSet>();
-    QVERIFY(ReadCardSetFile(path("target.crd"), *loaded).ok);
+    QVERIFY(readCardSetFile(path("target.crd"), *loaded).ok);
     QCOMPARE(loaded->count(), 5);
-    QCOMPARE(loaded->header().front(), QStringLiteral("file fronts"));
-    QCOMPARE(loaded->header().back(), QStringLiteral("file backs"));
-    QCOMPARE((*loaded)[2].back(), QStringLiteral("file back 2"));
-    QCOMPARE((*loaded)[3].front(), QStringLiteral("mine front 1"));
-    QCOMPARE((*loaded)[5].back(), QStringLiteral("mine back 3"));
+    QCOMPARE(loaded->header().trimmedFront(), QStringLiteral("file fronts"));
+    QCOMPARE(loaded->header().trimmedBack(), QStringLiteral("file backs"));
+    QCOMPARE((*loaded)[2].trimmedBack(), QStringLiteral("file back 2"));
+    QCOMPARE((*loaded)[3].trimmedFront(), QStringLiteral("mine front 1"));
+    QCOMPARE((*loaded)[5].trimmedBack(), QStringLiteral("mine back 3"));
 }
 
 void TestCardSetFile::appendWritesTextsAsStored() {
@@ -644,7 +646,7 @@ void TestCardSetFile::appendWritesTextsAsStored() {
     auto set = numberedSet(1);
     (*set)[1].setFront(QStringLiteral("dog"));
     (*set)[1].setBack(QStringLiteral("  leading, comma"));
-    QVERIFY(AppendToCardSetFile(path("target.crd"), *set).ok);
+    QVERIFY(appendToCardSetFile(path("target.crd"), *set).ok);
     const QByteArray expected = "a\r\nb\r\ndog" + QByteArray(125, ' ') + "\r\n\"  leading, comma" +
                                 QByteArray(112, ' ') + "\"\r\n";
     QCOMPARE(readBytes(path("target.crd")), expected);
@@ -654,22 +656,22 @@ void TestCardSetFile::appendKeepsAUtf8File() {
     writeBytes(path("utf8.crd"), Bom + "t\xC3\xA9\r\nu\r\n");
     auto set = numberedSet(1);
     (*set)[1].setFront(QStringLiteral("\u03A9 and caf\u00E9"));
-    QVERIFY(AppendToCardSetFile(path("utf8.crd"), *set).ok);
+    QVERIFY(appendToCardSetFile(path("utf8.crd"), *set).ok);
     auto loaded = std::make_unique<CardSet>();
-    QVERIFY(ReadCardSetFile(path("utf8.crd"), *loaded).ok);
+    QVERIFY(readCardSetFile(path("utf8.crd"), *loaded).ok);
     QCOMPARE(loaded->count(), 1);
-    QCOMPARE(loaded->header().front(), QStringLiteral("t\u00E9"));
-    QCOMPARE((*loaded)[1].front(), QStringLiteral("\u03A9 and caf\u00E9"));
+    QCOMPARE(loaded->header().trimmedFront(), QStringLiteral("t\u00E9"));
+    QCOMPARE((*loaded)[1].trimmedFront(), QStringLiteral("\u03A9 and caf\u00E9"));
 }
 
 void TestCardSetFile::appendToAnEmptyFileKeepsTheMarksLetters() {
     writeBytes(path("empty.crd"), {});
     auto set = numberedSet(2);
     (*set)[1].setFront(QStringLiteral("\u00EF\u00BB\u00BF\"Fr"));
-    QVERIFY(AppendToCardSetFile(path("empty.crd"), *set).ok);
+    QVERIFY(appendToCardSetFile(path("empty.crd"), *set).ok);
     // Without a header of its own, the file's first card gives the titles.
     auto loaded = std::make_unique<CardSet>();
-    QVERIFY(ReadCardSetFile(path("empty.crd"), *loaded).ok);
+    QVERIFY(readCardSetFile(path("empty.crd"), *loaded).ok);
     QCOMPARE(textsOf(*loaded), (QStringList{"1", "\u00EF\u00BB\u00BF\"Fr", "card back 1",
                                             "card front 2", "card back 2"}));
 }
@@ -679,7 +681,7 @@ void TestCardSetFile::appendRefusesWhatWindows1252CannotHold() {
     writeBytes(path("cp.crd"), before);
     auto set = numberedSet(2);
     (*set)[2].setBack(QStringLiteral("\u03A9"));
-    const FileResult result = AppendToCardSetFile(path("cp.crd"), *set);
+    const FileResult result = appendToCardSetFile(path("cp.crd"), *set);
     QVERIFY(!result.ok);
     QVERIFY(result.error.contains(QStringLiteral("Windows-1252")));
     QCOMPARE(readBytes(path("cp.crd")), before);

@@ -80,7 +80,7 @@ void TestDelimitedTextFile::addCommonRows() {
     QTest::newRow("long texts cut as a card cuts them")
         << "#separator:tab\n" + QByteArray(300, 'a') + "\t" + letters + "e\xCC\x81\nshort\t" +
                letters + "bb\n"
-        << DefaultTitles + QStringList{QString(128, u'a'), accented.front(), "short",
+        << DefaultTitles + QStringList{QString(128, u'a'), accented.trimmedFront(), "short",
                                        QString::fromLatin1(letters) + "b"}
         << "3 card texts were longer than 128 characters and were cut.";
     QTest::newRow("trailing spaces beyond 128 are no cut")
@@ -179,7 +179,7 @@ void TestDelimitedTextFile::check(LoadResult (*read)(const QString&, CardSet&),
     const QString path = m_dir->filePath(name);
     QVERIFY(writeTestFile(path, bytes));
     auto set = std::make_unique<CardSet>();
-    NewCardSet(*set);
+    newCardSet(*set);
     verifyLoaded(read(path, *set), *set, texts, notice);
 }
 

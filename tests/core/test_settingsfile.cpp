@@ -12,9 +12,9 @@ namespace {
 
 Settings before() {
     Settings settings;
-    settings.CardOrder = 0;
-    settings.FaceOrder = 0;
-    settings.ColorChanges = 0;
+    settings.cardOrder = CardOrder{};
+    settings.faceOrder = FaceOrder{};
+    settings.colourChanges = 0;
     return settings;
 }
 
@@ -76,11 +76,11 @@ void TestSettingsFile::reading() {
     file.close();
 
     Settings settings = before();
-    ReadSettingsFile(path, settings);
-    QTEST(int(settings.CardOrder), "cardOrder");
-    QTEST(int(settings.FaceOrder), "faceOrder");
-    QTEST(settings.CardFont, "cardFont");
-    QTEST(int(settings.ColorChanges), "colorChanges");
+    readSettingsFile(path, settings);
+    QTEST(int(settings.cardOrder), "cardOrder");
+    QTEST(int(settings.faceOrder), "faceOrder");
+    QTEST(settings.cardFont, "cardFont");
+    QTEST(int(settings.colourChanges), "colorChanges");
 }
 
 void TestSettingsFile::missingFileChangesNothing_data() {
@@ -106,16 +106,16 @@ void TestSettingsFile::missingFileChangesNothing() {
     QVERIFY(QFile::link(dir.filePath(QStringLiteral("absent.ini")),
                         dir.filePath(QStringLiteral("dangling.ini"))));
     Settings settings;
-    settings.CardOrder = 3;
-    settings.CardFont = QStringLiteral("Arial");
+    settings.cardOrder = CardOrder::RandomRepeating;
+    settings.cardFont = QStringLiteral("Arial");
 
     // Opening the pipe would wait for a writer and the device never ends: should the
     // read try either, the alarm ends this program instead of hanging the suite.
     alarm(10);
-    ReadSettingsFile(dir.filePath(name), settings);
+    readSettingsFile(dir.filePath(name), settings);
     alarm(0);
-    QCOMPARE(settings.CardOrder, qint16(3));
-    QCOMPARE(settings.CardFont, QStringLiteral("Arial"));
+    QCOMPARE(settings.cardOrder, CardOrder::RandomRepeating);
+    QCOMPARE(settings.cardFont, QStringLiteral("Arial"));
 }
 
 void TestSettingsFile::writingGivesTheSixItems_data() {
@@ -133,27 +133,27 @@ void TestSettingsFile::writingGivesTheSixItems() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QString::fromLatin1(SettingsFileName));
     Settings settings;
-    settings.CardOrder = 4;
-    settings.FaceOrder = 2;
-    settings.ColorChanges = 1;
-    settings.CardFont = font;
-    QVERIFY(WriteSettingsFile(path, settings).ok);
+    settings.cardOrder = CardOrder::RandomNonRepeating;
+    settings.faceOrder = FaceOrder::BackFirst;
+    settings.colourChanges = 1;
+    settings.cardFont = font;
+    QVERIFY(writeSettingsFile(path, settings).ok);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), bytes);
 
     Settings back = before();
-    ReadSettingsFile(path, back);
-    QCOMPARE(back.CardOrder, settings.CardOrder);
-    QCOMPARE(back.FaceOrder, settings.FaceOrder);
-    QCOMPARE(back.CardFont, settings.CardFont);
-    QCOMPARE(back.ColorChanges, settings.ColorChanges);
+    readSettingsFile(path, back);
+    QCOMPARE(back.cardOrder, settings.cardOrder);
+    QCOMPARE(back.faceOrder, settings.faceOrder);
+    QCOMPARE(back.cardFont, settings.cardFont);
+    QCOMPARE(back.colourChanges, settings.colourChanges);
 }
 
 void TestSettingsFile::writeCreatesTheFolder() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a/b/Ruvuduva.ini"));
-    QVERIFY(WriteSettingsFile(path, Settings()).ok);
+    QVERIFY(writeSettingsFile(path, Settings()).ok);
     QVERIFY(QFile::exists(path));
 }
 
@@ -163,11 +163,11 @@ void TestSettingsFile::writeFailureKeepsTheOldFile() {
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.write("not a folder");
     blocker.close();
-    const FileResult below = WriteSettingsFile(dir.filePath(QStringLiteral("blocker/x.ini")), {});
+    const FileResult below = writeSettingsFile(dir.filePath(QStringLiteral("blocker/x.ini")), {});
     QVERIFY(!below.ok);
     QVERIFY(!below.error.isEmpty());
 
-    const FileResult folder = WriteSettingsFile(dir.path(), {});
+    const FileResult folder = writeSettingsFile(dir.path(), {});
     QVERIFY(!folder.ok);
     QVERIFY(blocker.open(QIODevice::ReadOnly));
     QCOMPARE(blocker.readAll(), QByteArray("not a folder"));

@@ -145,7 +145,7 @@ void TestVocabularyFile::documents() {
     QFETCH(QStringList, texts);
     QFETCH(QString, notice);
     auto set = std::make_unique<CardSet>();
-    NewCardSet(*set);
+    newCardSet(*set);
     verifyLoaded(load(bytes, *set), *set, texts, notice);
 }
 
@@ -196,15 +196,15 @@ void TestVocabularyFile::refusals() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, error);
     auto set = std::make_unique<CardSet>();
-    NewCardSet(*set);
-    (*set)[1].Shown = 1;
+    newCardSet(*set);
+    (*set)[1].setShown(true);
     const LoadResult result = load(bytes, *set);
     QVERIFY(!result.ok);
     QCOMPARE(result.error, error);
     QCOMPARE(set->count(), 1);
-    QCOMPARE(set->header().front(), QStringLiteral("English"));
-    QCOMPARE((*set)[1].front(), QStringLiteral("Load a set of mnemo cards or enter text."));
-    QCOMPARE((*set)[1].Shown, qint16(1));
+    QCOMPARE(set->header().trimmedFront(), QStringLiteral("English"));
+    QCOMPARE((*set)[1].trimmedFront(), QStringLiteral("Load a set of mnemo cards or enter text."));
+    QCOMPARE((*set)[1].isShown(), true);
 }
 
 QTEST_GUILESS_MAIN(TestVocabularyFile)

@@ -64,16 +64,16 @@ QString fileName(Write write) {
 FileResult perform(Write write, const QString& path, FileOperations& files, bool growing = false) {
     switch (write) {
     case Write::Save:
-        return WriteCardSetFile(path, *cardSet(growing ? 20 : 3, QStringLiteral("new")), files);
+        return writeCardSetFile(path, *cardSet(growing ? 20 : 3, QStringLiteral("new")), files);
     case Write::Append:
-        return AppendToCardSetFile(path, *cardSet(20, QStringLiteral("new")), files);
+        return appendToCardSetFile(path, *cardSet(20, QStringLiteral("new")), files);
     case Write::Settings: {
         Settings settings;
-        settings.CardOrder = 4;
-        settings.FaceOrder = 2;
-        settings.CardFont = QStringLiteral("DejaVu Serif");
-        settings.ColorChanges = 1;
-        return WriteSettingsFile(path, settings, files);
+        settings.cardOrder = CardOrder::RandomNonRepeating;
+        settings.faceOrder = FaceOrder::BackFirst;
+        settings.cardFont = QStringLiteral("DejaVu Serif");
+        settings.colourChanges = 1;
+        return writeSettingsFile(path, settings, files);
     }
     }
     return {};
@@ -90,7 +90,7 @@ struct Scene {
         QTemporaryDir scratch;
         const QString reference = scratch.filePath(fileName(write));
         writeBytes(reference, old);
-        perform(write, reference, SystemFileOperations(), growing);
+        perform(write, reference, systemFileOperations(), growing);
         complete = readBytes(reference);
         writeBytes(path, old);
     }
@@ -98,7 +98,7 @@ struct Scene {
     static QByteArray savedBytes(int cards) {
         QTemporaryDir scratch;
         const QString path = scratch.filePath(QStringLiteral("old.crd"));
-        WriteCardSetFile(path, *cardSet(cards, QStringLiteral("old")));
+        writeCardSetFile(path, *cardSet(cards, QStringLiteral("old")));
         return readBytes(path);
     }
 
@@ -117,8 +117,8 @@ bool setMode(const QString& path, mode_t mode) {
 
 // For the child process: a user that file permissions bind. Root is not one, so a test
 // run as root goes on as the user nobody.
-bool BecomeOrdinaryUser() {
-    return ::geteuid() != 0 || BecomeNobody();
+bool becomeOrdinaryUser() {
+    return ::geteuid() != 0 || becomeNobody();
 }
 
 const char* contentName(FileContent content) {
@@ -333,7 +333,7 @@ void TestWriteFailures::fullDisk() {
     QFETCH(bool, fits);
 
     const Scene scene(write, growing);
-    const auto result = RunInChildProcess([&] { return LimitFileSize(limit); },
+    const auto result = runInChildProcess([&] { return limitFileSize(limit); },
                                           [&] {
                                               FailingFileOperations files;
                                               if (inPlace)
@@ -376,7 +376,7 @@ void TestWriteFailures::killedMidWay() {
     QFETCH(FileContent, content);
 
     const Scene scene(write);
-    const auto result = RunInChildProcess([] { return true; },
+    const auto result = runInChildProcess([] { return true; },
                                           [&] {
                                               FailingFileOperations files;
                                               files.killAt(step, call);
@@ -407,7 +407,7 @@ void TestWriteFailures::folderClosedToNewFiles() {
     QFETCH(bool, growing);
     QFETCH(bool, diskFull);
     QFETCH(bool, ok);
-    if (!RunInChildProcess(BecomeOrdinaryUser, [] { return FileResult(); }))
+    if (!runInChildProcess(becomeOrdinaryUser, [] { return FileResult::success(); }))
         QSKIP("Root here may not act as another user, and root may write to any folder.");
 
     const Scene scene(write, growing);
@@ -418,10 +418,10 @@ void TestWriteFailures::folderClosedToNewFiles() {
 
     const qint64 limit = scene.old.size() + 1;
     const auto prepare = [&] {
-        return BecomeOrdinaryUser() && (!diskFull || LimitFileSize(limit));
+        return becomeOrdinaryUser() && (!diskFull || limitFileSize(limit));
     };
-    const auto result = RunInChildProcess(
-        prepare, [&] { return perform(write, scene.path, SystemFileOperations(), growing); });
+    const auto result = runInChildProcess(
+        prepare, [&] { return perform(write, scene.path, systemFileOperations(), growing); });
     QVERIFY(result);
     verifyOutcome(scene, *result, ok ? FileContent::New : FileContent::Old, ok, EFBIG);
     if (QTest::currentTestFailed())
@@ -429,8 +429,8 @@ void TestWriteFailures::folderClosedToNewFiles() {
 
     // A new file cannot be made there at all.
     const QString fresh = QDir(folder).filePath(QStringLiteral("fresh.crd"));
-    const auto refused = RunInChildProcess(
-        prepare, [&] { return perform(Write::Save, fresh, SystemFileOperations()); });
+    const auto refused = runInChildProcess(
+        prepare, [&] { return perform(Write::Save, fresh, systemFileOperations()); });
     QVERIFY(refused);
     QVERIFY(!refused->ok);
     QVERIFY2(refused->error.contains(QString::fromLocal8Bit(std::strerror(EACCES))),
@@ -441,14 +441,14 @@ void TestWriteFailures::folderClosedToNewFiles() {
 
 // Replacing a write-protected file by a new one would get round its protection.
 void TestWriteFailures::writeProtectedFileIsLeftAlone() {
-    if (!RunInChildProcess(BecomeOrdinaryUser, [] { return FileResult(); }))
+    if (!runInChildProcess(becomeOrdinaryUser, [] { return FileResult::success(); }))
         QSKIP("Root here may not act as another user, and root may write to any file.");
     for (const Write write : {Write::Save, Write::Append}) {
         const Scene scene(write);
         QVERIFY(setMode(scene.path, 0444));
         QVERIFY(setMode(scene.dir.path(), 0777));
-        const auto result = RunInChildProcess(
-            BecomeOrdinaryUser, [&] { return perform(write, scene.path, SystemFileOperations()); });
+        const auto result = runInChildProcess(
+            becomeOrdinaryUser, [&] { return perform(write, scene.path, systemFileOperations()); });
         QVERIFY(result);
         verifyOutcome(scene, *result, FileContent::Old, false, EACCES);
         if (QTest::currentTestFailed())
@@ -474,7 +474,7 @@ void TestWriteFailures::replacingKeepsPermissionsAndLinks() {
     const QString link = scene.dir.filePath(QStringLiteral("link.crd"));
     QVERIFY(QFile::link(scene.path, link));
 
-    QVERIFY(perform(Write::Save, link, SystemFileOperations()).ok);
+    QVERIFY(perform(Write::Save, link, systemFileOperations()).ok);
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(readBytes(scene.path), scene.complete);
     struct stat info {};
@@ -483,7 +483,7 @@ void TestWriteFailures::replacingKeepsPermissionsAndLinks() {
 
     // A new file gets what the user's mask leaves of read and write for all.
     const QString fresh = scene.dir.filePath(QStringLiteral("fresh.crd"));
-    QVERIFY(perform(Write::Save, fresh, SystemFileOperations()).ok);
+    QVERIFY(perform(Write::Save, fresh, systemFileOperations()).ok);
     const mode_t mask = ::umask(0);
     ::umask(mask);
     QVERIFY(::stat(QFile::encodeName(fresh).constData(), &info) == 0);

@@ -1,84 +1,40 @@
 #include "tests/editor/editorfixture.h"
 
+#include "tests/support/controls.h"
+
 #include <QApplication>
 #include <QTest>
 
-void FillCards(CardSet& set, int count) {
-    set.header().setFront(QStringLiteral("Fronts"));
-    set.header().setBack(QStringLiteral("Backs"));
-    for (int i = 1; i <= count; ++i) {
-        set[i].setFront(QStringLiteral("front %1").arg(i));
-        set[i].setBack(QStringLiteral("back %1").arg(i));
-    }
-    set.setCount(count);
-}
+EditorFixture::EditorFixture(int cardCount)
+    : TestProgram(cardCount, QStringLiteral("Fronts"), QStringLiteral("Backs")) {}
 
-EditorFixture::EditorFixture(int cardCount) {
-    FillCards(*cards, cardCount);
-    startWindow.setObjectName(QStringLiteral("frmStart"));
-}
-
-EditorFixture::~EditorFixture() {
-    // Gone without its closing steps, as at the end of the program.
-    delete m_editor.data();
-}
-
-frmEdit* EditorFixture::open() {
-    launcher.open(&startWindow);
-    m_editor = launcher.window();
-    if (!m_editor) {
-        QTest::qFail("the launcher showed no editor", __FILE__, __LINE__);
-        return nullptr;
-    }
-    m_editor->activateWindow();
-    if (!QTest::qWaitForWindowActive(m_editor)) {
-        QTest::qFail("the editor did not become the active window", __FILE__, __LINE__);
-        return nullptr;
-    }
+EditorWindow* EditorFixture::open() {
+    m_editor = openEditor();
     return m_editor;
 }
 
 QPushButton* EditorFixture::button(const char* name) const {
-    return m_editor ? m_editor->findChild<QPushButton*>(QString::fromLatin1(name)) : nullptr;
+    return child<QPushButton>(m_editor, name);
 }
 
 QAction* EditorFixture::action(const char* name) const {
-    return m_editor ? m_editor->findChild<QAction*>(QString::fromLatin1(name)) : nullptr;
+    return child<QAction>(m_editor, name);
 }
 
 TextBox* EditorFixture::box(const char* name) const {
-    return m_editor ? m_editor->findChild<TextBox*>(QString::fromLatin1(name)) : nullptr;
+    return child<TextBox>(m_editor, name);
 }
 
 QLabel* EditorFixture::label(const char* name) const {
-    return m_editor ? m_editor->findChild<QLabel*>(QString::fromLatin1(name)) : nullptr;
-}
-
-QString EditorFixture::focusName() const {
-    const QWidget* focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QStringLiteral("(none)");
+    return child<QLabel>(m_editor, name);
 }
 
 void EditorFixture::click(const char* buttonName) {
-    QPushButton* target = button(buttonName);
-    if (!target || !target->isEnabled()) {
-        QTest::qFail(qPrintable(QStringLiteral("button %1 is missing or disabled")
-                                    .arg(QString::fromLatin1(buttonName))),
-                     __FILE__, __LINE__);
-        return;
-    }
-    QTest::mouseClick(target, Qt::LeftButton);
+    ::click(m_editor, buttonName);
 }
 
 void EditorFixture::trigger(const char* actionName) {
-    QAction* target = action(actionName);
-    if (!target || !target->isEnabled()) {
-        QTest::qFail(qPrintable(QStringLiteral("menu item %1 is missing or disabled")
-                                    .arg(QString::fromLatin1(actionName))),
-                     __FILE__, __LINE__);
-        return;
-    }
-    target->trigger();
+    ::trigger(m_editor, actionName);
 }
 
 void EditorFixture::key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
@@ -100,7 +56,7 @@ void EditorFixture::type(const QString& text) {
 }
 
 void EditorFixture::showCard(int n) {
-    if (n == m_editor->curCard())
+    if (n == m_editor->currentCard())
         return;
     if (n == 1) {
         trigger("mnuFirst");

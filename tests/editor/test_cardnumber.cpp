@@ -58,7 +58,7 @@ void TestCardNumber::read() {
     QFETCH(bool, fits);
     QFETCH(int, number);
 
-    const std::optional<int> result = ReadCardNumber(entry);
+    const std::optional<int> result = readCardNumber(entry);
     QCOMPARE(result.has_value(), fits);
     if (fits)
         QCOMPARE(*result, number);

@@ -9,7 +9,7 @@ namespace {
 QStringList cardsOf(const CardSet& set) {
     QStringList result;
     for (int i = 1; i <= set.count(); ++i)
-        result << set[i].front() + QLatin1Char('/') + set[i].back();
+        result << set[i].trimmedFront() + QLatin1Char('/') + set[i].trimmedBack();
     return result;
 }
 
@@ -21,7 +21,7 @@ CardSet lettered(int count) {
     for (int i = 1; i <= count; ++i) {
         set[i].setFront(QString(QLatin1Char(static_cast<char>('a' + i - 1))));
         set[i].setBack(QString(QLatin1Char(static_cast<char>('A' + i - 1))));
-        set[i].Shown = static_cast<qint16>(i % 2);
+        set[i].setShown(i % 2 == 1);
     }
     set.setCount(count);
     return set;
@@ -46,21 +46,21 @@ void TestCardShape::appendAddsBlankCardAfterTheLast() {
     CardSet set = lettered(3);
     // A place above the count may hold a text of an earlier set.
     set[4].setFront(QStringLiteral("old"));
-    set[4].Shown = 1;
-    QCOMPARE(AppendBlankCard(set), 4);
+    set[4].setShown(true);
+    QCOMPARE(appendBlankCard(set), 4);
     QCOMPARE(set.count(), 4);
     QCOMPARE(cardsOf(set), (QStringList{"a/A", "b/B", "c/C", "/"}));
-    QCOMPARE(set[4].Front, QString(CardTextLength, QLatin1Char(' ')));
-    QCOMPARE(set[4].Shown, qint16(0));
+    QCOMPARE(set[4].storedFront(), QString(CardTextLength, QLatin1Char(' ')));
+    QVERIFY(!set[4].isShown());
 }
 
 void TestCardShape::appendFillsTheLastPlace() {
     CardSet set = lettered(1);
     set.setCount(MaxCards - 1);
-    QCOMPARE(AppendBlankCard(set), MaxCards);
+    QCOMPARE(appendBlankCard(set), MaxCards);
     QCOMPARE(set.count(), MaxCards);
     // A full set takes no more.
-    QCOMPARE(AppendBlankCard(set), MaxCards);
+    QCOMPARE(appendBlankCard(set), MaxCards);
     QCOMPARE(set.count(), MaxCards);
 }
 
@@ -82,7 +82,7 @@ void TestCardShape::insert() {
     QFETCH(QStringList, expected);
 
     CardSet set = lettered(count);
-    InsertBlankCard(set, at);
+    insertBlankCard(set, at);
     QCOMPARE(set.count(), count + 1);
     QCOMPARE(cardsOf(set), expected);
 }
@@ -107,29 +107,29 @@ void TestCardShape::remove() {
     QFETCH(int, shownNext);
 
     CardSet set = lettered(count);
-    QCOMPARE(DeleteCard(set, at), shownNext);
+    QCOMPARE(deleteCard(set, at), shownNext);
     QCOMPARE(cardsOf(set), expected);
 }
 
 void TestCardShape::cardsMoveWithTheirViewerMarks() {
     CardSet set = lettered(3); // cards 1 and 3 are marked shown
-    InsertBlankCard(set, 1);
-    QCOMPARE(set[2].Shown, qint16(1));
-    QCOMPARE(set[3].Shown, qint16(0));
-    QCOMPARE(set[4].Shown, qint16(1));
-    QCOMPARE(DeleteCard(set, 1), 1);
-    QCOMPARE(set[1].Shown, qint16(1));
-    QCOMPARE(set[2].Shown, qint16(0));
+    insertBlankCard(set, 1);
+    QVERIFY(set[2].isShown());
+    QVERIFY(!set[3].isShown());
+    QVERIFY(set[4].isShown());
+    QCOMPARE(deleteCard(set, 1), 1);
+    QVERIFY(set[1].isShown());
+    QVERIFY(!set[2].isShown());
 }
 
 void TestCardShape::titlesAreNeverTouched() {
     CardSet set = lettered(3);
-    InsertBlankCard(set, 1);
-    AppendBlankCard(set);
-    DeleteCard(set, 5);
-    DeleteCard(set, 1);
-    QCOMPARE(set.header().front(), QStringLiteral("Fronts"));
-    QCOMPARE(set.header().back(), QStringLiteral("Backs"));
+    insertBlankCard(set, 1);
+    appendBlankCard(set);
+    deleteCard(set, 5);
+    deleteCard(set, 1);
+    QCOMPARE(set.header().trimmedFront(), QStringLiteral("Fronts"));
+    QCOMPARE(set.header().trimmedBack(), QStringLiteral("Backs"));
     QCOMPARE(cardsOf(set), (QStringList{"a/A", "b/B", "c/C"}));
 }
 

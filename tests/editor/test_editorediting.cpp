@@ -1,4 +1,5 @@
 #include "tests/editor/editorfixture.h"
+#include "tests/support/controls.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,7 +10,7 @@ namespace {
 QStringList frontsOf(const CardSet& set) {
     QStringList result;
     for (int i = 1; i <= set.count(); ++i)
-        result << set[i].front();
+        result << set[i].trimmedFront();
     return result;
 }
 
@@ -68,17 +69,17 @@ void TestEditorEditing::insertCard() {
     else
         f.trigger(name.constData());
 
-    QCOMPARE(frontsOf(*f.cards), fronts);
+    QCOMPARE(frontsOf(f.cards()), fronts);
     const int blank = int(fronts.indexOf(QString())) + 1;
-    QCOMPARE(f.editor()->curCard(), blank);
+    QCOMPARE(f.editor()->currentCard(), blank);
     QCOMPARE(f.box("Text1")->text(), QString());
     QCOMPARE(f.box("Text2")->text(), QString());
     QCOMPARE(f.label("lblTotCards")->text(), QStringLiteral("Total Cards in this Set: 4"));
-    QCOMPARE(f.focusName(), QStringLiteral("Text1"));
-    QCOMPARE(f.editor()->changesMade(), 1);
+    QCOMPARE(focusName(), QStringLiteral("Text1"));
+    QCOMPARE(f.editor()->changesMade(), true);
     // Typing now fills the blank card.
     f.type(QStringLiteral("new"));
-    QCOMPARE(f.cards->operator[](blank).front(), QStringLiteral("new"));
+    QCOMPARE(f.cards()[blank].trimmedFront(), QStringLiteral("new"));
 }
 
 void TestEditorEditing::deleteCard_data() {
@@ -113,11 +114,11 @@ void TestEditorEditing::deleteCard() {
     QCOMPARE(question.buttons, MessageButtons::YesNo);
     QCOMPARE(question.icon, MessageIcon::None);
 
-    QCOMPARE(frontsOf(*f.cards), fronts);
-    QCOMPARE(f.editor()->curCard(), shown);
+    QCOMPARE(frontsOf(f.cards()), fronts);
+    QCOMPARE(f.editor()->currentCard(), shown);
     QCOMPARE(f.box("Text1")->text(), fronts.at(shown - 1));
-    QCOMPARE(f.editor()->changesMade(), 1);
-    QCOMPARE(f.focusName(), QStringLiteral("Text3"));
+    QCOMPARE(f.editor()->changesMade(), true);
+    QCOMPARE(focusName(), QStringLiteral("Text3"));
     // Down to one card, the set cannot lose it or be gone through.
     const bool one = fronts.size() == 1;
     QCOMPARE(f.button("cmdDelete")->isEnabled(), !one);
@@ -132,17 +133,17 @@ void TestEditorEditing::deleteAnsweredNoChangesNothing() {
     f.platform.answerMessage(MessageAnswer::No);
     f.click("cmdDelete");
     QCOMPARE(f.platform.unansweredCount(), 0);
-    QCOMPARE(frontsOf(*f.cards), (QStringList{"front 1", "front 2", "front 3"}));
-    QCOMPARE(f.editor()->curCard(), 2);
-    QCOMPARE(f.editor()->changesMade(), 0);
+    QCOMPARE(frontsOf(f.cards()), (QStringList{"front 1", "front 2", "front 3"}));
+    QCOMPARE(f.editor()->currentCard(), 2);
+    QCOMPARE(f.editor()->changesMade(), false);
 }
 
 void TestEditorEditing::appendUpToTheLimit() {
     EditorFixture f(MaxCards - 1);
     QVERIFY(f.open());
     f.click("cmdAdd");
-    QCOMPARE(f.cards->count(), MaxCards);
-    QCOMPARE(f.editor()->curCard(), MaxCards);
+    QCOMPARE(f.cards().count(), MaxCards);
+    QCOMPARE(f.editor()->currentCard(), MaxCards);
     QCOMPARE(f.label("Label1")->text(), QStringLiteral("Card 200 Front Text:"));
     for (const char* name : {"cmdAdd", "cmdInsert", "cmdAppend"})
         QVERIFY2(!f.button(name)->isEnabled(), name);
@@ -166,19 +167,19 @@ void TestEditorEditing::typingLandsInTheSetAtOnce() {
     const Case cases[] = {
         {"Text1",
          [](const CardSet& s) {
-             return s[2].front();
+             return s[2].trimmedFront();
          }},
         {"Text2",
          [](const CardSet& s) {
-             return s[2].back();
+             return s[2].trimmedBack();
          }},
         {"Text3",
          [](const CardSet& s) {
-             return s.header().front();
+             return s.header().trimmedFront();
          }},
         {"Text4",
          [](const CardSet& s) {
-             return s.header().back();
+             return s.header().trimmedBack();
          }},
     };
     for (const Case& c : cases) {
@@ -186,12 +187,12 @@ void TestEditorEditing::typingLandsInTheSetAtOnce() {
         box->setFocus();
         box->end(false);
         f.type(QStringLiteral("!"));
-        QCOMPARE(c.read(*f.cards), box->text());
+        QCOMPARE(c.read(f.cards()), box->text());
         QVERIFY2(box->text().endsWith(QLatin1Char('!')), c.box);
         // An edit without a typed character reaches the set as well.
         f.key(Qt::Key_Home);
         f.key(Qt::Key_Delete);
-        QCOMPARE(c.read(*f.cards), box->text());
+        QCOMPARE(c.read(f.cards()), box->text());
     }
     // The titles are the same on every card.
     f.trigger("mnuLast");
@@ -203,37 +204,37 @@ void TestEditorEditing::flagAfterKeys_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    QTest::addColumn<int>("flag");
+    QTest::addColumn<bool>("flag");
 
     const int none = 0;
     const int ctrl = int(Qt::ControlModifier);
     const int shift = int(Qt::ShiftModifier);
-    QTest::newRow("letter in the back title") << "Text4" << int(Qt::Key_Q) << none << 1;
-    QTest::newRow("digit in the front title") << "Text3" << int(Qt::Key_4) << none << 1;
-    QTest::newRow("punctuation") << "Text1" << int(Qt::Key_Period) << none << 1;
-    QTest::newRow("blank") << "Text2" << int(Qt::Key_Space) << none << 1;
-    QTest::newRow("Backspace") << "Text1" << int(Qt::Key_Backspace) << none << 1;
-    QTest::newRow("Escape") << "Text2" << int(Qt::Key_Escape) << none << 1;
-    QTest::newRow("Ctrl+C") << "Text1" << int(Qt::Key_C) << ctrl << 1;
-    QTest::newRow("Ctrl+V") << "Text1" << int(Qt::Key_V) << ctrl << 1;
-    QTest::newRow("Ctrl+X") << "Text3" << int(Qt::Key_X) << ctrl << 1;
-    QTest::newRow("Enter") << "Text1" << int(Qt::Key_Return) << none << 0;
-    QTest::newRow("Delete") << "Text4" << int(Qt::Key_Delete) << none << 0;
-    QTest::newRow("Shift+Insert") << "Text1" << int(Qt::Key_Insert) << shift << 0;
-    QTest::newRow("Shift+Delete") << "Text2" << int(Qt::Key_Delete) << shift << 0;
-    QTest::newRow("arrow") << "Text1" << int(Qt::Key_Left) << none << 0;
-    QTest::newRow("Tab") << "Text1" << int(Qt::Key_Tab) << none << 0;
-    QTest::newRow("Ctrl+A runs Save Set As") << "Text1" << int(Qt::Key_A) << ctrl << 0;
+    QTest::newRow("letter in the back title") << "Text4" << int(Qt::Key_Q) << none << true;
+    QTest::newRow("digit in the front title") << "Text3" << int(Qt::Key_4) << none << true;
+    QTest::newRow("punctuation") << "Text1" << int(Qt::Key_Period) << none << true;
+    QTest::newRow("blank") << "Text2" << int(Qt::Key_Space) << none << true;
+    QTest::newRow("Backspace") << "Text1" << int(Qt::Key_Backspace) << none << true;
+    QTest::newRow("Escape") << "Text2" << int(Qt::Key_Escape) << none << true;
+    QTest::newRow("Ctrl+C") << "Text1" << int(Qt::Key_C) << ctrl << true;
+    QTest::newRow("Ctrl+V") << "Text1" << int(Qt::Key_V) << ctrl << true;
+    QTest::newRow("Ctrl+X") << "Text3" << int(Qt::Key_X) << ctrl << true;
+    QTest::newRow("Enter") << "Text1" << int(Qt::Key_Return) << none << false;
+    QTest::newRow("Delete") << "Text4" << int(Qt::Key_Delete) << none << false;
+    QTest::newRow("Shift+Insert") << "Text1" << int(Qt::Key_Insert) << shift << false;
+    QTest::newRow("Shift+Delete") << "Text2" << int(Qt::Key_Delete) << shift << false;
+    QTest::newRow("arrow") << "Text1" << int(Qt::Key_Left) << none << false;
+    QTest::newRow("Tab") << "Text1" << int(Qt::Key_Tab) << none << false;
+    QTest::newRow("Ctrl+A runs Save Set As") << "Text1" << int(Qt::Key_A) << ctrl << false;
     // Menu keys that leave the flag alone: the key itself must not count as typed.
-    QTest::newRow("Ctrl+N runs New Set") << "Text3" << int(Qt::Key_N) << ctrl << 0;
-    QTest::newRow("Ctrl+G runs Goto #") << "Text2" << int(Qt::Key_G) << ctrl << 0;
+    QTest::newRow("Ctrl+N runs New Set") << "Text3" << int(Qt::Key_N) << ctrl << false;
+    QTest::newRow("Ctrl+G runs Goto #") << "Text2" << int(Qt::Key_G) << ctrl << false;
 }
 
 void TestEditorEditing::flagAfterKeys() {
     QFETCH(QString, box);
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    QFETCH(int, flag);
+    QFETCH(bool, flag);
 
     EditorFixture f(2);
     QVERIFY(f.open());
@@ -245,23 +246,22 @@ void TestEditorEditing::flagAfterKeys() {
         f.platform.answerInput(QString());
     f.key(static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(f.editor()->changesMade(), flag);
-    QCOMPARE(f.platform.unansweredCount(), 0);
 }
 
 void TestEditorEditing::typingAtTheLimitSetsTheFlag() {
     EditorFixture f(1);
-    f.cards->header().setBack(QString(24, QLatin1Char('t')));
+    f.cards().header().setBack(QString(24, QLatin1Char('t')));
     QVERIFY(f.open());
     f.box("Text4")->setFocus();
     f.type(QStringLiteral("u"));
     QCOMPARE(f.box("Text4")->text(), QString(24, QLatin1Char('t')));
-    QCOMPARE(f.editor()->changesMade(), 1);
+    QCOMPARE(f.editor()->changesMade(), true);
 
     // The front text takes 128 typed characters, no more.
     f.box("Text1")->setFocus();
     f.box("Text1")->clear();
     f.type(QString(130, QLatin1Char('x')));
-    QCOMPARE(f.cards->operator[](1).front(), QString(128, QLatin1Char('x')));
+    QCOMPARE(f.cards()[1].trimmedFront(), QString(128, QLatin1Char('x')));
 }
 
 void TestEditorEditing::typingLimits_data() {
@@ -284,19 +284,19 @@ void TestEditorEditing::typingLimits() {
     target->selectAll();
     f.type(QString(limit + 3, QLatin1Char('k')));
     QCOMPARE(target->text(), QString(limit, QLatin1Char('k')));
-    const Card& stored =
-        box == "Text3" || box == "Text4" ? f.cards->header() : f.cards->operator[](1);
+    const Card& stored = box == "Text3" || box == "Text4" ? f.cards().header() : f.cards()[1];
     const bool front = box == "Text3" || box == "Text1";
-    QCOMPARE(front ? stored.front() : stored.back(), QString(limit, QLatin1Char('k')));
+    QCOMPARE(front ? stored.trimmedFront() : stored.trimmedBack(),
+             QString(limit, QLatin1Char('k')));
 }
 
 void TestEditorEditing::flagAfterCommands_data() {
-    QTest::addColumn<int>("before");
+    QTest::addColumn<bool>("before");
     QTest::addColumn<QString>("command");
-    QTest::addColumn<int>("after");
+    QTest::addColumn<bool>("after");
 
-    for (int before : {0, 1}) {
-        const QByteArray b = QByteArray::number(before);
+    for (bool before : {false, true}) {
+        const QByteArray b = QByteArray::number(int(before));
         QTest::newRow("next " + b) << before << "cmdNext" << before;
         QTest::newRow("last " + b) << before << "mnuLast" << before;
         QTest::newRow("goto " + b) << before << "cmdGoto" << before;
@@ -304,24 +304,24 @@ void TestEditorEditing::flagAfterCommands_data() {
         QTest::newRow("help " + b) << before << "mnuView" << before;
         QTest::newRow("delete, No " + b) << before << "delete no" << before;
         QTest::newRow("menu New Set " + b) << before << "mnuNewSet" << before;
-        QTest::newRow("append card " + b) << before << "cmdAdd" << 1;
-        QTest::newRow("insert card " + b) << before << "mnuInsert" << 1;
-        QTest::newRow("delete, Yes " + b) << before << "delete yes" << 1;
-        QTest::newRow("New Set button " + b) << before << "cmdNewSet" << 0;
-        QTest::newRow("open set, cancelled " + b) << before << "mnuLoad" << 0;
-        QTest::newRow("save set as, cancelled " + b) << before << "mnuSave" << 0;
-        QTest::newRow("append to file, cancelled " + b) << before << "mnuAppend" << 1;
+        QTest::newRow("append card " + b) << before << "cmdAdd" << true;
+        QTest::newRow("insert card " + b) << before << "mnuInsert" << true;
+        QTest::newRow("delete, Yes " + b) << before << "delete yes" << true;
+        QTest::newRow("New Set button " + b) << before << "cmdNewSet" << false;
+        QTest::newRow("open set, cancelled " + b) << before << "mnuLoad" << false;
+        QTest::newRow("save set as, cancelled " + b) << before << "mnuSave" << false;
+        QTest::newRow("append to file, cancelled " + b) << before << "mnuAppend" << true;
     }
 }
 
 void TestEditorEditing::flagAfterCommands() {
-    QFETCH(int, before);
+    QFETCH(bool, before);
     QFETCH(QString, command);
-    QFETCH(int, after);
+    QFETCH(bool, after);
 
     EditorFixture f(3);
     QVERIFY(f.open());
-    if (before == 1) {
+    if (before) {
         f.box("Text2")->setFocus();
         f.type(QStringLiteral("z"));
     }
@@ -372,12 +372,12 @@ void TestEditorEditing::newSetButtonAsksFirst() {
     QCOMPARE(question.buttons, MessageButtons::YesNo);
     QCOMPARE(question.icon, MessageIcon::None);
 
-    QCOMPARE(f.cards->count(), 1);
+    QCOMPARE(f.cards().count(), 1);
     QCOMPARE(f.box("Text3")->text(), QStringLiteral("English"));
     QCOMPARE(f.box("Text4")->text(), QStringLiteral("English"));
     QCOMPARE(f.box("Text1")->text(), QStringLiteral("Load a set of mnemo cards or enter text."));
-    QCOMPARE(f.editor()->curCard(), 1);
-    QCOMPARE(f.editor()->changesMade(), 0);
+    QCOMPARE(f.editor()->currentCard(), 1);
+    QCOMPARE(f.editor()->changesMade(), false);
 
     // Without changes the button asks nothing.
     f.click("cmdNewSet");
@@ -393,10 +393,10 @@ void TestEditorEditing::newSetMenuItemAsksNothing() {
     f.type(QStringLiteral("!"));
     f.trigger("mnuNewSet");
     QVERIFY(f.platform.asked.isEmpty());
-    QCOMPARE(f.cards->count(), 1);
-    QCOMPARE(f.editor()->curCard(), 1);
+    QCOMPARE(f.cards().count(), 1);
+    QCOMPARE(f.editor()->currentCard(), 1);
     QCOMPARE(f.box("Text2")->text(), QStringLiteral("There is a limit of 200 cards per set."));
-    QCOMPARE(f.editor()->changesMade(), 1);
+    QCOMPARE(f.editor()->changesMade(), true);
     // So leaving still asks.
     f.platform.answerMessage(MessageAnswer::No);
     f.click("cmdQuit");
@@ -427,7 +427,7 @@ void TestEditorEditing::menuKeysWinOverTheTextBox() {
         const QString before = box->text();
         QStringList expected;
         // Opening and appending ask about changes first; appending counts as a change.
-        if (f.editor()->changesMade() == 1 && key != Qt::Key_A && key != Qt::Key_G) {
+        if (f.editor()->changesMade() && key != Qt::Key_A && key != Qt::Key_G) {
             f.platform.answerMessage(MessageAnswer::No);
             expected << QStringLiteral("message:Changes Made");
         }

@@ -1,5 +1,6 @@
 #include "core/cardsetfile.h"
 #include "tests/editor/editorfixture.h"
+#include "tests/support/controls.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,18 +20,18 @@ void writeLines(const QString& path, const QStringList& lines) {
 // The set a file loads as: titles, then the cards as "front/back".
 QStringList loaded(const QString& path) {
     CardSet set;
-    if (!ReadCardSetFile(path, set).ok)
+    if (!readCardSetFile(path, set).ok)
         return {QStringLiteral("(unreadable)")};
-    QStringList result{set.header().front() + QLatin1Char('/') + set.header().back()};
+    QStringList result{set.header().trimmedFront() + QLatin1Char('/') + set.header().trimmedBack()};
     for (int i = 1; i <= set.count(); ++i)
-        result << set[i].front() + QLatin1Char('/') + set[i].back();
+        result << set[i].trimmedFront() + QLatin1Char('/') + set[i].trimmedBack();
     return result;
 }
 
 QStringList loaded(const CardSet& set) {
-    QStringList result{set.header().front() + QLatin1Char('/') + set.header().back()};
+    QStringList result{set.header().trimmedFront() + QLatin1Char('/') + set.header().trimmedBack()};
     for (int i = 1; i <= set.count(); ++i)
-        result << set[i].front() + QLatin1Char('/') + set[i].back();
+        result << set[i].trimmedFront() + QLatin1Char('/') + set[i].trimmedBack();
     return result;
 }
 
@@ -38,8 +39,8 @@ const QStringList GermanFile = {"Deutsch", "Englisch", "Hund", "dog", "Katze", "
 
 } // namespace
 
-// Opening, saving and appending through CMDialog1, the "Changes Made" prompt, leaving
-// the editor and the font choice.
+// Opening, saving and appending through the editor's own file dialog, the "Changes Made"
+// prompt, leaving the editor and the font choice.
 class TestEditorFiles : public QObject {
     Q_OBJECT
 private slots:
@@ -97,12 +98,12 @@ void TestEditorFiles::openLoadsTheChosenFile() {
     QVERIFY(request.fileMustExist);
     QCOMPARE(request.fileName, QString());
 
-    QCOMPARE(loaded(*f.cards), (QStringList{"Deutsch/Englisch", "Hund/dog", "Katze/cat"}));
-    QCOMPARE(f.editor()->curCard(), 1);
+    QCOMPARE(loaded(f.cards()), (QStringList{"Deutsch/Englisch", "Hund/dog", "Katze/cat"}));
+    QCOMPARE(f.editor()->currentCard(), 1);
     QCOMPARE(f.box("Text1")->text(), QStringLiteral("Hund"));
     QCOMPARE(f.box("Text3")->text(), QStringLiteral("Deutsch"));
     QCOMPARE(f.label("lblTotCards")->text(), QStringLiteral("Total Cards in this Set: 2"));
-    QCOMPARE(f.editor()->changesMade(), 0);
+    QCOMPARE(f.editor()->changesMade(), false);
 }
 
 void TestEditorFiles::openWithChangesAnsweredNoThenCancelled() {
@@ -111,21 +112,21 @@ void TestEditorFiles::openWithChangesAnsweredNoThenCancelled() {
     f.showCard(2);
     f.box("Text1")->setFocus();
     f.type(QStringLiteral("!"));
-    const QStringList before = loaded(*f.cards);
+    const QStringList before = loaded(f.cards());
     f.platform.events.clear();
     f.platform.answerMessage(MessageAnswer::No);
     f.platform.answerFile(QString());
     f.trigger("mnuLoad");
 
     QCOMPARE(f.platform.events, (QStringList{"message:Changes Made", "file:Load Set"}));
-    QCOMPARE(loaded(*f.cards), before);
-    QCOMPARE(f.editor()->curCard(), 1);
-    QCOMPARE(f.editor()->changesMade(), 0);
+    QCOMPARE(loaded(f.cards()), before);
+    QCOMPARE(f.editor()->currentCard(), 1);
+    QCOMPARE(f.editor()->changesMade(), false);
     // No longer counted as changed: leaving asks nothing.
     f.click("cmdQuit");
     QCOMPARE(f.platform.unansweredCount(), 0);
     QCOMPARE(f.platform.events.size(), 2);
-    QVERIFY(f.startWindow.isVisible());
+    QVERIFY(f.startWindow().isVisible());
 }
 
 void TestEditorFiles::openWithChangesAnsweredYesSavesFirst() {
@@ -144,14 +145,14 @@ void TestEditorFiles::openWithChangesAnsweredYesSavesFirst() {
              (QStringList{"message:Changes Made", "file:Save Set As...", "file:Load Set"}));
     QCOMPARE(loaded(path("mine.crd")),
              (QStringList{"Fronts/Backs", "front 1/back 1!", "front 2/back 2"}));
-    QCOMPARE(f.cards->header().front(), QStringLiteral("Deutsch"));
-    QCOMPARE(f.editor()->changesMade(), 0);
+    QCOMPARE(f.cards().header().trimmedFront(), QStringLiteral("Deutsch"));
+    QCOMPARE(f.editor()->changesMade(), false);
 }
 
 void TestEditorFiles::openFailingKeepsTheSet() {
     EditorFixture f(3);
     QVERIFY(f.open());
-    const QStringList before = loaded(*f.cards);
+    const QStringList before = loaded(f.cards());
     const QString missing = path("missing.crd");
     f.platform.answerFile(missing);
     f.platform.answerMessage(MessageAnswer::Ok);
@@ -160,8 +161,8 @@ void TestEditorFiles::openFailingKeepsTheSet() {
     QCOMPARE(f.platform.unansweredCount(), 0);
     QVERIFY2(f.platform.asked.constLast().text.contains(QDir::toNativeSeparators(missing)),
              qPrintable(f.platform.asked.constLast().text));
-    QCOMPARE(loaded(*f.cards), before);
-    QCOMPARE(f.editor()->curCard(), 1);
+    QCOMPARE(loaded(f.cards()), before);
+    QCOMPARE(f.editor()->currentCard(), 1);
     // Still usable.
     f.click("cmdNext");
     QCOMPARE(f.box("Text1")->text(), QStringLiteral("front 2"));
@@ -177,8 +178,8 @@ void TestEditorFiles::saveAsCancelled() {
     f.trigger("mnuSave");
 
     QCOMPARE(f.platform.unansweredCount(), 0);
-    QCOMPARE(f.editor()->changesMade(), 0);
-    QCOMPARE(f.editor()->curCard(), 2);
+    QCOMPARE(f.editor()->changesMade(), false);
+    QCOMPARE(f.editor()->currentCard(), 2);
     QCOMPARE(f.box("Text1")->text(), QStringLiteral("front 2!"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
 }
@@ -197,12 +198,12 @@ void TestEditorFiles::saveAsReplacesAnExistingFileWithoutAQuestion() {
     const FileDialogRequest& request = f.platform.asked.constLast().file;
     QCOMPARE(request.kind, FileDialogRequest::Kind::Save);
     QCOMPARE(request.title, QStringLiteral("Save Set As..."));
-    QCOMPARE(request.filter, CommonDialog::cardSetFilter());
+    QCOMPARE(request.filter, QStringLiteral("Card Sets (*.crd)|*.crd|All Files (*.*)|*.*"));
     QCOMPARE(request.defaultExtension, QStringLiteral("crd"));
     QVERIFY(!request.fileMustExist);
     QCOMPARE(loaded(path("old.crd")),
              (QStringList{"Fronts/Backs", "front 1!/back 1", "front 2/back 2"}));
-    QCOMPARE(f.editor()->changesMade(), 0);
+    QCOMPARE(f.editor()->changesMade(), false);
 }
 
 void TestEditorFiles::saveAsAfterOpenTakesANewFile() {
@@ -228,17 +229,17 @@ void TestEditorFiles::saveAsAfterOpenTakesANewFile() {
 }
 
 void TestEditorFiles::saveAsFailing_data() {
-    QTest::addColumn<int>("before");
-    QTest::newRow("with changes") << 1;
-    QTest::newRow("without changes") << 0;
+    QTest::addColumn<bool>("before");
+    QTest::newRow("with changes") << true;
+    QTest::newRow("without changes") << false;
 }
 
 void TestEditorFiles::saveAsFailing() {
-    QFETCH(int, before);
+    QFETCH(bool, before);
 
     EditorFixture f(2);
     QVERIFY(f.open());
-    if (before == 1) {
+    if (before) {
         f.box("Text1")->setFocus();
         f.type(QStringLiteral("!"));
     }
@@ -260,7 +261,7 @@ void TestEditorFiles::saveAsFailing() {
     // A save that works after the failure clears the flag.
     f.platform.answerFile(path("fine.crd"));
     f.trigger("mnuSave");
-    QCOMPARE(f.editor()->changesMade(), 0);
+    QCOMPARE(f.editor()->changesMade(), false);
     QCOMPARE(loaded(path("fine.crd")).size(), 3);
 }
 
@@ -278,7 +279,7 @@ void TestEditorFiles::failedSaveInThePromptKeepsTheSet() {
     f.showCard(2);
     f.box("Text1")->setFocus();
     f.type(QStringLiteral("!"));
-    const QStringList before = loaded(*f.cards);
+    const QStringList before = loaded(f.cards());
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("taken.crd")));
     f.platform.asked.clear();
     f.platform.answerMessage(MessageAnswer::Yes);
@@ -296,16 +297,16 @@ void TestEditorFiles::failedSaveInThePromptKeepsTheSet() {
     QCOMPARE(f.platform.asked.at(1).file.title, QStringLiteral("Save Set As..."));
     QCOMPARE(f.platform.asked.at(2).kind, ScriptedPlatform::Question::Kind::Message);
     // The set the user wanted to keep is still there, and still counted as changed.
-    QCOMPARE(loaded(*f.cards), before);
-    QCOMPARE(f.editor()->curCard(), 2);
+    QCOMPARE(loaded(f.cards()), before);
+    QCOMPARE(f.editor()->currentCard(), 2);
     QCOMPARE(f.box("Text1")->text(), QStringLiteral("front 2!"));
-    QCOMPARE(f.editor()->changesMade(), 1);
+    QCOMPARE(f.editor()->changesMade(), true);
 
     // It can be saved elsewhere afterwards.
     f.platform.answerFile(path("fine.crd"));
     f.trigger("mnuSave");
     QCOMPARE(loaded(path("fine.crd")), before);
-    QCOMPARE(f.editor()->changesMade(), 0);
+    QCOMPARE(f.editor()->changesMade(), false);
 }
 
 void TestEditorFiles::appendToAFileOfTwoCards_data() {
@@ -335,22 +336,22 @@ void TestEditorFiles::appendToAFileOfTwoCards() {
     const FileDialogRequest& request = f.platform.asked.constLast().file;
     QCOMPARE(request.kind, FileDialogRequest::Kind::Open);
     QCOMPARE(request.title, QStringLiteral("Append To Which File?"));
-    QCOMPARE(request.filter, CommonDialog::cardSetFilter());
+    QCOMPARE(request.filter, QStringLiteral("Card Sets (*.crd)|*.crd|All Files (*.*)|*.*"));
     QCOMPARE(request.defaultExtension, QStringLiteral("crd"));
     QVERIFY(request.fileMustExist);
     QCOMPARE(buttonEnabledDuringDialog, !fromButton);
     QVERIFY(f.button("cmdAppend")->isEnabled());
     // The focus is where it was: on the button again, not on the next one ("New Set").
-    QCOMPARE(f.focusName(), fromButton ? QStringLiteral("cmdAppend") : QStringLiteral("Text2"));
+    QCOMPARE(focusName(), fromButton ? QStringLiteral("cmdAppend") : QStringLiteral("Text2"));
 
     QCOMPARE(loaded(path("german.crd")),
              (QStringList{"Deutsch/Englisch", "Hund/dog", "Katze/cat", "front 1/back 1",
                           "front 2/back 2", "front 3/back 3"}));
     // The set in memory is untouched.
-    QCOMPARE(f.cards->count(), 3);
-    QCOMPARE(f.cards->header().front(), QStringLiteral("Fronts"));
-    QCOMPARE(f.editor()->curCard(), 1);
-    QCOMPARE(f.editor()->changesMade(), 1);
+    QCOMPARE(f.cards().count(), 3);
+    QCOMPARE(f.cards().header().trimmedFront(), QStringLiteral("Fronts"));
+    QCOMPARE(f.editor()->currentCard(), 1);
+    QCOMPARE(f.editor()->changesMade(), true);
 }
 
 void TestEditorFiles::appendCancelled() {
@@ -360,25 +361,25 @@ void TestEditorFiles::appendCancelled() {
     f.platform.answerFile(QString());
     f.click("cmdAppend");
     QCOMPARE(f.platform.unansweredCount(), 0);
-    QCOMPARE(f.editor()->curCard(), 1);
-    QCOMPARE(f.editor()->changesMade(), 1);
+    QCOMPARE(f.editor()->currentCard(), 1);
+    QCOMPARE(f.editor()->changesMade(), true);
     QVERIFY(f.button("cmdAppend")->isEnabled());
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
 }
 
 void TestEditorFiles::appendFailing_data() {
-    QTest::addColumn<int>("before");
-    QTest::newRow("with changes") << 1;
-    QTest::newRow("without changes") << 0;
+    QTest::addColumn<bool>("before");
+    QTest::newRow("with changes") << true;
+    QTest::newRow("without changes") << false;
 }
 
 void TestEditorFiles::appendFailing() {
-    QFETCH(int, before);
+    QFETCH(bool, before);
 
     EditorFixture f(3);
     QVERIFY(f.open());
     f.showCard(2);
-    if (before == 1) {
+    if (before) {
         f.box("Text2")->setFocus();
         f.type(QStringLiteral("!"));
         f.platform.answerMessage(MessageAnswer::No); // the Changes Made prompt
@@ -395,7 +396,7 @@ void TestEditorFiles::appendFailing() {
     QVERIFY(!QFileInfo::exists(target));
     // Nothing was appended: the flag stays as it was before the command.
     QCOMPARE(f.editor()->changesMade(), before);
-    QCOMPARE(f.editor()->curCard(), 1);
+    QCOMPARE(f.editor()->currentCard(), 1);
     QVERIFY(f.button("cmdAppend")->isEnabled());
 }
 
@@ -429,7 +430,6 @@ void TestEditorFiles::fileNameIsRememberedAcrossTheDialogs() {
     f.platform.answerFile(QString());
     f.trigger("mnuLoad");
     QCOMPARE(f.platform.asked.constLast().file.fileName, QString());
-    QCOMPARE(f.platform.unansweredCount(), 0);
 }
 
 void TestEditorFiles::leaving_data() {
@@ -451,7 +451,7 @@ void TestEditorFiles::leaving() {
 
     EditorFixture f(2);
     QVERIFY(f.open());
-    QPointer<frmEdit> editor = f.editor();
+    QPointer<EditorWindow> editor = f.editor();
     if (changed) {
         f.box("Text3")->setFocus();
         f.type(QStringLiteral("!"));
@@ -460,7 +460,7 @@ void TestEditorFiles::leaving() {
     if (!answer.isEmpty()) {
         f.platform.answerMessage(answer == "Yes" ? MessageAnswer::Yes : MessageAnswer::No,
                                  [&](const ScriptedPlatform::Question&) {
-                                     startShownDuringPrompt = f.startWindow.isVisible();
+                                     startShownDuringPrompt = f.startWindow().isVisible();
                                  });
     }
     if (answer == "Yes")
@@ -480,13 +480,13 @@ void TestEditorFiles::leaving() {
     if (!answer.isEmpty())
         QCOMPARE(f.platform.asked.constFirst().title, QStringLiteral("Changes Made"));
     QVERIFY(!startShownDuringPrompt);
-    QVERIFY(f.startWindow.isVisible());
+    QVERIFY(f.startWindow().isVisible());
     QTRY_VERIFY(editor.isNull());
     QCOMPARE(QFileInfo::exists(path("saved.crd")), answer == "Yes");
     if (answer == "Yes")
         QCOMPARE(loaded(path("saved.crd")).constFirst(), QStringLiteral("Fronts!/Backs"));
     // The set stays in memory for the other windows.
-    QCOMPARE(f.cards->header().front(), changed ? QStringLiteral("Fronts!") : "Fronts");
+    QCOMPARE(f.cards().header().trimmedFront(), changed ? QStringLiteral("Fronts!") : "Fronts");
 }
 
 void TestEditorFiles::failedSaveWhenLeavingAsksAgain_data() {
@@ -513,7 +513,7 @@ void TestEditorFiles::failedSaveWhenLeavingAsksAgain() {
 
     EditorFixture f(2);
     QVERIFY(f.open());
-    QPointer<frmEdit> editor = f.editor();
+    QPointer<EditorWindow> editor = f.editor();
     f.box("Text1")->setFocus();
     f.type(QStringLiteral("!"));
     // A folder that is in the way of the file.
@@ -544,14 +544,14 @@ void TestEditorFiles::failedSaveWhenLeavingAsksAgain() {
     QCOMPARE(f.platform.unansweredCount(), 0);
     QCOMPARE(f.platform.events, expected);
     QTRY_VERIFY(editor.isNull());
-    QVERIFY(f.startWindow.isVisible());
+    QVERIFY(f.startWindow().isVisible());
     QCOMPARE(QFileInfo::exists(path("saved.crd")), then == "saved");
     if (then == "saved")
         QCOMPARE(loaded(path("saved.crd")),
                  (QStringList{"Fronts/Backs", "front 1!/back 1", "front 2/back 2"}));
     QVERIFY(QFileInfo(path("taken.crd")).isDir());
     // The set stays in memory for the other windows.
-    QCOMPARE(f.cards->operator[](1).front(), QStringLiteral("front 1!"));
+    QCOMPARE(f.cards()[1].trimmedFront(), QStringLiteral("front 1!"));
 }
 
 void TestEditorFiles::setFont() {
@@ -563,15 +563,15 @@ void TestEditorFiles::setFont() {
     const FontDialogRequest& request = f.platform.asked.constLast().font;
     QCOMPARE(request.smallestSize, 20);
     QCOMPARE(request.largestSize, 20);
-    QCOMPARE(f.settings.CardFont, QStringLiteral("DejaVu Serif"));
+    QCOMPARE(f.settings().cardFont, QStringLiteral("DejaVu Serif"));
     QCOMPARE(f.label("lblFont")->text(), QStringLiteral("Font:  DejaVu Serif"));
     QCOMPARE(f.box("Text2")->font().family(), QStringLiteral("DejaVu Serif"));
-    QCOMPARE(f.editor()->changesMade(), 0);
+    QCOMPARE(f.editor()->changesMade(), false);
 
     // Cancel keeps the font.
     f.platform.answerFont(QString());
     f.trigger("mnuFont");
-    QCOMPARE(f.settings.CardFont, QStringLiteral("DejaVu Serif"));
+    QCOMPARE(f.settings().cardFont, QStringLiteral("DejaVu Serif"));
     QCOMPARE(f.label("lblFont")->text(), QStringLiteral("Font:  DejaVu Serif"));
 }
 

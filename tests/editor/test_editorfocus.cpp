@@ -1,5 +1,6 @@
 #include "core/cardsetfile.h"
 #include "tests/editor/editorfixture.h"
+#include "tests/support/controls.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -73,11 +74,11 @@ void TestEditorFocus::focusAfterACommandThatDisablesIt() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     CardSet full;
-    FillCards(full, MaxCards);
-    QVERIFY(WriteCardSetFile(dir.filePath(QStringLiteral("full.crd")), full).ok);
+    fillCards(full, MaxCards, QStringLiteral("Fronts"), QStringLiteral("Backs"));
+    QVERIFY(writeCardSetFile(dir.filePath(QStringLiteral("full.crd")), full).ok);
     CardSet one;
-    FillCards(one, 1);
-    QVERIFY(WriteCardSetFile(dir.filePath(QStringLiteral("one.crd")), one).ok);
+    fillCards(one, 1, QStringLiteral("Fronts"), QStringLiteral("Backs"));
+    QVERIFY(writeCardSetFile(dir.filePath(QStringLiteral("one.crd")), one).ok);
 
     EditorFixture f(count);
     QVERIFY(f.open());
@@ -85,7 +86,7 @@ void TestEditorFocus::focusAfterACommandThatDisablesIt() {
     QWidget* start = f.editor()->findChild<QWidget*>(focus);
     QVERIFY(start && start->isEnabled());
     start->setFocus();
-    QCOMPARE(f.focusName(), focus);
+    QCOMPARE(focusName(), focus);
     f.platform.asked.clear();
 
     if (answer == "Yes")
@@ -97,29 +98,29 @@ void TestEditorFocus::focusAfterACommandThatDisablesIt() {
     f.key(static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
 
     QCOMPARE(f.platform.unansweredCount(), 0);
-    QCOMPARE(f.cards->count(), countAfter);
-    QCOMPARE(f.editor()->curCard(), cardAfter);
-    QCOMPARE(f.focusName(), focusAfter);
+    QCOMPARE(f.cards().count(), countAfter);
+    QCOMPARE(f.editor()->currentCard(), cardAfter);
+    QCOMPARE(focusName(), focusAfter);
     QVERIFY(QApplication::focusWidget()->isEnabled());
 }
 
 void TestEditorFocus::enterTwiceAtTheEndOfAFullSetDeletesNothing() {
     EditorFixture f(MaxCards);
     QVERIFY(f.open());
-    QCOMPARE(f.focusName(), QStringLiteral("cmdNext"));
+    QCOMPARE(focusName(), QStringLiteral("cmdNext"));
     f.key(Qt::Key_Tab);
-    QCOMPARE(f.focusName(), QStringLiteral("cmdEnd"));
+    QCOMPARE(focusName(), QStringLiteral("cmdEnd"));
 
     f.key(Qt::Key_Return);
-    QCOMPARE(f.editor()->curCard(), MaxCards);
+    QCOMPARE(f.editor()->currentCard(), MaxCards);
     // A second Enter steps back instead of asking to delete card 200; a question
     // would come unanswered and fail the test.
     f.key(Qt::Key_Return);
-    QCOMPARE(f.editor()->curCard(), MaxCards - 1);
-    QCOMPARE(f.cards->count(), MaxCards);
-    QCOMPARE(f.focusName(), QStringLiteral("cmdPrev"));
+    QCOMPARE(f.editor()->currentCard(), MaxCards - 1);
+    QCOMPARE(f.cards().count(), MaxCards);
+    QCOMPARE(focusName(), QStringLiteral("cmdPrev"));
     QVERIFY(f.platform.asked.isEmpty());
-    QCOMPARE(f.editor()->changesMade(), 0);
+    QCOMPARE(f.editor()->changesMade(), false);
 }
 
 void TestEditorFocus::firstAndLastKeepTheFocusOnAButtonTheyLeaveEnabled() {
@@ -128,11 +129,11 @@ void TestEditorFocus::firstAndLastKeepTheFocusOnAButtonTheyLeaveEnabled() {
     f.showCard(3);
     f.button("cmdGoto")->setFocus();
     f.key(Qt::Key_F4);
-    QCOMPARE(f.editor()->curCard(), 6);
-    QCOMPARE(f.focusName(), QStringLiteral("cmdGoto"));
+    QCOMPARE(f.editor()->currentCard(), 6);
+    QCOMPARE(focusName(), QStringLiteral("cmdGoto"));
     f.key(Qt::Key_F1);
-    QCOMPARE(f.editor()->curCard(), 1);
-    QCOMPARE(f.focusName(), QStringLiteral("cmdGoto"));
+    QCOMPARE(f.editor()->currentCard(), 1);
+    QCOMPARE(focusName(), QStringLiteral("cmdGoto"));
 }
 
 QTEST_MAIN(TestEditorFocus)

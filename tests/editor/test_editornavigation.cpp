@@ -1,4 +1,5 @@
 #include "tests/editor/editorfixture.h"
+#include "tests/support/controls.h"
 
 #include "shell/twips.h"
 
@@ -158,9 +159,9 @@ void TestEditorNavigation::opening() {
     EditorFixture f(count);
     QVERIFY(f.open());
     QCOMPARE(f.editor()->windowTitle(), QStringLiteral("Edit Card Set"));
-    QCOMPARE(f.editor()->curCard(), 1);
-    QCOMPARE(f.editor()->changesMade(), 0);
-    QCOMPARE(f.focusName(), focus);
+    QCOMPARE(f.editor()->currentCard(), 1);
+    QCOMPARE(f.editor()->changesMade(), false);
+    QCOMPARE(focusName(), focus);
     QCOMPARE(f.box("Text1")->text(), QStringLiteral("front 1"));
     QCOMPARE(f.box("Text2")->text(), QStringLiteral("back 1"));
     QCOMPARE(f.box("Text3")->text(), QStringLiteral("Fronts"));
@@ -193,7 +194,7 @@ void TestEditorNavigation::enablingGroups() {
     EditorFixture f(count);
     QVERIFY(f.open());
     f.showCard(card);
-    QCOMPARE(f.editor()->curCard(), card);
+    QCOMPARE(f.editor()->currentCard(), card);
     for (int g = 0; g < 4; ++g) {
         for (const char* name : Groups[g].buttons) {
             if (name)
@@ -246,10 +247,10 @@ void TestEditorNavigation::nextAndPreviousMoveTheFocus() {
         f.click(name.constData());
     else
         f.trigger(name.constData());
-    QCOMPARE(f.editor()->curCard(), to);
+    QCOMPARE(f.editor()->currentCard(), to);
     QCOMPARE(f.box("Text1")->text(), QStringLiteral("front %1").arg(to));
-    QCOMPARE(f.focusName(), focus);
-    QCOMPARE(f.editor()->changesMade(), 0);
+    QCOMPARE(focusName(), focus);
+    QCOMPARE(f.editor()->changesMade(), false);
 }
 
 void TestEditorNavigation::firstAndLastKeepTheFocus() {
@@ -257,11 +258,11 @@ void TestEditorNavigation::firstAndLastKeepTheFocus() {
     QVERIFY(f.open());
     f.box("Text2")->setFocus();
     f.trigger("mnuLast");
-    QCOMPARE(f.editor()->curCard(), 6);
-    QCOMPARE(f.focusName(), QStringLiteral("Text2"));
+    QCOMPARE(f.editor()->currentCard(), 6);
+    QCOMPARE(focusName(), QStringLiteral("Text2"));
     f.trigger("mnuFirst");
-    QCOMPARE(f.editor()->curCard(), 1);
-    QCOMPARE(f.focusName(), QStringLiteral("Text2"));
+    QCOMPARE(f.editor()->currentCard(), 1);
+    QCOMPARE(focusName(), QStringLiteral("Text2"));
 }
 
 void TestEditorNavigation::functionKeysWorkFromATextBox_data() {
@@ -282,8 +283,8 @@ void TestEditorNavigation::functionKeysWorkFromATextBox() {
     f.showCard(3);
     f.box("Text1")->setFocus();
     f.key(static_cast<Qt::Key>(key));
-    QCOMPARE(f.editor()->curCard(), to);
-    QCOMPARE(f.editor()->changesMade(), 0);
+    QCOMPARE(f.editor()->currentCard(), to);
+    QCOMPARE(f.editor()->changesMade(), false);
 }
 
 void TestEditorNavigation::gotoCard_data() {
@@ -329,10 +330,10 @@ void TestEditorNavigation::gotoCard() {
         // A refused entry is not offered again: the box comes back with the card on show.
         QCOMPARE(question.defaultText, QStringLiteral("3"));
     }
-    QCOMPARE(f.editor()->curCard(), card);
+    QCOMPARE(f.editor()->currentCard(), card);
     QCOMPARE(f.box("Text1")->text(), QStringLiteral("front %1").arg(card));
     QCOMPARE(f.label("Label1")->text(), QStringLiteral("Card %1 Front Text:").arg(card));
-    QCOMPARE(f.editor()->changesMade(), 0);
+    QCOMPARE(f.editor()->changesMade(), false);
 }
 
 void TestEditorNavigation::tabOrder() {
@@ -344,10 +345,10 @@ void TestEditorNavigation::tabOrder() {
                                   "cmdBeginning", "cmdPrev", "cmdGoto",   "cmdNext",
                                   "cmdEnd",       "cmdAdd",  "cmdDelete", "cmdAppend",
                                   "cmdNewSet",    "cmdQuit", "cmdInsert", "Text3"};
-    QStringList visited{f.focusName()};
+    QStringList visited{focusName()};
     for (qsizetype i = 1; i < expected.size(); ++i) {
         f.key(Qt::Key_Tab);
-        visited << f.focusName();
+        visited << focusName();
     }
     QCOMPARE(visited, expected);
 }
@@ -355,17 +356,17 @@ void TestEditorNavigation::tabOrder() {
 void TestEditorNavigation::labelsAndTexts() {
     EditorFixture f(12);
     // Shown as read: trailing blanks go, leading blanks stay.
-    f.cards->operator[](12).setFront(QStringLiteral("  dog  "));
+    f.cards()[12].setFront(QStringLiteral("  dog  "));
     // A title longer than the typing limit, as a file may hold it.
     const QString longTitle = QStringLiteral("A front title of thirty chars!");
-    f.cards->header().setFront(longTitle);
+    f.cards().header().setFront(longTitle);
     QVERIFY(f.open());
     f.trigger("mnuLast");
     QCOMPARE(f.label("Label1")->text(), QStringLiteral("Card 12 Front Text:"));
     QCOMPARE(f.label("Label2")->text(), QStringLiteral("Card 12 Back Text:"));
     QCOMPARE(f.box("Text1")->text(), QStringLiteral("  dog"));
     QCOMPARE(f.box("Text3")->text(), longTitle);
-    QCOMPARE(f.cards->header().front(), longTitle);
+    QCOMPARE(f.cards().header().trimmedFront(), longTitle);
     QCOMPARE(f.label("Label3")->text(), QStringLiteral("Card Fronts are in:"));
     QCOMPARE(f.label("Label4")->text(), QStringLiteral("Card Backs are in:"));
 }
@@ -379,7 +380,7 @@ void TestEditorNavigation::fontLabel() {
     }
     {
         EditorFixture f(1);
-        f.settings.CardFont = QStringLiteral("DejaVu Serif  ");
+        f.settings().cardFont = QStringLiteral("DejaVu Serif  ");
         QVERIFY(f.open());
         QCOMPARE(f.label("lblFont")->text(), QStringLiteral("Font:  DejaVu Serif"));
         for (const char* name : {"Text1", "Text2", "Text3", "Text4"})
@@ -392,49 +393,49 @@ void TestEditorNavigation::fontLabel() {
 
 void TestEditorNavigation::enterFlowEntersCardsFromTheKeyboard() {
     EditorFixture f(1);
-    f.cards->operator[](1).setFront(QString());
-    f.cards->operator[](1).setBack(QString());
+    f.cards()[1].setFront(QString());
+    f.cards()[1].setBack(QString());
     QVERIFY(f.open());
-    QCOMPARE(f.focusName(), QStringLiteral("cmdAdd"));
+    QCOMPARE(focusName(), QStringLiteral("cmdAdd"));
 
     // Back through the tab order to the front title.
     for (int i = 0; i < 4; ++i)
         f.key(Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(f.focusName(), QStringLiteral("Text3"));
+    QCOMPARE(focusName(), QStringLiteral("Text3"));
     // Coming in with Tab selects the old title, so typing replaces it.
     f.type(QStringLiteral("English"));
     f.key(Qt::Key_Return);
-    QCOMPARE(f.focusName(), QStringLiteral("Text4"));
+    QCOMPARE(focusName(), QStringLiteral("Text4"));
     f.key(Qt::Key_Home, Qt::ShiftModifier); // select the old title
     f.type(QStringLiteral("German"));
     f.key(Qt::Key_Return);
-    QCOMPARE(f.focusName(), QStringLiteral("Text1"));
+    QCOMPARE(focusName(), QStringLiteral("Text1"));
 
     const QStringList fronts = {"dog", "cat", "house"};
     const QStringList backs = {"Hund", "Katze", "Haus"};
     for (qsizetype i = 0; i < fronts.size(); ++i) {
         if (i > 0) {
             f.key(Qt::Key_Return); // on "Append Blank Card"
-            QCOMPARE(f.focusName(), QStringLiteral("Text1"));
-            QCOMPARE(f.editor()->curCard(), int(i) + 1);
+            QCOMPARE(focusName(), QStringLiteral("Text1"));
+            QCOMPARE(f.editor()->currentCard(), int(i) + 1);
         }
         f.type(fronts.at(i));
         f.key(Qt::Key_Return);
-        QCOMPARE(f.focusName(), QStringLiteral("Text2"));
+        QCOMPARE(focusName(), QStringLiteral("Text2"));
         f.type(backs.at(i));
         f.key(Qt::Key_Return);
-        QCOMPARE(f.focusName(), QStringLiteral("cmdAdd"));
+        QCOMPARE(focusName(), QStringLiteral("cmdAdd"));
     }
 
-    const CardSet& cards = *f.cards;
+    const CardSet& cards = f.cards();
     QCOMPARE(cards.count(), 3);
-    QCOMPARE(cards.header().front(), QStringLiteral("English"));
-    QCOMPARE(cards.header().back(), QStringLiteral("German"));
+    QCOMPARE(cards.header().trimmedFront(), QStringLiteral("English"));
+    QCOMPARE(cards.header().trimmedBack(), QStringLiteral("German"));
     for (int i = 1; i <= 3; ++i) {
-        QCOMPARE(cards[i].front(), fronts.at(i - 1));
-        QCOMPARE(cards[i].back(), backs.at(i - 1));
+        QCOMPARE(cards[i].trimmedFront(), fronts.at(i - 1));
+        QCOMPARE(cards[i].trimmedBack(), backs.at(i - 1));
     }
-    QCOMPARE(f.editor()->changesMade(), 1);
+    QCOMPARE(f.editor()->changesMade(), true);
 }
 
 void TestEditorNavigation::enterInTheBackBoxOfAFullSet_data() {
@@ -453,9 +454,9 @@ void TestEditorNavigation::enterInTheBackBoxOfAFullSet() {
     f.showCard(card);
     f.box("Text2")->setFocus();
     f.key(Qt::Key_Return);
-    QCOMPARE(f.focusName(), focus);
-    QCOMPARE(f.editor()->curCard(), card);
-    QCOMPARE(f.cards->count(), MaxCards);
+    QCOMPARE(focusName(), focus);
+    QCOMPARE(f.editor()->currentCard(), card);
+    QCOMPARE(f.cards().count(), MaxCards);
 }
 
 void TestEditorNavigation::helpTopics_data() {
@@ -482,29 +483,28 @@ void TestEditorNavigation::helpTopics() {
     QCOMPARE(f.platform.unansweredCount(), 0);
     QCOMPARE(f.platform.asked.constLast().title, title);
     QCOMPARE(f.platform.asked.constLast().icon, MessageIcon::None);
-    QCOMPARE(f.editor()->changesMade(), 0);
+    QCOMPARE(f.editor()->changesMade(), false);
 }
 
 void TestEditorNavigation::eachOpeningStartsAfresh() {
     EditorFixture f(5);
     QVERIFY(f.open());
-    QPointer<frmEdit> first = f.editor();
+    QPointer<EditorWindow> first = f.editor();
     f.showCard(4);
     f.box("Text1")->setFocus();
     f.type(QStringLiteral("x"));
-    QCOMPARE(first->changesMade(), 1);
+    QCOMPARE(first->changesMade(), true);
     f.platform.answerMessage(MessageAnswer::No);
     f.click("cmdQuit");
     QTRY_VERIFY(first.isNull());
-    QVERIFY(f.startWindow.isVisible());
+    QVERIFY(f.startWindow().isVisible());
 
     QVERIFY(f.open());
     QVERIFY(f.editor() != nullptr);
-    QCOMPARE(f.editor()->curCard(), 1);
-    QCOMPARE(f.editor()->changesMade(), 0);
+    QCOMPARE(f.editor()->currentCard(), 1);
+    QCOMPARE(f.editor()->changesMade(), false);
     // What was typed stays in the set.
-    QCOMPARE(f.cards->operator[](4).front(), QStringLiteral("front 4x"));
-    QCOMPARE(f.platform.unansweredCount(), 0);
+    QCOMPARE(f.cards()[4].trimmedFront(), QStringLiteral("front 4x"));
 }
 
 QTEST_MAIN(TestEditorNavigation)

@@ -69,7 +69,7 @@ void TestTypedKeys::deliversCharacter() {
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(bool, delivers);
 
-    QCOMPARE(DeliversCharacter(key, modifiers), delivers);
+    QCOMPARE(::deliversCharacter(key, modifiers), delivers);
 }
 
 QTEST_GUILESS_MAIN(TestTypedKeys)

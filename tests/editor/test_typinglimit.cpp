@@ -39,7 +39,7 @@ void TestTypingLimit::lineBreaksBecomeBlanks_data() {
 void TestTypingLimit::lineBreaksBecomeBlanks() {
     QFETCH(QString, text);
     QFETCH(QString, line);
-    QCOMPARE(SingleLineText(text), line);
+    QCOMPARE(singleLineText(text), line);
 }
 
 QTEST_GUILESS_MAIN(TestTypingLimit)

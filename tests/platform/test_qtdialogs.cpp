@@ -66,6 +66,10 @@ void typeIntoNextFileDialog(const QString& name, bool* stayedOpen = nullptr) {
 
 class TestQtDialogs : public QObject {
     Q_OBJECT
+public:
+    // Qt's own dialogs, which a test can drive, whatever the desktop.
+    static void initMain() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
+
 private slots:
     void nameFilters_data();
     void nameFilters();
@@ -217,11 +221,6 @@ void TestQtDialogs::printDialogGetsTheRange() {
     QCOMPARE(result.toPage, 7);
 }
 
-int main(int argc, char* argv[]) {
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    QApplication app(argc, argv);
-    TestQtDialogs test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(TestQtDialogs)
 
 #include "test_qtdialogs.moc"

@@ -8,7 +8,7 @@ namespace {
 
 // A FlateDecode stream is zlib data (its first byte 0x78); qUncompress wants the unpacked
 // size in front and grows its buffer when that is too small.
-QByteArray Inflate(const QByteArray& packed) {
+QByteArray inflate(const QByteArray& packed) {
     if (packed.isEmpty() || static_cast<uchar>(packed.at(0)) != 0x78)
         return packed; // not zlib data: stored as it is
     QByteArray sized(4, '\0');
@@ -35,7 +35,7 @@ PdfContent::PdfContent(const QString& path) {
         const qsizetype end = m_file.indexOf("endstream", begin);
         if (end < 0)
             break;
-        const QByteArray unpacked = Inflate(m_file.mid(begin, end - begin));
+        const QByteArray unpacked = inflate(m_file.mid(begin, end - begin));
         if (unpacked.contains(" cm"))
             m_commands += unpacked + '\n';
         from = end + 9;

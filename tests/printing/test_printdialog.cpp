@@ -1,4 +1,5 @@
 #include "platform/qtdialogs.h"
+#include "tests/support/controls.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,7 +14,7 @@
 
 namespace {
 
-PrinterDialogRequest SevenCards() {
+PrinterDialogRequest sevenCards() {
     PrinterDialogRequest request;
     request.smallestPage = 1;
     request.largestPage = 7;
@@ -25,13 +26,9 @@ PrinterDialogRequest SevenCards() {
     return request;
 }
 
-template <typename T> T* Part(QDialog* dialog, const char* name) {
-    return dialog->findChild<T*>(QString::fromLatin1(name));
-}
-
 // Runs the print dialog as the program does and lets `user` work it once it is open. A
 // dialog the user left open (a failed check returns early) is cancelled.
-PrinterDialogResult RunDialog(QPrinter& printer, std::function<void(QDialog*)> user) {
+PrinterDialogResult runDialog(QPrinter& printer, std::function<void(QDialog*)> user) {
     QTimer::singleShot(0, [user]() {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!dialog)
@@ -40,13 +37,17 @@ PrinterDialogResult RunDialog(QPrinter& printer, std::function<void(QDialog*)> u
         if (dialog->isVisible())
             dialog->reject();
     });
-    return QtDialogs::runPrinterDialog(nullptr, printer, SevenCards());
+    return QtDialogs::runPrinterDialog(nullptr, printer, sevenCards());
 }
 
 } // namespace
 
 class TestPrintDialog : public QObject {
     Q_OBJECT
+public:
+    // Qt's own dialogs, which a test can drive, whatever the desktop.
+    static void initMain() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
+
 private slots:
     void offersTheCardRangeOnly();
     void rangeComesBack_data();
@@ -57,25 +58,25 @@ private slots:
 void TestPrintDialog::offersTheCardRangeOnly() {
     QPrinter printer;
     bool seen = false;
-    RunDialog(printer, [&seen](QDialog* dialog) {
+    runDialog(printer, [&seen](QDialog* dialog) {
         seen = true;
-        auto* from = Part<QSpinBox>(dialog, "from");
-        auto* to = Part<QSpinBox>(dialog, "to");
+        auto* from = child<QSpinBox>(dialog, "from");
+        auto* to = child<QSpinBox>(dialog, "to");
         QVERIFY(from && to);
         QCOMPARE(from->minimum(), 1);
         QCOMPARE(to->maximum(), 7);
         QCOMPARE(from->value(), 1);
         QCOMPARE(to->value(), 7);
-        QVERIFY(Part<QRadioButton>(dialog, "printRange")->isChecked());
+        QVERIFY(child<QRadioButton>(dialog, "printRange")->isChecked());
         // Neither a selection, nor the current page, nor a free list of sheets.
         for (const char* name : {"printSelection", "printCurrentPage", "pagesRadioButton"}) {
-            auto* option = Part<QWidget>(dialog, name);
+            auto* option = child<QWidget>(dialog, name);
             QVERIFY2(!option || option->isHidden() || !option->isEnabled(), name);
         }
-        QVERIFY(Part<QWidget>(dialog, "pagesRadioButton")->isHidden());
-        QVERIFY(Part<QWidget>(dialog, "pagesLineEdit")->isHidden());
+        QVERIFY(child<QWidget>(dialog, "pagesRadioButton")->isHidden());
+        QVERIFY(child<QWidget>(dialog, "pagesLineEdit")->isHidden());
         // No printing to a file among the printers.
-        auto* printers = Part<QComboBox>(dialog, "printers");
+        auto* printers = child<QComboBox>(dialog, "printers");
         QVERIFY(printers);
         for (int i = 0; i < printers->count(); ++i)
             QVERIFY2(!printers->itemText(i).contains(QStringLiteral("File")),
@@ -106,11 +107,11 @@ void TestPrintDialog::rangeComesBack() {
     QFETCH(int, last);
 
     QPrinter printer;
-    const PrinterDialogResult result = RunDialog(printer, [&](QDialog* dialog) {
-        QVERIFY(Part<QSpinBox>(dialog, "from") && Part<QRadioButton>(dialog, qPrintable(choice)));
-        Part<QSpinBox>(dialog, "from")->setValue(from);
-        Part<QSpinBox>(dialog, "to")->setValue(to);
-        Part<QRadioButton>(dialog, qPrintable(choice))->setChecked(true);
+    const PrinterDialogResult result = runDialog(printer, [&](QDialog* dialog) {
+        QVERIFY(child<QSpinBox>(dialog, "from") && child<QRadioButton>(dialog, qPrintable(choice)));
+        child<QSpinBox>(dialog, "from")->setValue(from);
+        child<QSpinBox>(dialog, "to")->setValue(to);
+        child<QRadioButton>(dialog, qPrintable(choice))->setChecked(true);
         dialog->accept();
     });
     QVERIFY(result.accepted);
@@ -121,15 +122,10 @@ void TestPrintDialog::rangeComesBack() {
 void TestPrintDialog::cancelIsToldApart() {
     QPrinter printer;
     const PrinterDialogResult result =
-        RunDialog(printer, [](QDialog* dialog) { dialog->reject(); });
+        runDialog(printer, [](QDialog* dialog) { dialog->reject(); });
     QVERIFY(!result.accepted);
 }
 
-int main(int argc, char* argv[]) {
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    QApplication application(argc, argv);
-    TestPrintDialog test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(TestPrintDialog)
 
 #include "test_printdialog.moc"

@@ -16,9 +16,9 @@ const QString QuickFox =
     QStringLiteral("the quick brown fox jumps over the lazy dog and runs away");
 
 // Cards 1 to 9 with fronts "F1".. and backs "B1"..
-CardSet NumberedSet(int count = 9) {
+CardSet numberedSet(int count = 9) {
     CardSet set;
-    NewCardSet(set);
+    newCardSet(set);
     for (int i = 1; i <= count; ++i) {
         set[i].setFront(QStringLiteral("F%1").arg(i));
         set[i].setBack(QStringLiteral("B%1").arg(i));
@@ -27,9 +27,9 @@ CardSet NumberedSet(int count = 9) {
     return set;
 }
 
-CardSet OneCard(const QString& front, const QString& back = QString()) {
+CardSet oneCard(const QString& front, const QString& back = QString()) {
     CardSet set;
-    NewCardSet(set);
+    newCardSet(set);
     set[1].setFront(front);
     set[1].setBack(back);
     set.setCount(1);
@@ -37,7 +37,7 @@ CardSet OneCard(const QString& front, const QString& back = QString()) {
 }
 
 // "text@sheet/slot" for every printed text, sheets counted from 1 by the page breaks.
-QStringList Placements(const RecordingPrinter& printer) {
+QStringList placements(const RecordingPrinter& printer) {
     QStringList placed;
     int sheet = 1;
     for (const auto& step : printer.steps) {
@@ -51,7 +51,7 @@ QStringList Placements(const RecordingPrinter& printer) {
     return placed;
 }
 
-QList<Kind> Kinds(const QList<RecordingPrinter::Step>& steps) {
+QList<Kind> kindsOf(const QList<RecordingPrinter::Step>& steps) {
     QList<Kind> kinds;
     for (const auto& step : steps)
         kinds << step.kind;
@@ -109,37 +109,39 @@ private slots:
 void TestPrintEngine::sheetsAndSlots_data() {
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("last");
-    QTest::addColumn<int>("face");
+    QTest::addColumn<CardFace>("face");
     QTest::addColumn<QStringList>("placed");
     QTest::addColumn<int>("sheets");
 
-    QTest::newRow("4 to 8") << 4 << 8 << 1
+    QTest::newRow("4 to 8") << 4 << 8 << CardFace::Front
                             << QStringList{"F4@1/0", "F5@1/1", "F6@1/2", "F7@2/0", "F8@2/1"} << 2;
     QTest::newRow("4 to 8, backs")
-        << 4 << 8 << 2 << QStringList{"B4@1/0", "B5@1/1", "B6@1/2", "B7@2/0", "B8@2/1"} << 2;
-    QTest::newRow("5 to 5") << 5 << 5 << 1 << QStringList{"F5@1/0"} << 1;
-    QTest::newRow("1 to 7") << 1 << 7 << 1 << QStringList{"F1@1/0", "F2@1/1", "F3@1/2", "F4@2/0",
-                                                          "F5@2/1", "F6@2/2", "F7@3/0"}
-                            << 3;
-    QTest::newRow("2 to 3") << 2 << 3 << 1 << QStringList{"F2@1/0", "F3@1/1"} << 1;
-    QTest::newRow("1 to 6 fills two sheets")
-        << 1 << 6 << 1 << QStringList{"F1@1/0", "F2@1/1", "F3@1/2", "F4@2/0", "F5@2/1", "F6@2/2"}
+        << 4 << 8 << CardFace::Back << QStringList{"B4@1/0", "B5@1/1", "B6@1/2", "B7@2/0", "B8@2/1"}
         << 2;
-    QTest::newRow("first greater than last") << 6 << 5 << 1 << QStringList{} << 0;
+    QTest::newRow("5 to 5") << 5 << 5 << CardFace::Front << QStringList{"F5@1/0"} << 1;
+    QTest::newRow("1 to 7") << 1 << 7 << CardFace::Front
+                            << QStringList{"F1@1/0", "F2@1/1", "F3@1/2", "F4@2/0",
+                                           "F5@2/1", "F6@2/2", "F7@3/0"}
+                            << 3;
+    QTest::newRow("2 to 3") << 2 << 3 << CardFace::Front << QStringList{"F2@1/0", "F3@1/1"} << 1;
+    QTest::newRow("1 to 6 fills two sheets")
+        << 1 << 6 << CardFace::Front
+        << QStringList{"F1@1/0", "F2@1/1", "F3@1/2", "F4@2/0", "F5@2/1", "F6@2/2"} << 2;
+    QTest::newRow("first greater than last") << 6 << 5 << CardFace::Front << QStringList{} << 0;
 }
 
 void TestPrintEngine::sheetsAndSlots() {
     QFETCH(int, first);
     QFETCH(int, last);
-    QFETCH(int, face);
+    QFETCH(CardFace, face);
     QFETCH(QStringList, placed);
     QFETCH(int, sheets);
 
-    const CardSet set = NumberedSet();
+    const CardSet set = numberedSet();
     RecordingPrinter printer;
-    PrintCardRange(printer, set, QString(), first, last, face, CompleteBorders);
+    printCardRange(printer, set, QString(), first, last, face, OutlineStyle::CompleteBorders);
 
-    QCOMPARE(Placements(printer), placed);
+    QCOMPARE(placements(printer), placed);
     QCOMPARE(printer.stepsOf(Kind::NewPage).size(), sheets);
     QCOMPARE(printer.stepsOf(Kind::Rectangle).size(), placed.size());
     // The document ends right after the last sheet's page break, with nothing between.
@@ -150,12 +152,12 @@ void TestPrintEngine::sheetsAndSlots() {
 }
 
 void TestPrintEngine::backPassUsesTheFrontPassSlots() {
-    const CardSet set = NumberedSet();
-    for (int style : {CompleteBorders, CornersOnly}) {
+    const CardSet set = numberedSet();
+    for (OutlineStyle style : {OutlineStyle::CompleteBorders, OutlineStyle::CornersOnly}) {
         RecordingPrinter fronts;
         RecordingPrinter backs;
-        PrintCardRange(fronts, set, QString(), 4, 8, 1, style);
-        PrintCardRange(backs, set, QString(), 4, 8, 2, style);
+        printCardRange(fronts, set, QString(), 4, 8, CardFace::Front, style);
+        printCardRange(backs, set, QString(), 4, 8, CardFace::Back, style);
 
         QCOMPARE(backs.steps.size(), fronts.steps.size());
         for (qsizetype i = 0; i < fronts.steps.size(); ++i) {
@@ -188,9 +190,10 @@ void TestPrintEngine::jobSetsFontSizeAndUnitFirst() {
     QFETCH(QList<Kind>, setup);
 
     RecordingPrinter printer;
-    PrintCardRange(printer, NumberedSet(), cardFont, 1, 2, 1, CompleteBorders);
+    printCardRange(printer, numberedSet(), cardFont, 1, 2, CardFace::Front,
+                   OutlineStyle::CompleteBorders);
 
-    QCOMPARE(Kinds(printer.steps.mid(0, setup.size())), setup);
+    QCOMPARE(kindsOf(printer.steps.mid(0, setup.size())), setup);
     QVERIFY(printer.stepsOf(Kind::FontName).size() == (cardFont.isEmpty() ? 0 : 1));
     if (!cardFont.isEmpty())
         QCOMPARE(printer.stepsOf(Kind::FontName).constFirst().text, cardFont);
@@ -199,29 +202,33 @@ void TestPrintEngine::jobSetsFontSizeAndUnitFirst() {
 }
 
 void TestPrintEngine::outlines_data() {
-    QTest::addColumn<int>("style");
+    QTest::addColumn<OutlineStyle>("style");
     QTest::addColumn<QList<Kind>>("drawn"); // pen, outline and text steps of the card
     QTest::addColumn<int>("pen");
 
-    QTest::newRow("0: no outlines") << 0 << QList<Kind>{Kind::Position, Kind::Text} << 0;
-    QTest::newRow("1: complete borders")
-        << 1 << QList<Kind>{Kind::PenWidth, Kind::Rectangle, Kind::Position, Kind::Text} << 5;
-    QTest::newRow("2: corners only")
-        << 2 << QList<Kind>{Kind::PenWidth, Kind::Dot,      Kind::Dot, Kind::Dot,
-                            Kind::Dot,      Kind::Position, Kind::Text}
-        << 15;
-    QTest::newRow("any other value: no outlines")
-        << 7 << QList<Kind>{Kind::Position, Kind::Text} << 0;
+    QTest::newRow("no outlines") << OutlineStyle::NoOutlines
+                                 << QList<Kind>{Kind::Position, Kind::Text} << 0;
+    QTest::newRow("complete borders")
+        << OutlineStyle::CompleteBorders
+        << QList<Kind>{Kind::PenWidth, Kind::Rectangle, Kind::Position, Kind::Text} << 5;
+    QTest::newRow("corners only") << OutlineStyle::CornersOnly
+                                  << QList<Kind>{Kind::PenWidth, Kind::Dot, Kind::Dot,
+                                                 Kind::Dot,      Kind::Dot, Kind::Position,
+                                                 Kind::Text}
+                                  << 15;
+    QTest::newRow("a value outside the three: no outlines")
+        << static_cast<OutlineStyle>(7) << QList<Kind>{Kind::Position, Kind::Text} << 0;
 }
 
 void TestPrintEngine::outlines() {
-    QFETCH(int, style);
+    QFETCH(OutlineStyle, style);
     QFETCH(QList<Kind>, drawn);
     QFETCH(int, pen);
 
     RecordingPrinter printer;
     printer.pageWidth = 7.99; // A4's printable width: the card is centred on 3.995 in
-    PrintCardRange(printer, OneCard(QStringLiteral("cat")), QString(), 1, 1, 1, style);
+    printCardRange(printer, oneCard(QStringLiteral("cat")), QString(), 1, 1, CardFace::Front,
+                   style);
 
     QList<Kind> kinds;
     for (const auto& step : printer.steps) {
@@ -264,11 +271,12 @@ void TestPrintEngine::oneLineTextIsCentred() {
     QFETCH(QString, stored);
     QFETCH(QString, printed);
 
-    const CardSet set = NumberedSet();
+    const CardSet set = numberedSet();
     CardSet withText = set;
     withText[2].setFront(stored);
     RecordingPrinter printer;
-    PrintCardRange(printer, withText, QString(), 1, 3, 1, CompleteBorders);
+    printCardRange(printer, withText, QString(), 1, 3, CardFace::Front,
+                   OutlineStyle::CompleteBorders);
 
     const auto texts = printer.stepsOf(Kind::Text);
     QCOMPARE(texts.size(), 3);
@@ -316,7 +324,7 @@ void TestPrintEngine::wrapExample() {
     QString text = QuickFox;
     QCOMPARE(text.size(), 57);
     int count = 99; // ignored on entry
-    WrapText(printer, text, count);
+    wrapText(printer, text, count);
     QCOMPARE(text, wrapped);
     QCOMPARE(count, lines);
     QVERIFY(printer.steps.isEmpty()); // measuring only
@@ -325,7 +333,8 @@ void TestPrintEngine::wrapExample() {
 void TestPrintEngine::wrappedBlockIsCentred() {
     RecordingPrinter printer;
     printer.characterWidth = 0.2; // three lines
-    PrintCardRange(printer, OneCard(QuickFox), QString(), 1, 1, 1, NoOutlines);
+    printCardRange(printer, oneCard(QuickFox), QString(), 1, 1, CardFace::Front,
+                   OutlineStyle::NoOutlines);
 
     const auto texts = printer.stepsOf(Kind::Text);
     const QStringList lines{"the quick brown fox", "jumps over the lazy", "dog and runs away"};
@@ -342,7 +351,8 @@ void TestPrintEngine::wrappedBlockIsCentred() {
 void TestPrintEngine::textTooWideAtFiveLinesTakesFive() {
     RecordingPrinter printer;
     printer.characterWidth = 0.5; // the widest of five lines is 7.5 in
-    PrintCardRange(printer, OneCard(QuickFox), QString(), 1, 1, 1, CompleteBorders);
+    printCardRange(printer, oneCard(QuickFox), QString(), 1, 1, CardFace::Front,
+                   OutlineStyle::CompleteBorders);
 
     const auto texts = printer.stepsOf(Kind::Text);
     QCOMPARE(texts.size(), 5);
@@ -402,15 +412,15 @@ void TestPrintEngine::wrapWithoutSpaces() {
     RecordingPrinter printer;
     printer.characterWidth = characterWidth;
     int count = 0;
-    WrapText(printer, text, count);
+    wrapText(printer, text, count);
     QCOMPARE(text, wrapped);
     QCOMPARE(count, lines);
 }
 
 void TestPrintEngine::emptyFacePrintsOnlyTheOutline() {
     RecordingPrinter printer;
-    PrintCardRange(printer, OneCard(QStringLiteral("has a front")), QString(), 1, 1, 2,
-                   CompleteBorders);
+    printCardRange(printer, oneCard(QStringLiteral("has a front")), QString(), 1, 1, CardFace::Back,
+                   OutlineStyle::CompleteBorders);
 
     QCOMPARE(printer.stepsOf(Kind::Rectangle).size(), 1);
     QVERIFY(printer.stepsOf(Kind::Text).isEmpty());
@@ -438,10 +448,10 @@ void TestPrintEngine::failingStepIsSkipped() {
 
     RecordingPrinter printer;
     printer.failing = {failing};
-    PrintCardRange(printer, NumberedSet(), QStringLiteral("Liberation Sans"), 4, 8, 1,
-                   CompleteBorders);
+    printCardRange(printer, numberedSet(), QStringLiteral("Liberation Sans"), 4, 8, CardFace::Front,
+                   OutlineStyle::CompleteBorders);
 
-    QCOMPARE(Placements(printer), placed);
+    QCOMPARE(placements(printer), placed);
     // Every other step still ran: two page breaks and the end of the document.
     QCOMPARE(printer.stepsOf(Kind::NewPage).size(), failing == Kind::NewPage ? 0 : 2);
     QCOMPARE(printer.stepsOf(Kind::EndDocument).size(), failing == Kind::EndDocument ? 0 : 1);
@@ -465,20 +475,22 @@ void TestPrintEngine::failingCardLeavesItsSlotEmpty() {
     QFETCH(QStringList, placed);
 
     FailOnce printer(failing, nth);
-    PrintCardRange(printer, NumberedSet(), QString(), 4, 8, 1, CompleteBorders);
+    printCardRange(printer, numberedSet(), QString(), 4, 8, CardFace::Front,
+                   OutlineStyle::CompleteBorders);
 
-    QCOMPARE(Placements(printer), placed);
+    QCOMPARE(placements(printer), placed);
     QCOMPARE(printer.stepsOf(Kind::NewPage).size(), 2);
     QCOMPARE(printer.steps.constLast().kind, Kind::EndDocument);
 }
 
 void TestPrintEngine::cardNumbersOutsideTheSetPrintNothing() {
-    CardSet set = NumberedSet();
+    CardSet set = numberedSet();
     set[MaxCards].setFront(QStringLiteral("last place"));
     RecordingPrinter printer;
-    PrintCardRange(printer, set, QString(), MaxCards, MaxCards + 2, 1, CompleteBorders);
+    printCardRange(printer, set, QString(), MaxCards, MaxCards + 2, CardFace::Front,
+                   OutlineStyle::CompleteBorders);
 
-    QCOMPARE(Placements(printer), QStringList{"last place@1/0"});
+    QCOMPARE(placements(printer), QStringList{"last place@1/0"});
     QCOMPARE(printer.stepsOf(Kind::Rectangle).size(), 1);
     QCOMPARE(printer.stepsOf(Kind::NewPage).size(), 1);
 }

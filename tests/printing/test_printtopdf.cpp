@@ -10,9 +10,9 @@
 
 namespace {
 
-CardSet SevenCards() {
+CardSet sevenCards() {
     CardSet set;
-    NewCardSet(set);
+    newCardSet(set);
     for (int i = 1; i <= 7; ++i) {
         set[i].setFront(QStringLiteral("front of card %1").arg(i));
         set[i].setBack(QStringLiteral("back of card %1").arg(i));
@@ -23,14 +23,14 @@ CardSet SevenCards() {
 }
 
 // Prints through the program's own printer, as the print window does after its dialog.
-QList<PdfContent::Stroke> PrintToPdf(const QString& path, int first, int last, int face, int style,
-                                     int* pages) {
+QList<PdfContent::Stroke> printToPdf(const QString& path, int first, int last, CardFace face,
+                                     OutlineStyle style, int* pages) {
     QtPlatform platform;
     platform.printer().setOutputFormat(QPrinter::PdfFormat);
     platform.printer().setOutputFileName(path);
     {
         auto job = platform.startPrintJob();
-        PrintCardRange(*job, SevenCards(), QString(), first, last, face, style);
+        printCardRange(*job, sevenCards(), QString(), first, last, face, style);
     }
     const PdfContent pdf(path);
     *pages = pdf.pageCount();
@@ -48,24 +48,24 @@ private slots:
 };
 
 void TestPrintToPdf::sevenCardsOnThreeSheets_data() {
-    QTest::addColumn<int>("style");
+    QTest::addColumn<OutlineStyle>("style");
     QTest::addColumn<int>("rectangles");
     QTest::addColumn<int>("dots");
 
-    QTest::newRow("complete borders") << int(CompleteBorders) << 7 << 0;
-    QTest::newRow("corners only") << int(CornersOnly) << 0 << 28;
-    QTest::newRow("no outlines") << int(NoOutlines) << 0 << 0;
+    QTest::newRow("complete borders") << OutlineStyle::CompleteBorders << 7 << 0;
+    QTest::newRow("corners only") << OutlineStyle::CornersOnly << 0 << 28;
+    QTest::newRow("no outlines") << OutlineStyle::NoOutlines << 0 << 0;
 }
 
 void TestPrintToPdf::sevenCardsOnThreeSheets() {
-    QFETCH(int, style);
+    QFETCH(OutlineStyle, style);
     QFETCH(int, rectangles);
     QFETCH(int, dots);
 
     QTemporaryDir dir;
     int pages = 0;
     const auto strokes =
-        PrintToPdf(dir.filePath(QStringLiteral("cards.pdf")), 1, 7, 1, style, &pages);
+        printToPdf(dir.filePath(QStringLiteral("cards.pdf")), 1, 7, CardFace::Front, style, &pages);
 
     // Cards 1 to 3, 4 to 6, and 7 alone: no blank sheet after the last.
     QCOMPARE(pages, 3);
@@ -89,10 +89,10 @@ void TestPrintToPdf::sevenCardsOnThreeSheets() {
 void TestPrintToPdf::backsLandWhereTheFrontsWere() {
     QTemporaryDir dir;
     int frontPages = 0, backPages = 0;
-    const auto fronts =
-        PrintToPdf(dir.filePath(QStringLiteral("fronts.pdf")), 3, 7, 1, CornersOnly, &frontPages);
-    const auto backs =
-        PrintToPdf(dir.filePath(QStringLiteral("backs.pdf")), 3, 7, 2, CornersOnly, &backPages);
+    const auto fronts = printToPdf(dir.filePath(QStringLiteral("fronts.pdf")), 3, 7,
+                                   CardFace::Front, OutlineStyle::CornersOnly, &frontPages);
+    const auto backs = printToPdf(dir.filePath(QStringLiteral("backs.pdf")), 3, 7, CardFace::Back,
+                                  OutlineStyle::CornersOnly, &backPages);
 
     QCOMPARE(frontPages, 2);
     QCOMPARE(backPages, 2);

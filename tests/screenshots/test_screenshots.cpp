@@ -1,14 +1,6 @@
-#include "core/cardset.h"
-#include "core/settings.h"
-#include "editor/editorlauncher.h"
-#include "platform/commondialog.h"
-#include "platform/testing/scriptedplatform.h"
-#include "printing/printlauncher.h"
-#include "shell/appcontext.h"
-#include "shell/frmstart.h"
-#include "viewer/viewerlauncher.h"
+#include "tests/support/controls.h"
+#include "tests/support/testprogram.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -17,75 +9,27 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
-
 // Pictures every window of the program, wired as main() wires it, on a scripted
 // desktop, and checks each picture is the whole window. With MNEMOCARDS_SCREENSHOTS
 // naming a folder (scripts/screenshots.sh), the pictures are kept there.
 
 namespace {
 
-// The program as main() builds it, on the scripted desktop.
-struct Program {
-    ScriptedPlatform platform;
-    std::unique_ptr<CardSet> cards = std::make_unique<CardSet>();
-    Settings settings;
-    CommonDialog cmDialog2{platform};
-    AppContext app{*cards, settings, platform, cmDialog2};
-    ViewerLauncher viewer{app};
-    PrintLauncher printing{app};
-    EditorLauncher editor{app};
-
-    frmStart::Windows windows() {
-        frmStart::Windows openers;
-        openers.openViewer = [this](QWidget* start) {
-            viewer.open(start);
-        };
-        openers.normalizeViewingOptions = [this]() {
-            viewer.NormalizeViewingOptions();
-        };
-        openers.openPrint = [this](QWidget* start) {
-            printing.open(start);
-        };
-        openers.openEditor = [this](QWidget* start) {
-            editor.open(start);
-        };
-        return openers;
+// A short vocabulary, in place of the set the start-up made.
+void fillVocabulary(CardSet& cards) {
+    const QList<std::pair<QString, QString>> words = {
+        {QStringLiteral("the dog"), QStringLiteral("der Hund")},
+        {QStringLiteral("the cat"), QStringLiteral("die Katze")},
+        {QStringLiteral("the house"), QStringLiteral("das Haus")},
+        {QStringLiteral("the tree"), QStringLiteral("der Baum")},
+    };
+    cards.header().setFront(QStringLiteral("English"));
+    cards.header().setBack(QStringLiteral("German"));
+    cards.setCount(static_cast<int>(words.size()));
+    for (int card = 1; card <= words.size(); ++card) {
+        cards[card].setFront(words.at(card - 1).first);
+        cards[card].setBack(words.at(card - 1).second);
     }
-
-    // A short vocabulary, in place of the set the start-up made.
-    void fillCards() {
-        const QList<std::pair<QString, QString>> words = {
-            {QStringLiteral("the dog"), QStringLiteral("der Hund")},
-            {QStringLiteral("the cat"), QStringLiteral("die Katze")},
-            {QStringLiteral("the house"), QStringLiteral("das Haus")},
-            {QStringLiteral("the tree"), QStringLiteral("der Baum")},
-        };
-        cards->header().setFront(QStringLiteral("English"));
-        cards->header().setBack(QStringLiteral("German"));
-        cards->setCount(static_cast<int>(words.size()));
-        for (int card = 1; card <= words.size(); ++card) {
-            (*cards)[card].setFront(words.at(card - 1).first);
-            (*cards)[card].setBack(words.at(card - 1).second);
-        }
-    }
-};
-
-// The window on screen with this name, found as a user sees it, whatever its class.
-QWidget* shownWindow(const char* name) {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && window->objectName() == QLatin1String(name))
-            return window;
-    }
-    return nullptr;
-}
-
-bool click(QWidget* window, const char* name) {
-    auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(name));
-    if (!button || !button->isVisible() || !button->isEnabled())
-        return false;
-    QTest::mouseClick(button, Qt::LeftButton);
-    return true;
 }
 
 } // namespace
@@ -99,6 +43,10 @@ private slots:
 private:
     // Saves a picture of the window as file.png; returns what went wrong, if anything.
     QString picture(QWidget* window, const QString& file);
+    // Opens a window with a button or (named "mnu...") a menu item of `from`, finds it
+    // on screen by its name and pictures it. Null, and the test has failed, otherwise.
+    QWidget* openAndPicture(QWidget* from, const char* command, const char* name,
+                            const QString& file);
 
     QTemporaryDir m_scratch;
     QString m_folder;
@@ -125,39 +73,44 @@ QString TestScreenshots::picture(QWidget* window, const QString& file) {
     return {};
 }
 
+QWidget* TestScreenshots::openAndPicture(QWidget* from, const char* command, const char* name,
+                                         const QString& file) {
+    const bool menuItem = qstrncmp(command, "mnu", 3) == 0;
+    if (!(menuItem ? trigger(from, command) : click(from, command)))
+        return nullptr;
+    QWidget* window = shownWindow(name);
+    const QString problem =
+        window ? picture(window, file) : QStringLiteral("%1 is not on screen").arg(name);
+    if (!problem.isEmpty()) {
+        QTest::qFail(qPrintable(problem), __FILE__, __LINE__);
+        return nullptr;
+    }
+    return window;
+}
+
 void TestScreenshots::everyWindowIsPictured() {
-    Program program;
+    TestProgram program;
     program.platform.answerMessage(MessageAnswer::Ok); // the About box at start-up
-    frmStart start(program.app, program.windows());
-    program.fillCards();
-    start.show();
+    program.startUp();
+    fillVocabulary(program.cards());
+    StartWindow& start = program.startWindow();
+    program.show();
     QVERIFY(QTest::qWaitForWindowActive(&start));
     QCOMPARE(picture(&start, QStringLiteral("start-window")), QString());
 
-    QVERIFY(click(&start, "cmdEdit"));
-    QWidget* editor = shownWindow("frmEdit");
-    QVERIFY(editor);
-    QCOMPARE(picture(editor, QStringLiteral("editor")), QString());
-    QVERIFY(click(editor, "cmdQuit"));
+    QWidget* editor = openAndPicture(&start, "cmdEdit", "frmEdit", QStringLiteral("editor"));
+    QVERIFY(editor && click(editor, "cmdQuit"));
 
-    QVERIFY(click(&start, "cmdBegin"));
-    QWidget* viewer = shownWindow("frmShow");
+    QWidget* viewer = openAndPicture(&start, "cmdBegin", "frmShow", QStringLiteral("viewer"));
     QVERIFY(viewer);
-    QCOMPARE(picture(viewer, QStringLiteral("viewer")), QString());
-    auto* options = viewer->findChild<QAction*>(QStringLiteral("mnuOpt"));
-    QVERIFY(options);
-    options->trigger();
-    QWidget* optionsDialog = shownWindow("frmOptions2");
-    QVERIFY(optionsDialog);
-    QCOMPARE(picture(optionsDialog, QStringLiteral("viewing-options")), QString());
-    QVERIFY(click(optionsDialog, "cmdOK"));
+    QWidget* options =
+        openAndPicture(viewer, "mnuOpt", "frmOptions2", QStringLiteral("viewing-options"));
+    QVERIFY(options && click(options, "cmdOK"));
     QVERIFY(click(viewer, "cmdQuit"));
 
-    QVERIFY(click(&start, "cmdPrintSet"));
-    QWidget* print = shownWindow("frmPrint");
-    QVERIFY(print);
-    QCOMPARE(picture(print, QStringLiteral("print-window")), QString());
-    QVERIFY(click(print, "cmdCancel"));
+    QWidget* print =
+        openAndPicture(&start, "cmdPrintSet", "frmPrint", QStringLiteral("print-window"));
+    QVERIFY(print && click(print, "cmdCancel"));
 
     // Every window was left its own way, back to the start window, with no question.
     QVERIFY(start.isVisible());

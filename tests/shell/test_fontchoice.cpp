@@ -1,13 +1,11 @@
 #include "core/cardset.h"
 #include "core/settings.h"
-#include "platform/commondialog.h"
+#include "platform/dialogmemory.h"
 #include "platform/testing/scriptedplatform.h"
 #include "shell/appcontext.h"
 #include "shell/fontchoice.h"
 
 #include <QTest>
-
-#include <memory>
 
 class TestFontChoice : public QObject {
     Q_OBJECT
@@ -18,23 +16,23 @@ private slots:
 
 void TestFontChoice::choosingTakesTheFaceCancelKeepsIt() {
     ScriptedPlatform platform;
-    auto cards = std::make_unique<CardSet>();
+    CardSet cards;
     Settings settings;
-    settings.CardFont = QStringLiteral("From the settings file");
-    CommonDialog dialog(platform);
-    AppContext app{*cards, settings, platform, dialog};
+    settings.cardFont = QStringLiteral("From the settings file");
+    DialogMemory dialog(platform);
+    AppContext app{cards, settings, platform, dialog};
 
     platform.answerFont(QString());
-    ChooseCardFont(app, nullptr);
-    QCOMPARE(settings.CardFont, QStringLiteral("From the settings file"));
+    chooseCardFont(app, nullptr);
+    QCOMPARE(settings.cardFont, QStringLiteral("From the settings file"));
 
     platform.answerFont(QStringLiteral("Arial"));
-    ChooseCardFont(app, nullptr);
-    QCOMPARE(settings.CardFont, QStringLiteral("Arial"));
+    chooseCardFont(app, nullptr);
+    QCOMPARE(settings.cardFont, QStringLiteral("Arial"));
 
     platform.answerFont(QString());
-    ChooseCardFont(app, nullptr);
-    QCOMPARE(settings.CardFont, QStringLiteral("Arial"));
+    chooseCardFont(app, nullptr);
+    QCOMPARE(settings.cardFont, QStringLiteral("Arial"));
 
     // Not preset from the card font, but from the face last chosen in the dialog.
     QCOMPARE(platform.asked.at(0).font.face, QString());
@@ -43,16 +41,16 @@ void TestFontChoice::choosingTakesTheFaceCancelKeepsIt() {
 
 void TestFontChoice::dialogAsksForScalableFacesAtSize20Only() {
     ScriptedPlatform platform;
-    auto cards = std::make_unique<CardSet>();
+    CardSet cards;
     Settings settings;
-    CommonDialog dialog(platform);
+    DialogMemory dialog(platform);
     // What the print window left on the shared component must not leak into the font dialog.
-    dialog.Min = 1;
-    dialog.Max = 7;
-    dialog.Flags = 0xC0004;
-    AppContext app{*cards, settings, platform, dialog};
+    dialog.minimum = 1;
+    dialog.maximum = 7;
+    dialog.flags = 0xC0004;
+    AppContext app{cards, settings, platform, dialog};
     platform.answerFont(QString());
-    ChooseCardFont(app, nullptr);
+    chooseCardFont(app, nullptr);
     const FontDialogRequest request = platform.asked.first().font;
     QCOMPARE(request.smallestSize, 20);
     QCOMPARE(request.largestSize, 20);

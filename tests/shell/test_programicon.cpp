@@ -1,4 +1,4 @@
-#include "shell/formwindow.h"
+#include "shell/programicon.h"
 
 #include <QIcon>
 #include <QImage>
@@ -16,7 +16,7 @@ private slots:
 };
 
 void TestProgramIcon::holdsEveryDrawnSize() {
-    const QIcon icon = FormWindow::programIcon();
+    const QIcon icon = programIcon();
     QList<QSize> sizes = icon.availableSizes();
     std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
     QCOMPARE(sizes, (QList<QSize>{
@@ -42,7 +42,7 @@ void TestProgramIcon::eachSizeAndScaleShowsItsOwnPicture() {
     QFETCH(double, scale);
     QFETCH(int, drawnSize);
 
-    const QPixmap shown = FormWindow::programIcon().pixmap(QSize(size, size), scale);
+    const QPixmap shown = programIcon().pixmap(QSize(size, size), scale);
     QCOMPARE(shown.size(), QSize(drawnSize, drawnSize));
     QImage drawn(QStringLiteral(":/mnemocards/icons/mnemocards-%1.png").arg(drawnSize));
     QVERIFY(!drawn.isNull());

@@ -39,7 +39,7 @@ void TestViewerTexts::lineFeedsByLength_data() {
 void TestViewerTexts::lineFeedsByLength() {
     QFETCH(QString, text);
     QFETCH(int, lineFeeds);
-    QCOMPARE(CardDisplayText(text), QString(lineFeeds, QLatin1Char('\n')) + text);
+    QCOMPARE(cardDisplayText(text), QString(lineFeeds, QLatin1Char('\n')) + text);
 }
 
 void TestViewerTexts::faceOrderText_data() {
@@ -75,8 +75,8 @@ void TestViewerTexts::faceOrderText() {
     CardSet cards;
     cards.header().setFront(front);
     cards.header().setBack(back);
-    QCOMPARE(FaceOrderText(cards, true), frontFirst);
-    QCOMPARE(FaceOrderText(cards, false), backFirst);
+    QCOMPARE(::faceOrderText(cards, true), frontFirst);
+    QCOMPARE(::faceOrderText(cards, false), backFirst);
 }
 
 void TestViewerTexts::cardOrderLabels_data() {
@@ -91,7 +91,7 @@ void TestViewerTexts::cardOrderLabels_data() {
 void TestViewerTexts::cardOrderLabels() {
     QFETCH(int, order);
     QFETCH(QString, label);
-    QCOMPARE(CardOrderLabelText(order), label);
+    QCOMPARE(cardOrderLabelText(static_cast<CardOrder>(order)), label);
 }
 
 QTEST_GUILESS_MAIN(TestViewerTexts)

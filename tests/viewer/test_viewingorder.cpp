@@ -1,6 +1,6 @@
 #include "core/cardset.h"
 #include "core/settings.h"
-#include "platform/platform.h"
+#include "platform/randomsource.h"
 #include "viewer/viewingorder.h"
 
 #include <QTest>
@@ -40,24 +40,24 @@ struct Drill {
             cards[card].setFront(QStringLiteral("front %1").arg(card));
             cards[card].setBack(QStringLiteral("back %1").arg(card));
         }
-        settings.CardOrder = static_cast<qint16>(cardOrder);
-        settings.FaceOrder = static_cast<qint16>(faceOrder);
-        settings.ColorChanges = static_cast<qint16>(colorChanges);
+        settings.cardOrder = static_cast<CardOrder>(cardOrder);
+        settings.faceOrder = static_cast<FaceOrder>(faceOrder);
+        settings.colourChanges = static_cast<qint16>(colorChanges);
     }
 
     void step(QChar command) {
         switch (command.toLatin1()) {
         case 'S':
-            engine.StartOver();
+            engine.startOver();
             break;
         case 'N':
-            engine.NextCard();
+            engine.nextCard();
             break;
         case 'P':
-            engine.PreviousCard();
+            engine.previousCard();
             break;
         case 'F':
-            engine.FlipCard();
+            engine.flipCard();
             break;
         default:
             QFAIL("unknown step");
@@ -67,8 +67,8 @@ struct Drill {
     // The card on view with "N"/"n" for Next available or not and "P"/"p" for Prev.
     QString summary() const {
         const ViewState& s = engine.state();
-        return QString::number(s.ViewCard) + QLatin1Char(s.NextAvailable ? 'N' : 'n') +
-               QLatin1Char(s.PreviousAvailable ? 'P' : 'p');
+        return QString::number(s.card) + QLatin1Char(s.nextAvailable ? 'N' : 'n') +
+               QLatin1Char(s.previousAvailable ? 'P' : 'p');
     }
 };
 
@@ -176,7 +176,7 @@ void TestViewingOrder::randomInRange() {
 
     Drill drill(3, 3);
     drill.random.queued = {u};
-    QCOMPARE(int(drill.engine.RandomInRange(static_cast<qint16>(lo), static_cast<qint16>(hi))),
+    QCOMPARE(int(drill.engine.randomInRange(static_cast<qint16>(lo), static_cast<qint16>(hi))),
              result);
 }
 
@@ -186,8 +186,8 @@ void TestViewingOrder::randomRepeatingSpread() {
     constexpr int Draws = 30000;
     int seen[4] = {};
     for (int i = 0; i < Draws; ++i) {
-        drill.engine.StartOver();
-        ++seen[drill.engine.state().ViewCard];
+        drill.engine.startOver();
+        ++seen[drill.engine.state().card];
     }
     QCOMPARE(seen[0], 0);
     const double expected[4] = {0.0, 0.2, 0.4, 0.4};
@@ -205,10 +205,10 @@ void TestViewingOrder::nonRepeatingFavoursTheHigherOfTheRest() {
     int lower = 0;
     int passes = 0;
     for (int i = 0; i < 30000; ++i) {
-        drill.engine.StartOver();
-        const int first = drill.engine.state().ViewCard;
-        drill.engine.NextCard();
-        const int second = drill.engine.state().ViewCard;
+        drill.engine.startOver();
+        const int first = drill.engine.state().card;
+        drill.engine.nextCard();
+        const int second = drill.engine.state().card;
         QVERIFY(second != first);
         const int other = 6 - first - second;
         ++passes;
@@ -223,18 +223,18 @@ void TestViewingOrder::randomRepeatingCanRepeatAndNeverEnds() {
     Drill drill(3, 3);
     // 0.9 gives 3.7, which rounds to 4, beyond the set: drawn again.
     drill.random.queued = {0.0, 0.0, 0.9, 0.5};
-    drill.engine.StartOver();
+    drill.engine.startOver();
     QCOMPARE(drill.summary(), QStringLiteral("1Np"));
-    drill.engine.NextCard();
+    drill.engine.nextCard();
     QCOMPARE(drill.summary(), QStringLiteral("1Np"));
-    drill.engine.NextCard();
+    drill.engine.nextCard();
     QCOMPARE(drill.summary(), QStringLiteral("2Np"));
     QCOMPARE(drill.random.drawn, 4);
     for (int i = 0; i < 500; ++i) {
-        drill.engine.NextCard();
-        QVERIFY(drill.engine.state().NextAvailable);
-        QVERIFY(!drill.engine.state().PreviousAvailable);
-        QVERIFY(drill.engine.state().ViewCard >= 1 && drill.engine.state().ViewCard <= 3);
+        drill.engine.nextCard();
+        QVERIFY(drill.engine.state().nextAvailable);
+        QVERIFY(!drill.engine.state().previousAvailable);
+        QVERIFY(drill.engine.state().card >= 1 && drill.engine.state().card <= 3);
     }
 }
 
@@ -251,42 +251,42 @@ void TestViewingOrder::nonRepeatingPass() {
     Drill drill(count, 4);
     for (int pass = 0; pass < 3; ++pass) {
         QSet<int> shown;
-        drill.engine.StartOver();
+        drill.engine.startOver();
         for (int step = 1; step <= count; ++step) {
             if (step > 1)
-                drill.engine.NextCard();
+                drill.engine.nextCard();
             const ViewState& state = drill.engine.state();
-            QVERIFY2(!shown.contains(state.ViewCard), "a card came up twice in one pass");
-            shown.insert(state.ViewCard);
-            QCOMPARE(state.NextAvailable, step < count);
-            QVERIFY(!state.PreviousAvailable);
-            QCOMPARE(drill.cards[state.ViewCard].Shown, qint16(1));
+            QVERIFY2(!shown.contains(state.card), "a card came up twice in one pass");
+            shown.insert(state.card);
+            QCOMPARE(state.nextAvailable, step < count);
+            QVERIFY(!state.previousAvailable);
+            QVERIFY(drill.cards[state.card].isShown());
         }
         QCOMPARE(shown.size(), count);
         // The pass is over: nothing more comes, and the last card stays on view.
-        const int last = drill.engine.state().ViewCard;
-        drill.engine.NextCard();
-        QCOMPARE(drill.engine.state().ViewCard, last);
-        QVERIFY(!drill.engine.state().NextAvailable);
+        const int last = drill.engine.state().card;
+        drill.engine.nextCard();
+        QCOMPARE(drill.engine.state().card, last);
+        QVERIFY(!drill.engine.state().nextAvailable);
     }
     // Starting over clears the marks of every card but the one now on view.
-    drill.engine.StartOver();
+    drill.engine.startOver();
     for (int card = 1; card <= count; ++card)
-        QCOMPARE(drill.cards[card].Shown, qint16(card == drill.engine.state().ViewCard ? 1 : 0));
+        QCOMPARE(drill.cards[card].isShown(), card == drill.engine.state().card);
 }
 
 void TestViewingOrder::nonRepeatingSkipsShownCards() {
     Drill drill(3, 4);
-    drill.cards[5].Shown = 1; // beyond the set: never read
+    drill.cards[5].setShown(true); // beyond the set: never read
     // Start on card 2 (x = 2.5); then 2 again is refused and 1 taken; then only card 3 is
     // left, and 3.6 rounds past it before 3.1 hits it.
     drill.random.queued = {0.5, 0.5, 0.0, 0.6, 0.1};
     QStringList seen;
-    drill.engine.StartOver();
+    drill.engine.startOver();
     seen << drill.summary();
-    drill.engine.NextCard();
+    drill.engine.nextCard();
     seen << drill.summary();
-    drill.engine.NextCard();
+    drill.engine.nextCard();
     seen << drill.summary();
     QCOMPARE(seen.join(QLatin1Char(' ')), QStringLiteral("2Np 1Np 3np"));
     QCOMPARE(drill.random.drawn, 5);
@@ -304,32 +304,32 @@ void TestViewingOrder::firstFace_data() {
 void TestViewingOrder::firstFace() {
     QFETCH(int, order);
     QFETCH(int, faceOrder);
-    const ViewFace first = faceOrder == 2 ? ViewFace::Back : ViewFace::Front;
-    const ViewFace other = faceOrder == 2 ? ViewFace::Front : ViewFace::Back;
+    const CardFace first = faceOrder == 2 ? CardFace::Back : CardFace::Front;
+    const CardFace other = faceOrder == 2 ? CardFace::Front : CardFace::Back;
 
     Drill drill(5, order, faceOrder);
     const ViewState& state = drill.engine.state();
-    drill.engine.StartOver();
-    QCOMPARE(state.Face, first);
-    drill.engine.FlipCard();
-    QCOMPARE(state.Face, other);
-    drill.engine.FlipCard();
-    QCOMPARE(state.Face, first);
-    drill.engine.FlipCard();
-    const int card = state.ViewCard;
-    QCOMPARE(state.Face, other);
-    QCOMPARE(state.ViewCard, card);
+    drill.engine.startOver();
+    QCOMPARE(state.face, first);
+    drill.engine.flipCard();
+    QCOMPARE(state.face, other);
+    drill.engine.flipCard();
+    QCOMPARE(state.face, first);
+    drill.engine.flipCard();
+    const int card = state.card;
+    QCOMPARE(state.face, other);
+    QCOMPARE(state.card, card);
     // A card that comes on view shows its first face, whatever the last one showed.
-    drill.engine.NextCard();
-    QCOMPARE(state.Face, first);
-    if (state.PreviousAvailable) {
-        drill.engine.FlipCard();
-        drill.engine.PreviousCard();
-        QCOMPARE(state.Face, first);
+    drill.engine.nextCard();
+    QCOMPARE(state.face, first);
+    if (state.previousAvailable) {
+        drill.engine.flipCard();
+        drill.engine.previousCard();
+        QCOMPARE(state.face, first);
     }
-    drill.engine.FlipCard();
-    drill.engine.StartOver();
-    QCOMPARE(state.Face, first);
+    drill.engine.flipCard();
+    drill.engine.startOver();
+    QCOMPARE(state.face, first);
 }
 
 void TestViewingOrder::background_data() {
@@ -359,12 +359,12 @@ void TestViewingOrder::background() {
     QFETCH(QString, after);
 
     Drill drill(3, order, 1, colorChanges);
-    QCOMPARE(drill.engine.state().CardBackground, BackgroundColour::LightGrey);
+    QCOMPARE(drill.engine.state().background, BackgroundColour::LightGrey);
     QString seen;
     for (QChar command : steps) {
         drill.step(command);
-        seen += QLatin1Char(
-            drill.engine.state().CardBackground == BackgroundColour::LightGrey ? 'G' : 'W');
+        seen +=
+            QLatin1Char(drill.engine.state().background == BackgroundColour::LightGrey ? 'G' : 'W');
     }
     QCOMPARE(seen, after);
 }
@@ -387,11 +387,11 @@ void TestViewingOrder::setWithoutCards() {
     for (QChar command : QStringLiteral("SNPFNS")) {
         drill.step(command);
         QVERIFY(!drill.engine.hasCard());
-        QVERIFY(!drill.engine.state().NextAvailable);
-        QVERIFY(!drill.engine.state().PreviousAvailable);
-        QCOMPARE(drill.engine.state().ViewCard, qint16(0));
+        QVERIFY(!drill.engine.state().nextAvailable);
+        QVERIFY(!drill.engine.state().previousAvailable);
+        QCOMPARE(drill.engine.state().card, qint16(0));
     }
-    QCOMPARE(drill.engine.state().CardBackground, BackgroundColour::LightGrey);
+    QCOMPARE(drill.engine.state().background, BackgroundColour::LightGrey);
 }
 
 QTEST_GUILESS_MAIN(TestViewingOrder)

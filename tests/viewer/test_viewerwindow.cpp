@@ -1,9 +1,13 @@
-#include "viewerprogram.h"
+#include "tests/support/controls.h"
+#include "tests/support/testprogram.h"
+#include "viewer/viewerwindow.h"
+#include "viewer/viewingoptionsdialog.h"
 
 #include "core/cardsetfile.h"
 #include "shell/twips.h"
 
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -16,11 +20,11 @@ QString lineFeeds(int n) {
 }
 
 QColor displayBackground(QWidget* viewer) {
-    return control<QLabel>(viewer, "Label1")->palette().color(QPalette::Window);
+    return child<QLabel>(viewer, "Label1")->palette().color(QPalette::Window);
 }
 
 bool enabled(QWidget* viewer, const char* name) {
-    auto* button = control<QPushButton>(viewer, name);
+    auto* button = child<QPushButton>(viewer, name);
     return button && button->isEnabled();
 }
 
@@ -28,7 +32,7 @@ const QColor LightGrey(224, 224, 224);
 
 } // namespace
 
-class TestFrmShow : public QObject {
+class TestViewerWindow : public QObject {
     Q_OBJECT
 private slots:
     void opensOnTheFirstCard();
@@ -54,12 +58,12 @@ private slots:
     void setWithoutCardsShowsAnEmptyDisplay();
 };
 
-void TestFrmShow::opensOnTheFirstCard() {
-    ViewerProgram program(12);
-    frmShow* viewer = program.openViewer();
+void TestViewerWindow::opensOnTheFirstCard() {
+    TestProgram program(12);
+    ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
     QVERIFY(viewer->isVisible());
-    QVERIFY(!program.startWindow.isVisible());
+    QVERIFY(!program.startWindow().isVisible());
     QCOMPARE(viewer->windowTitle(), QStringLiteral("Mnemo Cards"));
     QCOMPARE(labelText(viewer, "lblTotCards"), QStringLiteral("Total Cards: 12"));
     QCOMPARE(labelText(viewer, "lblOrder"), QStringLiteral("Sequential Forward"));
@@ -71,33 +75,33 @@ void TestFrmShow::opensOnTheFirstCard() {
     QVERIFY(!enabled(viewer, "cmdPrev"));
     QCOMPARE(focusName(), QStringLiteral("cmdFlip"));
     QCOMPARE(displayBackground(viewer), LightGrey);
-    QCOMPARE(control<QLabel>(viewer, "Label1")->palette().color(QPalette::WindowText),
+    QCOMPARE(child<QLabel>(viewer, "Label1")->palette().color(QPalette::WindowText),
              QApplication::palette().color(QPalette::Text));
 
     // The number shown is the card's place in the set.
     for (int i = 0; i < 6; ++i)
-        QVERIFY(clickButton(viewer, "cmdNext"));
+        QVERIFY(click(viewer, "cmdNext"));
     QCOMPARE(labelText(viewer, "lblCard"), QStringLiteral("Card Number: 7"));
     QCOMPARE(labelText(viewer, "lblFace"), QStringLiteral("English face"));
     QVERIFY(program.platform.asked.isEmpty());
 }
 
-void TestFrmShow::layout() {
-    ViewerProgram program;
-    frmShow* viewer = program.openViewer();
+void TestViewerWindow::layout() {
+    TestProgram program(3);
+    ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
-    QCOMPARE(control(viewer, "Label1")->geometry(), Twips::rect(600, 1200, 4584, 2412));
-    QCOMPARE(control(viewer, "cmdFlip")->geometry(), Twips::rect(2280, 3720, 972, 372));
-    QCOMPARE(control(viewer, "lblFace")->geometry(), Twips::rect(3600, 840, 1572, 252));
-    QVERIFY(control<QLabel>(viewer, "lblFace")->alignment() & Qt::AlignRight);
-    QVERIFY(control<QLabel>(viewer, "Label1")->wordWrap());
-    QVERIFY(control<QLabel>(viewer, "Label1")->alignment() & Qt::AlignHCenter);
-    QVERIFY(control<QLabel>(viewer, "Label1")->autoFillBackground());
-    QCOMPARE(control<QLabel>(viewer, "Label1")->frameShape(), QFrame::Box);
+    QCOMPARE(child(viewer, "Label1")->geometry(), Twips::rect(600, 1200, 4584, 2412));
+    QCOMPARE(child(viewer, "cmdFlip")->geometry(), Twips::rect(2280, 3720, 972, 372));
+    QCOMPARE(child(viewer, "lblFace")->geometry(), Twips::rect(3600, 840, 1572, 252));
+    QVERIFY(child<QLabel>(viewer, "lblFace")->alignment() & Qt::AlignRight);
+    QVERIFY(child<QLabel>(viewer, "Label1")->wordWrap());
+    QVERIFY(child<QLabel>(viewer, "Label1")->alignment() & Qt::AlignHCenter);
+    QVERIFY(child<QLabel>(viewer, "Label1")->autoFillBackground());
+    QCOMPARE(child<QLabel>(viewer, "Label1")->frameShape(), QFrame::Box);
     // A sizable border.
     QVERIFY(viewer->minimumSize() != viewer->maximumSize());
 
-    const QFont font = control<QLabel>(viewer, "Label1")->font();
+    const QFont font = child<QLabel>(viewer, "Label1")->font();
     QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(font.pointSizeF(), 13.8);
     QVERIFY(font.bold());
@@ -105,19 +109,19 @@ void TestFrmShow::layout() {
     const QStringList captions{"Prev.", "Next Card", "Flip Card", "Start Over", "Quit"};
     const char* names[] = {"cmdPrev", "cmdNext", "cmdFlip", "cmdStart", "cmdQuit"};
     for (int i = 0; i < 5; ++i)
-        QCOMPARE(control<QPushButton>(viewer, names[i])->text(), captions[i]);
+        QCOMPARE(child<QPushButton>(viewer, names[i])->text(), captions[i]);
 
     // Load Set and Options sit on the menu bar itself; Help holds the four topics.
     QStringList bar;
     for (QAction* action : viewer->menuBar()->actions())
         bar << action->objectName() + QLatin1Char('=') + action->text();
     QCOMPARE(bar, (QStringList{"mnuLoad=&Load Set", "mnuOpt=&Options", "mnuHelp=&Help"}));
-    QVERIFY(!menuItem(viewer, "mnuLoad")->menu());
+    QVERIFY(!child<QAction>(viewer, "mnuLoad")->menu());
     for (const char* topic : {"mnuEnter", "mnuInter", "mnuView", "mnuPrint"})
-        QVERIFY(menuItem(viewer, topic));
+        QVERIFY(child<QAction>(viewer, topic));
 }
 
-void TestFrmShow::labelsFollowTheSettings_data() {
+void TestViewerWindow::labelsFollowTheSettings_data() {
     QTest::addColumn<int>("order");
     QTest::addColumn<int>("faceOrder");
     QTest::addColumn<QString>("backTitle");
@@ -166,7 +170,7 @@ void TestFrmShow::labelsFollowTheSettings_data() {
                                                   << "back 1";
 }
 
-void TestFrmShow::labelsFollowTheSettings() {
+void TestViewerWindow::labelsFollowTheSettings() {
     QFETCH(int, order);
     QFETCH(int, faceOrder);
     QFETCH(QString, backTitle);
@@ -176,11 +180,11 @@ void TestFrmShow::labelsFollowTheSettings() {
     QFETCH(QString, face);
     QFETCH(QString, display);
 
-    ViewerProgram program(4, QStringLiteral("English"), backTitle);
-    program.settings.CardOrder = static_cast<qint16>(order);
-    program.settings.FaceOrder = static_cast<qint16>(faceOrder);
+    TestProgram program(4, QStringLiteral("English"), backTitle);
+    program.settings().cardOrder = static_cast<CardOrder>(order);
+    program.settings().faceOrder = static_cast<FaceOrder>(faceOrder);
     program.platform.randomSource.queued = {0.0, 0.25};
-    frmShow* viewer = program.openViewer();
+    ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
     QCOMPARE(labelText(viewer, "lblOrder"), orderLabel);
     QCOMPARE(labelText(viewer, "lblFront"), faceOrderLabel);
@@ -189,7 +193,7 @@ void TestFrmShow::labelsFollowTheSettings() {
     QCOMPARE(displayOf(viewer), lineFeeds(3) + display);
 }
 
-void TestFrmShow::displayPutsLineFeedsBeforeShortTexts_data() {
+void TestViewerWindow::displayPutsLineFeedsBeforeShortTexts_data() {
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("lineFeeds");
     QTest::newRow("empty") << 0 << 3;
@@ -201,11 +205,11 @@ void TestFrmShow::displayPutsLineFeedsBeforeShortTexts_data() {
     QTest::newRow("91") << 91 << 0;
 }
 
-void TestFrmShow::displayPutsLineFeedsBeforeShortTexts() {
+void TestViewerWindow::displayPutsLineFeedsBeforeShortTexts() {
     QFETCH(int, length);
     QFETCH(int, lineFeeds);
 
-    ViewerProgram program(1);
+    TestProgram program(1);
     // Words, so that the display can wrap them; trailing spaces are not part of the text.
     QString text;
     while (text.size() < length)
@@ -213,15 +217,15 @@ void TestFrmShow::displayPutsLineFeedsBeforeShortTexts() {
     text = text.left(length);
     if (text.endsWith(QLatin1Char(' ')))
         text[text.size() - 1] = QLatin1Char('x');
-    (*program.cards)[1].setFront(text + QStringLiteral("   "));
-    frmShow* viewer = program.openViewer();
+    program.cards()[1].setFront(text + QStringLiteral("   "));
+    ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
     QCOMPARE(displayOf(viewer), ::lineFeeds(lineFeeds) + text);
 }
 
 // The ink of the card text as the display paints it.
 int inkOf(QWidget* viewer) {
-    auto* display = control<QLabel>(viewer, "Label1");
+    auto* display = child<QLabel>(viewer, "Label1");
     const QImage image = display->grab().toImage();
     const QRect inside = display->contentsRect();
     int ink = 0;
@@ -232,25 +236,25 @@ int inkOf(QWidget* viewer) {
     return ink;
 }
 
-void TestFrmShow::wordTooLongForALineIsBrokenNotCut() {
+void TestViewerWindow::wordTooLongForALineIsBrokenNotCut() {
     // The same forty letters once as one word and once as four: the display must show
     // all of them either way, so both paint about the same ink.
-    ViewerProgram program(2);
-    (*program.cards)[1].setFront(QString(40, QLatin1Char('M')));
-    (*program.cards)[2].setFront(QStringLiteral("MMMMMMMMMM MMMMMMMMMM MMMMMMMMMM MMMMMMMMMM"));
-    frmShow* viewer = program.openViewer();
+    TestProgram program(2);
+    program.cards()[1].setFront(QString(40, QLatin1Char('M')));
+    program.cards()[2].setFront(QStringLiteral("MMMMMMMMMM MMMMMMMMMM MMMMMMMMMM MMMMMMMMMM"));
+    ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
     const int oneWord = inkOf(viewer);
-    QVERIFY(clickButton(viewer, "cmdNext"));
+    QVERIFY(click(viewer, "cmdNext"));
     const int fourWords = inkOf(viewer);
     QVERIFY(fourWords > 0);
     QVERIFY2(qAbs(oneWord - fourWords) < fourWords / 10,
              qPrintable(QStringLiteral("one word %1, four words %2").arg(oneWord).arg(fourWords)));
     // The letters stay the card's text; only the painting breaks the word.
-    QCOMPARE(displayOf(viewer), lineFeeds(2) + (*program.cards)[2].front());
+    QCOMPARE(displayOf(viewer), lineFeeds(2) + program.cards()[2].trimmedFront());
 }
 
-void TestFrmShow::displayPaintsWhatALabelWould_data() {
+void TestViewerWindow::displayPaintsWhatALabelWould_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("short") << QStringLiteral("the cat");
     QTest::newRow("two lines") << QStringLiteral("Load a set of mnemo cards or enter text.");
@@ -265,15 +269,15 @@ void TestFrmShow::displayPaintsWhatALabelWould_data() {
                                               u"\u0628\u0627\u0644\u0639\u0627\u0644\u0645");
 }
 
-void TestFrmShow::displayPaintsWhatALabelWould() {
+void TestViewerWindow::displayPaintsWhatALabelWould() {
     // Where no word is too long for a line, the card display looks exactly like a
     // word-wrapping label with its font, colours, frame and alignment.
     QFETCH(QString, text);
-    ViewerProgram program(1);
-    (*program.cards)[1].setFront(text);
-    frmShow* viewer = program.openViewer();
+    TestProgram program(1);
+    program.cards()[1].setFront(text);
+    ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
-    auto* display = control<QLabel>(viewer, "Label1");
+    auto* display = child<QLabel>(viewer, "Label1");
 
     QLabel label;
     label.setTextFormat(Qt::PlainText);
@@ -289,57 +293,57 @@ void TestFrmShow::displayPaintsWhatALabelWould() {
     QCOMPARE(display->grab().toImage(), label.grab().toImage());
 }
 
-void TestFrmShow::steppingAndFocus() {
-    ViewerProgram program(3);
-    frmShow* viewer = program.openViewer();
+void TestViewerWindow::steppingAndFocus() {
+    TestProgram program(3);
+    ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
 
-    QVERIFY(clickButton(viewer, "cmdNext"));
+    QVERIFY(click(viewer, "cmdNext"));
     QCOMPARE(labelText(viewer, "lblCard"), QStringLiteral("Card Number: 2"));
     QVERIFY(enabled(viewer, "cmdPrev"));
     QCOMPARE(focusName(), QStringLiteral("cmdFlip"));
 
-    QVERIFY(clickButton(viewer, "cmdFlip"));
+    QVERIFY(click(viewer, "cmdFlip"));
     QCOMPARE(displayOf(viewer), lineFeeds(3) + QStringLiteral("back 2"));
     QCOMPARE(labelText(viewer, "lblFace"), QStringLiteral("German face"));
     QVERIFY(enabled(viewer, "cmdFlip"));
     QCOMPARE(focusName(), QStringLiteral("cmdNext"));
 
     // A card that comes on view shows its front again.
-    QVERIFY(clickButton(viewer, "cmdPrev"));
+    QVERIFY(click(viewer, "cmdPrev"));
     QCOMPARE(displayOf(viewer), lineFeeds(3) + QStringLiteral("front 1"));
     QVERIFY(!enabled(viewer, "cmdPrev"));
     QCOMPARE(focusName(), QStringLiteral("cmdFlip"));
 
-    QVERIFY(clickButton(viewer, "cmdNext"));
-    QVERIFY(clickButton(viewer, "cmdNext"));
+    QVERIFY(click(viewer, "cmdNext"));
+    QVERIFY(click(viewer, "cmdNext"));
     QCOMPARE(labelText(viewer, "lblCard"), QStringLiteral("Card Number: 3"));
     QVERIFY(!enabled(viewer, "cmdNext"));
 
-    QVERIFY(clickButton(viewer, "cmdStart"));
+    QVERIFY(click(viewer, "cmdStart"));
     QCOMPARE(labelText(viewer, "lblCard"), QStringLiteral("Card Number: 1"));
     QVERIFY(enabled(viewer, "cmdNext"));
     QVERIFY(!enabled(viewer, "cmdPrev"));
     QCOMPARE(focusName(), QStringLiteral("cmdFlip"));
 }
 
-void TestFrmShow::flipAtTheLastCardFocusesStartOver() {
-    ViewerProgram program(2);
-    frmShow* viewer = program.openViewer();
+void TestViewerWindow::flipAtTheLastCardFocusesStartOver() {
+    TestProgram program(2);
+    ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
-    QVERIFY(clickButton(viewer, "cmdNext"));
+    QVERIFY(click(viewer, "cmdNext"));
     QVERIFY(!enabled(viewer, "cmdNext"));
-    QVERIFY(clickButton(viewer, "cmdFlip"));
+    QVERIFY(click(viewer, "cmdFlip"));
     QCOMPARE(focusName(), QStringLiteral("cmdStart"));
-    QVERIFY(clickButton(viewer, "cmdFlip"));
+    QVERIFY(click(viewer, "cmdFlip"));
     QCOMPARE(displayOf(viewer), lineFeeds(3) + QStringLiteral("front 2"));
     QCOMPARE(focusName(), QStringLiteral("cmdStart"));
 }
 
-void TestFrmShow::returnPressesTheFocusedButton() {
+void TestViewerWindow::returnPressesTheFocusedButton() {
     // The drill runs from the keyboard: Flip, Next, Flip, Next...
-    ViewerProgram program(3);
-    frmShow* viewer = program.openViewer();
+    TestProgram program(3);
+    ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
     QStringList seen;
     for (int i = 0; i < 5; ++i) {
@@ -352,11 +356,11 @@ void TestFrmShow::returnPressesTheFocusedButton() {
                                 "3/English/cmdFlip", "3/German/cmdStart"}));
 }
 
-void TestFrmShow::tabOrder() {
-    ViewerProgram program(3);
-    frmShow* viewer = program.openViewer();
+void TestViewerWindow::tabOrder() {
+    TestProgram program(3);
+    ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
-    QVERIFY(clickButton(viewer, "cmdNext")); // every button enabled
+    QVERIFY(click(viewer, "cmdNext")); // every button enabled
     QStringList seen{focusName()};
     for (int i = 0; i < 5; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -366,40 +370,40 @@ void TestFrmShow::tabOrder() {
              (QStringList{"cmdFlip", "cmdNext", "cmdStart", "cmdQuit", "cmdPrev", "cmdFlip"}));
 }
 
-void TestFrmShow::backgroundAlternatesOnSteps() {
-    ViewerProgram program(3);
-    program.settings.ColorChanges = 1;
-    frmShow* viewer = program.openViewer();
+void TestViewerWindow::backgroundAlternatesOnSteps() {
+    TestProgram program(3);
+    program.settings().colourChanges = 1;
+    ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
     const QColor window = QApplication::palette().color(QPalette::Base);
     QVERIFY(window != LightGrey);
     QCOMPARE(displayBackground(viewer), LightGrey);
-    QVERIFY(clickButton(viewer, "cmdNext"));
+    QVERIFY(click(viewer, "cmdNext"));
     QCOMPARE(displayBackground(viewer), window);
-    QVERIFY(clickButton(viewer, "cmdFlip"));
+    QVERIFY(click(viewer, "cmdFlip"));
     QCOMPARE(displayBackground(viewer), window);
-    QVERIFY(clickButton(viewer, "cmdStart"));
+    QVERIFY(click(viewer, "cmdStart"));
     QCOMPARE(displayBackground(viewer), window);
-    QVERIFY(clickButton(viewer, "cmdNext"));
+    QVERIFY(click(viewer, "cmdNext"));
     QCOMPARE(displayBackground(viewer), LightGrey);
-    QVERIFY(clickButton(viewer, "cmdPrev"));
+    QVERIFY(click(viewer, "cmdPrev"));
     QCOMPARE(displayBackground(viewer), window);
-    QCOMPARE(control<QLabel>(viewer, "Label1")->palette().color(QPalette::WindowText),
+    QCOMPARE(child<QLabel>(viewer, "Label1")->palette().color(QPalette::WindowText),
              QApplication::palette().color(QPalette::Text));
 }
 
-void TestFrmShow::cardFontReplacesTheFaceOnly() {
-    ViewerProgram program;
-    program.settings.CardFont = QStringLiteral("DejaVu Serif");
-    frmShow* viewer = program.openViewer();
+void TestViewerWindow::cardFontReplacesTheFaceOnly() {
+    TestProgram program(3);
+    program.settings().cardFont = QStringLiteral("DejaVu Serif");
+    ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
-    const QFont font = control<QLabel>(viewer, "Label1")->font();
+    const QFont font = child<QLabel>(viewer, "Label1")->font();
     QCOMPARE(font.family(), QStringLiteral("DejaVu Serif"));
     QCOMPARE(font.pointSizeF(), 13.8);
     QVERIFY(font.bold());
 }
 
-void TestFrmShow::loadSetReplacesTheSetAndStartsOver() {
+void TestViewerWindow::loadSetReplacesTheSetAndStartsOver() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     CardSet fiveCards;
@@ -411,18 +415,18 @@ void TestFrmShow::loadSetReplacesTheSetAndStartsOver() {
         fiveCards[card].setBack(QStringLiteral("logos %1").arg(card));
     }
     const QString path = dir.filePath(QStringLiteral("five.crd"));
-    QVERIFY(WriteCardSetFile(path, fiveCards).ok);
+    QVERIFY(writeCardSetFile(path, fiveCards).ok);
 
-    ViewerProgram program(3);
-    program.settings.CardOrder = 2;
-    frmShow* viewer = program.openViewer();
+    TestProgram program(3);
+    program.settings().cardOrder = CardOrder::SequentialBackward;
+    ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
-    QVERIFY(clickButton(viewer, "cmdNext"));
+    QVERIFY(click(viewer, "cmdNext"));
 
     FileDialogRequest request;
     program.platform.answerFile(
         path, [&request](const ScriptedPlatform::Question& question) { request = question.file; });
-    QVERIFY(triggerMenu(viewer, "mnuLoad"));
+    QVERIFY(trigger(viewer, "mnuLoad"));
     QCOMPARE(program.platform.asked.size(), 1);
     QCOMPARE(program.platform.asked.first().parent, viewer);
     QCOMPARE(request.kind, FileDialogRequest::Kind::Open);
@@ -431,7 +435,7 @@ void TestFrmShow::loadSetReplacesTheSetAndStartsOver() {
     QCOMPARE(request.defaultExtension, QStringLiteral("crd"));
     QVERIFY(request.fileMustExist);
 
-    QCOMPARE(program.cards->count(), 5);
+    QCOMPARE(program.cards().count(), 5);
     QCOMPARE(labelText(viewer, "lblTotCards"), QStringLiteral("Total Cards: 5"));
     QCOMPARE(labelText(viewer, "lblFront"), QStringLiteral("Latin first, then Greek"));
     QCOMPARE(labelText(viewer, "lblCard"), QStringLiteral("Card Number: 5"));
@@ -441,26 +445,26 @@ void TestFrmShow::loadSetReplacesTheSetAndStartsOver() {
 
     // The dialog offers the file chosen last the next time.
     program.platform.answerFile(QString());
-    QVERIFY(triggerMenu(viewer, "mnuLoad"));
+    QVERIFY(trigger(viewer, "mnuLoad"));
     QCOMPARE(program.platform.asked.last().file.fileName, path);
 }
 
-void TestFrmShow::cancelledLoadStartsOverOnTheSameSet() {
-    ViewerProgram program(3);
-    program.settings.CardOrder = 3;
+void TestViewerWindow::cancelledLoadStartsOverOnTheSameSet() {
+    TestProgram program(3);
+    program.settings().cardOrder = CardOrder::RandomRepeating;
     // Opening draws twice; Cancel then starts exactly one more pass, which needs two
     // values here; the last value is left for a pass that must not come.
     program.platform.randomSource.queued = {0.0, 0.5, 0.9, 0.8, 0.0};
-    frmShow* viewer = program.openViewer();
+    ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
     QCOMPARE(labelText(viewer, "lblCard"), QStringLiteral("Card Number: 2"));
-    QVERIFY(clickButton(viewer, "cmdFlip"));
+    QVERIFY(click(viewer, "cmdFlip"));
 
     program.platform.answerFile(QString());
-    QVERIFY(triggerMenu(viewer, "mnuLoad"));
+    QVERIFY(trigger(viewer, "mnuLoad"));
     QCOMPARE(program.platform.unansweredCount(), 0);
-    QCOMPARE(program.cards->count(), 3);
-    QCOMPARE((*program.cards)[1].front(), QStringLiteral("front 1"));
+    QCOMPARE(program.cards().count(), 3);
+    QCOMPARE(program.cards()[1].trimmedFront(), QStringLiteral("front 1"));
     // 0.9 gives 3.7, beyond the set, and is drawn again: 0.8 gives card 3.
     QCOMPARE(labelText(viewer, "lblCard"), QStringLiteral("Card Number: 3"));
     QCOMPARE(displayOf(viewer), lineFeeds(3) + QStringLiteral("front 3"));
@@ -468,32 +472,32 @@ void TestFrmShow::cancelledLoadStartsOverOnTheSameSet() {
     QCOMPARE(focusName(), QStringLiteral("cmdFlip"));
 }
 
-void TestFrmShow::failedLoadIsToldAndKeepsTheSet() {
+void TestViewerWindow::failedLoadIsToldAndKeepsTheSet() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("missing.crd"));
-    ViewerProgram program(3);
-    frmShow* viewer = program.openViewer();
+    TestProgram program(3);
+    ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
-    QVERIFY(clickButton(viewer, "cmdNext"));
+    QVERIFY(click(viewer, "cmdNext"));
     program.platform.answerFile(path);
     program.platform.answerMessage(MessageAnswer::Ok);
-    QVERIFY(triggerMenu(viewer, "mnuLoad"));
+    QVERIFY(trigger(viewer, "mnuLoad"));
     QCOMPARE(program.platform.unansweredCount(), 0);
     QCOMPARE(program.platform.asked.last().parent, viewer);
-    QCOMPARE(program.cards->count(), 3);
+    QCOMPARE(program.cards().count(), 3);
     QCOMPARE(labelText(viewer, "lblCard"), QStringLiteral("Card Number: 1"));
     QCOMPARE(labelText(viewer, "lblTotCards"), QStringLiteral("Total Cards: 3"));
 }
 
-void TestFrmShow::helpBoxLeavesTheDrillWhereItWas() {
-    ViewerProgram program(3);
-    program.settings.CardOrder = 3;
-    program.settings.ColorChanges = 1;
+void TestViewerWindow::helpBoxLeavesTheDrillWhereItWas() {
+    TestProgram program(3);
+    program.settings().cardOrder = CardOrder::RandomRepeating;
+    program.settings().colourChanges = 1;
     program.platform.randomSource.queued = {0.0, 0.0};
-    frmShow* viewer = program.openViewer();
+    ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
-    QVERIFY(clickButton(viewer, "cmdNext")); // seeded draw; the background changes
-    QVERIFY(clickButton(viewer, "cmdFlip"));
+    QVERIFY(click(viewer, "cmdNext")); // seeded draw; the background changes
+    QVERIFY(click(viewer, "cmdFlip"));
     const QString card = labelText(viewer, "lblCard");
     const QString display = displayOf(viewer);
     const QColor background = displayBackground(viewer);
@@ -504,7 +508,7 @@ void TestFrmShow::helpBoxLeavesTheDrillWhereItWas() {
     program.platform.answerMessage(
         MessageAnswer::Ok,
         [&title](const ScriptedPlatform::Question& question) { title = question.title; });
-    QVERIFY(triggerMenu(viewer, "mnuView"));
+    QVERIFY(trigger(viewer, "mnuView"));
     QCOMPARE(title, QStringLiteral("Viewing Cards"));
     QCOMPARE(program.platform.asked.last().parent, viewer);
 
@@ -523,19 +527,19 @@ void TestFrmShow::helpBoxLeavesTheDrillWhereItWas() {
     QCOMPARE(program.platform.randomSource.queued.size(), 3);
 }
 
-void TestFrmShow::quitShowsTheStartWindowAndReopeningStartsAfresh() {
-    ViewerProgram program(3);
-    program.settings.ColorChanges = 1;
-    frmShow* viewer = program.openViewer();
+void TestViewerWindow::quitShowsTheStartWindowAndReopeningStartsAfresh() {
+    TestProgram program(3);
+    program.settings().colourChanges = 1;
+    ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
-    QVERIFY(clickButton(viewer, "cmdNext"));
+    QVERIFY(click(viewer, "cmdNext"));
     QVERIFY(displayBackground(viewer) != LightGrey);
 
-    QPointer<frmShow> first(viewer);
-    QVERIFY(clickButton(viewer, "cmdQuit"));
-    QVERIFY(program.startWindow.isVisible());
+    QPointer<ViewerWindow> first(viewer);
+    QVERIFY(click(viewer, "cmdQuit"));
+    QVERIFY(program.startWindow().isVisible());
     QTRY_VERIFY(first.isNull());
-    QVERIFY(!program.launcher.viewer());
+    QVERIFY(!program.viewerLauncher().window());
     QVERIFY(program.platform.asked.isEmpty());
 
     viewer = program.openViewer();
@@ -546,26 +550,26 @@ void TestFrmShow::quitShowsTheStartWindowAndReopeningStartsAfresh() {
     // The close box leaves the same way.
     first = viewer;
     QVERIFY(viewer->close());
-    QVERIFY(program.startWindow.isVisible());
+    QVERIFY(program.startWindow().isVisible());
     QTRY_VERIFY(first.isNull());
 }
 
-void TestFrmShow::setWithoutCardsShowsAnEmptyDisplay() {
-    ViewerProgram program(0);
-    program.settings.CardOrder = 4;
-    frmShow* viewer = program.openViewer();
+void TestViewerWindow::setWithoutCardsShowsAnEmptyDisplay() {
+    TestProgram program(0);
+    program.settings().cardOrder = CardOrder::RandomNonRepeating;
+    ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
     QCOMPARE(displayOf(viewer), QString());
     QCOMPARE(labelText(viewer, "lblCard"), QString());
     QCOMPARE(labelText(viewer, "lblTotCards"), QStringLiteral("Total Cards: 0"));
     QVERIFY(!enabled(viewer, "cmdNext"));
     QVERIFY(!enabled(viewer, "cmdPrev"));
-    QVERIFY(clickButton(viewer, "cmdFlip"));
+    QVERIFY(click(viewer, "cmdFlip"));
     QCOMPARE(displayOf(viewer), QString());
     QCOMPARE(focusName(), QStringLiteral("cmdStart"));
-    QVERIFY(clickButton(viewer, "cmdStart"));
+    QVERIFY(click(viewer, "cmdStart"));
     QVERIFY(!enabled(viewer, "cmdNext"));
 }
 
-QTEST_MAIN(TestFrmShow)
-#include "test_frmshow.moc"
+QTEST_MAIN(TestViewerWindow)
+#include "test_viewerwindow.moc"

@@ -1,12 +1,9 @@
-#include "shell/formwindow.h"
-
-#include "shell/twips.h"
+#include "shell/fixedlayoutwindow.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QDir>
+#include <QEvent>
 #include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -14,7 +11,7 @@
 
 #include <algorithm>
 
-FormWindow::FormWindow(QWidget* parent)
+FixedLayoutWindow::FixedLayoutWindow(QWidget* parent)
     : QMainWindow(parent)
     , m_client(new QWidget(this)) {
     m_client->setObjectName(QStringLiteral("client"));
@@ -26,7 +23,15 @@ FormWindow::FormWindow(QWidget* parent)
     setFont(designFont);
 }
 
-void FormWindow::placeForm(int left, int top, int width, int height, bool resizable) {
+bool FixedLayoutWindow::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    // Told once the window's own close handling has accepted the close.
+    if (event->type() == QEvent::Close && event->isAccepted())
+        emit closed();
+    return handled;
+}
+
+void FixedLayoutWindow::placeWindow(int left, int top, int width, int height, bool resizable) {
     const QRect area = Twips::rect(left, top, width, height);
     m_client->setMinimumSize(area.size());
     const int menuHeight = menuWidget() ? menuBar()->sizeHint().height() : 0;
@@ -38,7 +43,7 @@ void FormWindow::placeForm(int left, int top, int width, int height, bool resiza
     move(area.topLeft()); // a top-level window's move places its frame
 }
 
-void FormWindow::setBackground(const QColor& colour) {
+void FixedLayoutWindow::setBackground(const QColor& colour) {
     for (QWidget* widget : {static_cast<QWidget*>(this), m_client}) {
         QPalette palette = widget->palette();
         palette.setColor(QPalette::Window, colour);
@@ -51,60 +56,42 @@ void FormWindow::setBackground(const QColor& colour) {
     }
 }
 
-void FormWindow::widenToCaption(QAbstractButton* button, int right) {
+void FixedLayoutWindow::widenToCaption(QAbstractButton* button, int right) {
     const int wanted = button->sizeHint().width();
     if (wanted > button->width())
         button->resize(std::max(button->width(), std::min(wanted, right - button->x())),
                        button->height());
 }
 
-QIcon FormWindow::programIcon() {
-    // Every size the icon is drawn in, so that the desktop never scales a small one up
-    // (a 32-pixel icon at twice the scale takes the 64-pixel picture).
-    QIcon icon;
-    const QDir pictures(QStringLiteral(":/mnemocards/icons"));
-    for (const QString& name : pictures.entryList(QDir::Files))
-        icon.addFile(pictures.filePath(name));
-    return icon;
-}
-
-template <typename Control>
-Control* FormWindow::place(Control* control, const char* name, int left, int top, int width,
-                           int height) {
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(Twips::rect(left, top, width, height));
-    return control;
-}
-
-QPushButton* FormWindow::addButton(const char* name, const QString& caption, int left, int top,
-                                   int width, int height, QWidget* parent) {
+QPushButton* FixedLayoutWindow::addButton(const char* name, const QString& caption, int left,
+                                          int top, int width, int height, QWidget* parent) {
     auto* button = new QPushButton(caption, parent ? parent : m_client);
     // Enter presses the focused button, as in a dialog.
     button->setAutoDefault(true);
     return place(button, name, left, top, width, height);
 }
 
-QLabel* FormWindow::addLabel(const char* name, const QString& caption, int left, int top, int width,
-                             int height, QWidget* parent) {
+QLabel* FixedLayoutWindow::addLabel(const char* name, const QString& caption, int left, int top,
+                                    int width, int height, QWidget* parent) {
     auto* label = new QLabel(caption, parent ? parent : m_client);
     label->setTextFormat(Qt::PlainText);
     return place(label, name, left, top, width, height);
 }
 
-QRadioButton* FormWindow::addOption(const char* name, const QString& caption, int left, int top,
-                                    int width, int height, QWidget* parent) {
+QRadioButton* FixedLayoutWindow::addRadioButton(const char* name, const QString& caption, int left,
+                                                int top, int width, int height, QWidget* parent) {
     return place(new QRadioButton(caption, parent ? parent : m_client), name, left, top, width,
                  height);
 }
 
-QCheckBox* FormWindow::addCheckBox(const char* name, const QString& caption, int left, int top,
-                                   int width, int height, QWidget* parent) {
+QCheckBox* FixedLayoutWindow::addCheckBox(const char* name, const QString& caption, int left,
+                                          int top, int width, int height, QWidget* parent) {
     return place(new QCheckBox(caption, parent ? parent : m_client), name, left, top, width,
                  height);
 }
 
-QGroupBox* FormWindow::addFrame(const char* name, const QString& caption, int left, int top,
-                                int width, int height, QWidget* parent) {
+QGroupBox* FixedLayoutWindow::addGroupBox(const char* name, const QString& caption, int left,
+                                          int top, int width, int height, QWidget* parent) {
     return place(new QGroupBox(caption, parent ? parent : m_client), name, left, top, width,
                  height);
 }

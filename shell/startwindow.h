@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/formwindow.h"
+#include "shell/fixedlayoutwindow.h"
 
 #include <functional>
 
@@ -9,36 +9,32 @@ class QPushButton;
 
 // The start window: the hub from which the editor, the viewer and the print window are
 // opened, and through which the program ends.
-class frmStart : public FormWindow {
+class StartWindow : public FixedLayoutWindow {
     Q_OBJECT
 public:
     // How the hub reaches the other main windows. Each opener shows its window, which
     // shows the start window again when the user leaves it; the start window hides
-    // itself once the opener returns. normalizeViewingOptions runs last in the start-up
-    // sequence.
-    struct Windows {
+    // itself once the opener returns.
+    struct Openers {
         std::function<void(QWidget* startWindow)> openEditor;
         std::function<void(QWidget* startWindow)> openViewer;
-        std::function<void(QWidget* startWindow)> openPrint;
-        std::function<void()> normalizeViewingOptions;
+        std::function<void(QWidget* startWindow)> openPrintWindow;
     };
 
-    // Runs the start-up sequence before the window is first shown.
-    frmStart(AppContext& app, Windows windows);
+    StartWindow(AppContext& app, Openers openers);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void startUp();
     void open(const std::function<void(QWidget*)>& opener);
     void shutDown();
 
     AppContext& m_app;
-    Windows m_windows;
-    QPushButton* cmdEdit;
-    QPushButton* cmdBegin;
-    QPushButton* cmdPrintSet;
-    QPushButton* cmdQuit;
+    Openers m_openers;
+    QPushButton* m_editButton;
+    QPushButton* m_viewButton;
+    QPushButton* m_printButton;
+    QPushButton* m_exitButton;
     bool m_ended = false;
 };

@@ -1,7 +1,9 @@
-#include "viewerprogram.h"
+#include "tests/support/controls.h"
+#include "tests/support/testprogram.h"
+#include "viewer/viewerwindow.h"
+#include "viewer/viewingoptionsdialog.h"
 
 #include "core/settingsfile.h"
-#include "shell/frmstart.h"
 #include "shell/settingsstore.h"
 #include "shell/twips.h"
 
@@ -13,7 +15,7 @@
 namespace {
 
 bool checked(QWidget* dialog, const char* name) {
-    auto* button = control<QAbstractButton>(dialog, name);
+    auto* button = child<QAbstractButton>(dialog, name);
     return button && button->isChecked();
 }
 
@@ -29,21 +31,21 @@ QStringList checkedButtons(QWidget* dialog) {
 }
 
 QString caption(QWidget* dialog, const char* name) {
-    auto* button = control<QAbstractButton>(dialog, name);
+    auto* button = child<QAbstractButton>(dialog, name);
     return button ? button->text() : QString();
 }
 
 // Opens the viewer and, through its Options command, the dialog.
-frmOptions2* openOptions(ViewerProgram& program) {
-    frmShow* viewer = program.openViewer();
-    if (!viewer || !triggerMenu(viewer, "mnuOpt"))
+ViewingOptionsDialog* openOptions(TestProgram& program) {
+    ViewerWindow* viewer = program.openViewer();
+    if (!viewer || !trigger(viewer, "mnuOpt"))
         return nullptr;
-    return program.launcher.options();
+    return program.viewerLauncher().optionsDialog();
 }
 
 } // namespace
 
-class TestFrmOptions2 : public QObject {
+class TestViewingOptionsDialog : public QObject {
     Q_OBJECT
 private slots:
     void normalizingSelectsTheMatchingButtons_data();
@@ -60,7 +62,7 @@ private slots:
     void choicesReachTheSettingsFileAtExit();
 };
 
-void TestFrmOptions2::normalizingSelectsTheMatchingButtons_data() {
+void TestViewingOptionsDialog::normalizingSelectsTheMatchingButtons_data() {
     QTest::addColumn<int>("faceOrder");
     QTest::addColumn<int>("cardOrder");
     QTest::addColumn<int>("faceAfter");
@@ -74,119 +76,119 @@ void TestFrmOptions2::normalizingSelectsTheMatchingButtons_data() {
     QTest::newRow("2 and 2") << 2 << 2 << 2 << 2 << QStringList{"optSeqBack", "optBackFront"};
 }
 
-void TestFrmOptions2::normalizingSelectsTheMatchingButtons() {
+void TestViewingOptionsDialog::normalizingSelectsTheMatchingButtons() {
     QFETCH(int, faceOrder);
     QFETCH(int, cardOrder);
     QFETCH(int, faceAfter);
     QFETCH(int, cardAfter);
     QFETCH(QStringList, selected);
 
-    ViewerProgram program;
-    program.settings.FaceOrder = static_cast<qint16>(faceOrder);
-    program.settings.CardOrder = static_cast<qint16>(cardOrder);
-    QVERIFY(!program.launcher.options());
-    program.launcher.NormalizeViewingOptions();
+    TestProgram program(3);
+    program.settings().faceOrder = static_cast<FaceOrder>(faceOrder);
+    program.settings().cardOrder = static_cast<CardOrder>(cardOrder);
+    QVERIFY(!program.viewerLauncher().optionsDialog());
+    program.viewerLauncher().normalizeViewingOptions();
 
-    frmOptions2* dialog = program.launcher.options();
+    ViewingOptionsDialog* dialog = program.viewerLauncher().optionsDialog();
     QVERIFY(dialog);
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(int(program.settings.FaceOrder), faceAfter);
-    QCOMPARE(int(program.settings.CardOrder), cardAfter);
+    QCOMPARE(int(program.settings().faceOrder), faceAfter);
+    QCOMPARE(int(program.settings().cardOrder), cardAfter);
     QCOMPARE(checkedButtons(dialog), selected);
 
     // Again on the same dialog, after a change the other way.
-    program.settings.FaceOrder = static_cast<qint16>(3 - faceAfter);
-    program.settings.CardOrder = static_cast<qint16>(cardAfter % 4 + 1);
-    program.launcher.NormalizeViewingOptions();
-    QCOMPARE(program.launcher.options(), dialog);
+    program.settings().faceOrder = static_cast<FaceOrder>(3 - faceAfter);
+    program.settings().cardOrder = static_cast<CardOrder>(cardAfter % 4 + 1);
+    program.viewerLauncher().normalizeViewingOptions();
+    QCOMPARE(program.viewerLauncher().optionsDialog(), dialog);
     QVERIFY(checked(dialog, faceAfter == 1 ? "optBackFront" : "optFrontBack"));
     const char* orderButtons[] = {"optSeqFor", "optSeqBack", "optRandRep", "optRandNon"};
     QVERIFY(checked(dialog, orderButtons[cardAfter % 4]));
     QCOMPARE(checkedButtons(dialog).size(), 2);
 }
 
-void TestFrmOptions2::buildingChangesNoSetting() {
-    ViewerProgram program;
-    program.settings.CardOrder = 3;
-    program.settings.FaceOrder = 2;
-    program.settings.ColorChanges = 5; // an altered settings file
-    program.launcher.NormalizeViewingOptions();
-    frmOptions2* dialog = program.launcher.options();
+void TestViewingOptionsDialog::buildingChangesNoSetting() {
+    TestProgram program(3);
+    program.settings().cardOrder = CardOrder::RandomRepeating;
+    program.settings().faceOrder = FaceOrder::BackFirst;
+    program.settings().colourChanges = 5; // an altered settings file
+    program.viewerLauncher().normalizeViewingOptions();
+    ViewingOptionsDialog* dialog = program.viewerLauncher().optionsDialog();
     QVERIFY(dialog);
     QCOMPARE(checkedButtons(dialog), (QStringList{"optRandRep", "optBackFront", "Check1"}));
-    QCOMPARE(program.settings.CardOrder, qint16(3));
-    QCOMPARE(program.settings.FaceOrder, qint16(2));
-    QCOMPARE(program.settings.ColorChanges, qint16(5));
+    QCOMPARE(program.settings().cardOrder, CardOrder::RandomRepeating);
+    QCOMPARE(program.settings().faceOrder, FaceOrder::BackFirst);
+    QCOMPARE(program.settings().colourChanges, qint16(5));
 
     // A dialog built from scratch selects its first buttons and stores nothing.
     Settings untouched;
-    untouched.CardOrder = 4;
-    untouched.FaceOrder = 2;
-    frmOptions2 fresh(*program.cards, untouched, {});
+    untouched.cardOrder = CardOrder::RandomNonRepeating;
+    untouched.faceOrder = FaceOrder::BackFirst;
+    ViewingOptionsDialog fresh(program.cards(), untouched, {});
     QCOMPARE(checkedButtons(&fresh), (QStringList{"optSeqFor", "optFrontBack"}));
-    QCOMPARE(untouched.CardOrder, qint16(4));
-    QCOMPARE(untouched.FaceOrder, qint16(2));
+    QCOMPARE(untouched.cardOrder, CardOrder::RandomNonRepeating);
+    QCOMPARE(untouched.faceOrder, FaceOrder::BackFirst);
 
     // Shown, the box still counts 5 as on; a click makes it a plain 0, then 1.
-    frmShow* viewer = program.openViewer();
-    QVERIFY(triggerMenu(viewer, "mnuOpt"));
+    ViewerWindow* viewer = program.openViewer();
+    QVERIFY(trigger(viewer, "mnuOpt"));
     QVERIFY(checked(dialog, "Check1"));
-    QCOMPARE(program.settings.ColorChanges, qint16(5));
-    QVERIFY(clickButton(dialog, "Check1"));
-    QCOMPARE(program.settings.ColorChanges, qint16(0));
-    QVERIFY(clickButton(dialog, "Check1"));
-    QCOMPARE(program.settings.ColorChanges, qint16(1));
+    QCOMPARE(program.settings().colourChanges, qint16(5));
+    QVERIFY(click(dialog, "Check1"));
+    QCOMPARE(program.settings().colourChanges, qint16(0));
+    QVERIFY(click(dialog, "Check1"));
+    QCOMPARE(program.settings().colourChanges, qint16(1));
 }
 
-void TestFrmOptions2::layout() {
-    ViewerProgram program;
-    frmOptions2* dialog = openOptions(program);
+void TestViewingOptionsDialog::layout() {
+    TestProgram program(3);
+    ViewingOptionsDialog* dialog = openOptions(program);
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Options"));
     QCOMPARE(dialog->client()->palette().color(QPalette::Window), QColor(255, 255, 255));
 
-    auto* frame1 = control<QGroupBox>(dialog, "Frame1");
-    auto* frame2 = control<QGroupBox>(dialog, "Frame2");
-    QCOMPARE(frame1->title(), QStringLiteral("Card Order"));
-    QCOMPARE(frame2->title(), QStringLiteral("Card Face"));
-    QCOMPARE(frame1->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(frame2->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(control(dialog, "optRandNon")->parentWidget(), frame1);
+    auto* orderFrame = child<QGroupBox>(dialog, "Frame1");
+    auto* faceFrame = child<QGroupBox>(dialog, "Frame2");
+    QCOMPARE(orderFrame->title(), QStringLiteral("Card Order"));
+    QCOMPARE(faceFrame->title(), QStringLiteral("Card Face"));
+    QCOMPARE(orderFrame->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(faceFrame->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(child(dialog, "optRandNon")->parentWidget(), orderFrame);
     // An order button keeps its place; it is only ever wider when the desktop's face
     // needs the room for its caption, and stays within its frame.
-    for (QWidget* option : frame1->findChildren<QRadioButton*>()) {
+    for (QWidget* option : orderFrame->findChildren<QRadioButton*>()) {
         QVERIFY(option->width() >= option->sizeHint().width() ||
-                option->geometry().right() >= frame1->width() - Twips::toPixels(120) - 1);
-        QVERIFY(option->geometry().right() < frame1->width());
+                option->geometry().right() >= orderFrame->width() - Twips::toPixels(120) - 1);
+        QVERIFY(option->geometry().right() < orderFrame->width());
     }
-    const QRect randNon = control(dialog, "optRandNon")->geometry();
+    const QRect randomNonRepeating = child(dialog, "optRandNon")->geometry();
     const QRect described = Twips::rect(120, 1440, 2412, 372);
-    QCOMPARE(randNon.topLeft(), described.topLeft());
-    QCOMPARE(randNon.height(), described.height());
-    QVERIFY(randNon.width() >= described.width());
+    QCOMPARE(randomNonRepeating.topLeft(), described.topLeft());
+    QCOMPARE(randomNonRepeating.height(), described.height());
+    QVERIFY(randomNonRepeating.width() >= described.width());
 
-    // The face buttons lie on the window, inside the outline of Frame2.
+    // The face buttons lie on the window, inside the outline of the "Card Face" frame.
     for (const char* name : {"optFrontBack", "optBackFront"}) {
-        QWidget* button = control(dialog, name);
+        QWidget* button = child(dialog, name);
         QCOMPARE(button->parentWidget(), dialog->client());
-        QVERIFY(frame2->geometry().contains(button->geometry()));
+        QVERIFY(faceFrame->geometry().contains(button->geometry()));
     }
-    QCOMPARE(control(dialog, "optBackFront")->geometry(), Twips::rect(3120, 840, 3132, 372));
+    QCOMPARE(child(dialog, "optBackFront")->geometry(), Twips::rect(3120, 840, 3132, 372));
     QCOMPARE(caption(dialog, "Check1"), QStringLiteral("Color Changes?"));
     QCOMPARE(caption(dialog, "cmdOK"), QStringLiteral("OK"));
-    QCOMPARE(control(dialog, "cmdOK")->geometry(), Twips::rect(2400, 2520, 972, 372));
+    QCOMPARE(child(dialog, "cmdOK")->geometry(), Twips::rect(2400, 2520, 972, 372));
     QCOMPARE(QStringList({caption(dialog, "optSeqFor"), caption(dialog, "optSeqBack"),
                           caption(dialog, "optRandRep"), caption(dialog, "optRandNon")}),
              (QStringList{"Sequential Forward", "Sequential Backward", "Random Repeating",
                           "Random Non-repeating"}));
 }
 
-void TestFrmOptions2::tabOrder() {
-    ViewerProgram program;
-    frmOptions2* dialog = openOptions(program);
+void TestViewingOptionsDialog::tabOrder() {
+    TestProgram program(3);
+    ViewingOptionsDialog* dialog = openOptions(program);
     QVERIFY(dialog);
     QStringList chain;
-    QWidget* widget = control(dialog, "optFrontBack");
+    QWidget* widget = child(dialog, "optFrontBack");
     do {
         if (widget->focusPolicy() & Qt::TabFocus)
             chain << widget->objectName();
@@ -196,30 +198,30 @@ void TestFrmOptions2::tabOrder() {
                                  "optRandNon", "cmdOK", "optSeqFor", "Check1"}));
 }
 
-void TestFrmOptions2::optionsCommandSwapsTheWindows() {
-    ViewerProgram program;
-    program.settings.CardOrder = 3;
-    program.settings.FaceOrder = 2;
-    program.launcher.NormalizeViewingOptions();
-    frmOptions2* built = program.launcher.options();
-    frmShow* viewer = program.openViewer();
+void TestViewingOptionsDialog::optionsCommandSwapsTheWindows() {
+    TestProgram program(3);
+    program.settings().cardOrder = CardOrder::RandomRepeating;
+    program.settings().faceOrder = FaceOrder::BackFirst;
+    program.viewerLauncher().normalizeViewingOptions();
+    ViewingOptionsDialog* built = program.viewerLauncher().optionsDialog();
+    ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
 
     // The settings changed behind the dialog's back are what it shows when it opens.
-    program.settings.CardOrder = 9;
-    program.settings.FaceOrder = 1;
-    QVERIFY(triggerMenu(viewer, "mnuOpt"));
-    frmOptions2* dialog = program.launcher.options();
+    program.settings().cardOrder = static_cast<CardOrder>(9);
+    program.settings().faceOrder = FaceOrder::FrontFirst;
+    QVERIFY(trigger(viewer, "mnuOpt"));
+    ViewingOptionsDialog* dialog = program.viewerLauncher().optionsDialog();
     QCOMPARE(dialog, built);
     QVERIFY(dialog->isVisible());
     QVERIFY(!viewer->isVisible());
-    QVERIFY(!program.startWindow.isVisible());
-    QCOMPARE(program.settings.CardOrder, qint16(1));
+    QVERIFY(!program.startWindow().isVisible());
+    QCOMPARE(program.settings().cardOrder, CardOrder::SequentialForward);
     QCOMPARE(checkedButtons(dialog), (QStringList{"optSeqFor", "optFrontBack"}));
     QVERIFY(program.platform.asked.isEmpty());
 }
 
-void TestFrmOptions2::clicksStoreAtOnce_data() {
+void TestViewingOptionsDialog::clicksStoreAtOnce_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("cardOrder");
     QTest::addColumn<int>("faceOrder");
@@ -232,135 +234,129 @@ void TestFrmOptions2::clicksStoreAtOnce_data() {
     QTest::newRow("optBackFront, already selected") << "optBackFront" << 3 << 2;
 }
 
-void TestFrmOptions2::clicksStoreAtOnce() {
+void TestViewingOptionsDialog::clicksStoreAtOnce() {
     QFETCH(QString, button);
     QFETCH(int, cardOrder);
     QFETCH(int, faceOrder);
 
-    ViewerProgram program;
-    program.settings.CardOrder = 3;
-    program.settings.FaceOrder = 2;
-    frmOptions2* dialog = openOptions(program);
+    TestProgram program(3);
+    program.settings().cardOrder = CardOrder::RandomRepeating;
+    program.settings().faceOrder = FaceOrder::BackFirst;
+    ViewingOptionsDialog* dialog = openOptions(program);
     QVERIFY(dialog);
-    QVERIFY(clickButton(dialog, qPrintable(button)));
-    QCOMPARE(int(program.settings.CardOrder), cardOrder);
-    QCOMPARE(int(program.settings.FaceOrder), faceOrder);
-    QCOMPARE(program.settings.ColorChanges, qint16(0));
+    QVERIFY(click(dialog, qPrintable(button)));
+    QCOMPARE(int(program.settings().cardOrder), cardOrder);
+    QCOMPARE(int(program.settings().faceOrder), faceOrder);
+    QCOMPARE(program.settings().colourChanges, qint16(0));
     QVERIFY(checked(dialog, qPrintable(button)));
     // One button of each group stays selected.
     QCOMPARE(checkedButtons(dialog).size(), 2);
 }
 
-void TestFrmOptions2::captionsFollowTheSetInMemory() {
-    ViewerProgram program(3, QStringLiteral("English"), QStringLiteral("German"));
-    frmOptions2* dialog = openOptions(program);
+void TestViewingOptionsDialog::captionsFollowTheSetInMemory() {
+    TestProgram program(3, QStringLiteral("English"), QStringLiteral("German"));
+    ViewingOptionsDialog* dialog = openOptions(program);
     QVERIFY(dialog);
     QCOMPARE(caption(dialog, "optFrontBack"), QStringLiteral("English first, then German"));
     QCOMPARE(caption(dialog, "optBackFront"), QStringLiteral("German first, then English"));
-    QVERIFY(clickButton(dialog, "cmdOK"));
+    QVERIFY(click(dialog, "cmdOK"));
 
     // A set with other titles shows them the next time the dialog comes up.
-    program.cards->header().setBack(QString());
-    QVERIFY(triggerMenu(program.launcher.viewer(), "mnuOpt"));
+    program.cards().header().setBack(QString());
+    QVERIFY(trigger(program.viewerLauncher().window(), "mnuOpt"));
     QCOMPARE(caption(dialog, "optFrontBack"), QStringLiteral("English first, then"));
     QCOMPARE(caption(dialog, "optBackFront"), QStringLiteral(" first, then English"));
 }
 
-void TestFrmOptions2::okHidesAndTheViewerStartsANewPass() {
-    ViewerProgram program(4);
-    frmOptions2* dialog = openOptions(program);
+void TestViewingOptionsDialog::okHidesAndTheViewerStartsANewPass() {
+    TestProgram program(4);
+    ViewingOptionsDialog* dialog = openOptions(program);
     QVERIFY(dialog);
-    frmShow* viewer = program.launcher.viewer();
+    ViewerWindow* viewer = program.viewerLauncher().window();
 
     program.platform.randomSource.queued = {0.25}; // card 2 of 4
-    QVERIFY(clickButton(dialog, "optRandNon"));
-    QVERIFY(clickButton(dialog, "optBackFront"));
-    QVERIFY(clickButton(dialog, "cmdOK"));
+    QVERIFY(click(dialog, "optRandNon"));
+    QVERIFY(click(dialog, "optBackFront"));
+    QVERIFY(click(dialog, "cmdOK"));
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(program.launcher.options(), dialog); // hidden, not gone
+    QCOMPARE(program.viewerLauncher().optionsDialog(), dialog); // hidden, not gone
     QVERIFY(viewer->isVisible());
     QCOMPARE(labelText(viewer, "lblOrder"), QStringLiteral("Random, Non-repeating"));
     QCOMPARE(labelText(viewer, "lblFront"), QStringLiteral("German first, then English"));
     QCOMPARE(labelText(viewer, "lblCard"), QStringLiteral("Card Number: 2"));
     QCOMPARE(labelText(viewer, "lblFace"), QStringLiteral("German face"));
-    QCOMPARE((*program.cards)[2].Shown, qint16(1));
+    QVERIFY(program.cards()[2].isShown());
     QVERIFY(program.platform.randomSource.queued.isEmpty());
     // The viewer becomes the active window once the dialog has gone.
     QTRY_COMPARE(focusName(), QStringLiteral("cmdFlip"));
 
     // Shown again by the next Options command, with the buttons as chosen.
-    QVERIFY(triggerMenu(viewer, "mnuOpt"));
-    QCOMPARE(program.launcher.options(), dialog);
+    QVERIFY(trigger(viewer, "mnuOpt"));
+    QCOMPARE(program.viewerLauncher().optionsDialog(), dialog);
     QVERIFY(dialog->isVisible());
     QCOMPARE(checkedButtons(dialog), (QStringList{"optRandNon", "optBackFront"}));
 }
 
-void TestFrmOptions2::closeBoxDestroysAndTheViewerComesBack() {
-    ViewerProgram program(3);
-    program.settings.ColorChanges = 1;
-    frmOptions2* dialog = openOptions(program);
+void TestViewingOptionsDialog::closeBoxDestroysAndTheViewerComesBack() {
+    TestProgram program(3);
+    program.settings().colourChanges = 1;
+    ViewingOptionsDialog* dialog = openOptions(program);
     QVERIFY(dialog);
-    frmShow* viewer = program.launcher.viewer();
-    QVERIFY(clickButton(dialog, "optSeqBack"));
-    QVERIFY(clickButton(dialog, "Check1"));
+    ViewerWindow* viewer = program.viewerLauncher().window();
+    QVERIFY(click(dialog, "optSeqBack"));
+    QVERIFY(click(dialog, "Check1"));
 
-    QPointer<frmOptions2> closed(dialog);
+    QPointer<ViewingOptionsDialog> closed(dialog);
     QVERIFY(dialog->close());
-    QVERIFY(!program.launcher.options());
+    QVERIFY(!program.viewerLauncher().optionsDialog());
     QVERIFY(viewer->isVisible());
     QCOMPARE(labelText(viewer, "lblOrder"), QStringLiteral("Sequential Backward"));
     QCOMPARE(labelText(viewer, "lblCard"), QStringLiteral("Card Number: 3"));
-    QCOMPARE(program.settings.CardOrder, qint16(2));
-    QCOMPARE(program.settings.ColorChanges, qint16(0));
+    QCOMPARE(program.settings().cardOrder, CardOrder::SequentialBackward);
+    QCOMPARE(program.settings().colourChanges, qint16(0));
     QTRY_VERIFY(closed.isNull());
 
     // The next Options command builds a new dialog that matches the settings.
-    QVERIFY(triggerMenu(viewer, "mnuOpt"));
-    frmOptions2* rebuilt = program.launcher.options();
+    QVERIFY(trigger(viewer, "mnuOpt"));
+    ViewingOptionsDialog* rebuilt = program.viewerLauncher().optionsDialog();
     QVERIFY(rebuilt);
     QVERIFY(rebuilt->isVisible());
     QCOMPARE(checkedButtons(rebuilt), (QStringList{"optSeqBack", "optFrontBack"}));
 }
 
-void TestFrmOptions2::choicesReachTheSettingsFileAtExit() {
+void TestViewingOptionsDialog::choicesReachTheSettingsFileAtExit() {
     // The whole program: start-up, View Set, Options, a choice, the close box, Quit, Exit.
-    ViewerProgram program(1);
+    TestProgram program;
     Settings saved;
-    saved.CardOrder = 1;
-    saved.FaceOrder = 1;
-    saved.ColorChanges = 1;
-    saved.CardFont = QStringLiteral("DejaVu Serif");
-    QVERIFY(WriteSettingsFile(SettingsFilePath(program.platform), saved).ok);
+    saved.cardOrder = CardOrder::SequentialForward;
+    saved.faceOrder = FaceOrder::FrontFirst;
+    saved.colourChanges = 1;
+    saved.cardFont = QStringLiteral("DejaVu Serif");
+    QVERIFY(writeSettingsFile(settingsFilePath(program.platform), saved).ok);
     program.platform.answerMessage(MessageAnswer::Ok); // the About box
 
-    frmStart::Windows windows;
-    windows.openViewer = [&program](QWidget* start) {
-        program.launcher.open(start);
-    };
-    windows.normalizeViewingOptions = [&program]() {
-        program.launcher.NormalizeViewingOptions();
-    };
-    frmStart start(program.app, windows);
-    QVERIFY(program.launcher.options());
-    QVERIFY(!program.launcher.options()->isVisible());
-    QCOMPARE(checkedButtons(program.launcher.options()),
+    program.startUp();
+    QVERIFY(program.viewerLauncher().optionsDialog());
+    QVERIFY(!program.viewerLauncher().optionsDialog()->isVisible());
+    QCOMPARE(checkedButtons(program.viewerLauncher().optionsDialog()),
              (QStringList{"optSeqFor", "optFrontBack", "Check1"}));
-    start.show();
+    StartWindow& start = program.startWindow();
+    program.show();
     QVERIFY(QTest::qWaitForWindowActive(&start));
 
-    QVERIFY(clickButton(&start, "cmdBegin"));
-    frmShow* viewer = program.launcher.viewer();
+    QVERIFY(click(&start, "cmdBegin"));
+    ViewerWindow* viewer = program.viewerLauncher().window();
     QVERIFY(viewer && viewer->isVisible());
     QVERIFY(!start.isVisible());
     QCOMPARE(labelText(viewer, "lblTotCards"), QStringLiteral("Total Cards: 1"));
 
-    QVERIFY(triggerMenu(viewer, "mnuOpt"));
-    frmOptions2* dialog = program.launcher.options();
+    QVERIFY(trigger(viewer, "mnuOpt"));
+    ViewingOptionsDialog* dialog = program.viewerLauncher().optionsDialog();
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(caption(dialog, "optFrontBack"), QStringLiteral("English first, then English"));
-    QVERIFY(clickButton(dialog, "optRandNon"));
-    QVERIFY(clickButton(dialog, "optBackFront"));
-    QVERIFY(clickButton(dialog, "Check1"));
+    QVERIFY(click(dialog, "optRandNon"));
+    QVERIFY(click(dialog, "optBackFront"));
+    QVERIFY(click(dialog, "Check1"));
     QVERIFY(dialog->close());
     QVERIFY(viewer->isVisible());
     QCOMPARE(labelText(viewer, "lblOrder"), QStringLiteral("Random, Non-repeating"));
@@ -368,18 +364,18 @@ void TestFrmOptions2::choicesReachTheSettingsFileAtExit() {
     QCOMPARE(labelText(viewer, "Label1"),
              QStringLiteral("\n\nThere is a limit of 200 cards per set."));
 
-    QVERIFY(clickButton(viewer, "cmdQuit"));
+    QVERIFY(click(viewer, "cmdQuit"));
     QVERIFY(start.isVisible());
-    QVERIFY(clickButton(&start, "cmdQuit"));
+    QVERIFY(click(&start, "cmdQuit"));
     QCOMPARE(program.platform.unansweredCount(), 0);
 
     Settings read;
-    ReadSettingsFile(SettingsFilePath(program.platform), read);
-    QCOMPARE(read.CardOrder, qint16(4));
-    QCOMPARE(read.FaceOrder, qint16(2));
-    QCOMPARE(read.ColorChanges, qint16(0));
-    QCOMPARE(read.CardFont, QStringLiteral("DejaVu Serif"));
+    readSettingsFile(settingsFilePath(program.platform), read);
+    QCOMPARE(read.cardOrder, CardOrder::RandomNonRepeating);
+    QCOMPARE(read.faceOrder, FaceOrder::BackFirst);
+    QCOMPARE(read.colourChanges, qint16(0));
+    QCOMPARE(read.cardFont, QStringLiteral("DejaVu Serif"));
 }
 
-QTEST_MAIN(TestFrmOptions2)
-#include "test_frmoptions2.moc"
+QTEST_MAIN(TestViewingOptionsDialog)
+#include "test_viewingoptionsdialog.moc"

@@ -1,9 +1,9 @@
-#include "platform/commondialog.h"
+#include "platform/dialogmemory.h"
 #include "platform/testing/scriptedplatform.h"
 
 #include <QTest>
 
-class TestCommonDialog : public QObject {
+class TestDialogMemory : public QObject {
     Q_OBJECT
 private slots:
     void fileSettingsReachTheDialogAndStay();
@@ -12,18 +12,18 @@ private slots:
     void printerDialogGetsTheRangeAndGivesItBack();
 };
 
-void TestCommonDialog::fileSettingsReachTheDialogAndStay() {
+void TestDialogMemory::fileSettingsReachTheDialogAndStay() {
     ScriptedPlatform platform;
-    CommonDialog dialog(platform);
-    dialog.DialogTitle = QStringLiteral("Load Set");
-    dialog.Filter = CommonDialog::cardSetFilter();
-    dialog.DefaultExt = QStringLiteral("crd");
-    dialog.Flags = CommonDialog::FileMustExist;
+    DialogMemory dialog(platform);
+    dialog.title = QStringLiteral("Load Set");
+    dialog.filter = QStringLiteral("Card Sets (*.crd)|*.crd|All Files (*.*)|*.*");
+    dialog.defaultExtension = QStringLiteral("crd");
+    dialog.flags = DialogMemory::FileMustExist;
     platform.answerFile(QString());
     platform.answerFile(QString());
-    QVERIFY(!dialog.ShowOpen(nullptr));
-    dialog.DialogTitle = QStringLiteral("Save Set As...");
-    QVERIFY(!dialog.ShowSave(nullptr));
+    QVERIFY(!dialog.showOpen(nullptr));
+    dialog.title = QStringLiteral("Save Set As...");
+    QVERIFY(!dialog.showSave(nullptr));
 
     QCOMPARE(platform.asked.size(), 2);
     const FileDialogRequest open = platform.asked.at(0).file;
@@ -40,37 +40,37 @@ void TestCommonDialog::fileSettingsReachTheDialogAndStay() {
     QVERIFY(save.fileMustExist);
 }
 
-void TestCommonDialog::chosenFileIsRememberedCancelKeepsIt() {
+void TestDialogMemory::chosenFileIsRememberedCancelKeepsIt() {
     ScriptedPlatform platform;
-    CommonDialog dialog(platform);
+    DialogMemory dialog(platform);
     platform.answerFile(QStringLiteral("/tmp/a.crd"));
     platform.answerFile(QString());
     platform.answerFile(QStringLiteral("/tmp/b.crd"));
 
-    QVERIFY(dialog.ShowOpen(nullptr));
-    QCOMPARE(dialog.Filename, QStringLiteral("/tmp/a.crd"));
-    QVERIFY(!dialog.ShowOpen(nullptr));
-    QCOMPARE(dialog.Filename, QStringLiteral("/tmp/a.crd"));
-    QVERIFY(dialog.ShowSave(nullptr));
-    QCOMPARE(dialog.Filename, QStringLiteral("/tmp/b.crd"));
+    QVERIFY(dialog.showOpen(nullptr));
+    QCOMPARE(dialog.fileName, QStringLiteral("/tmp/a.crd"));
+    QVERIFY(!dialog.showOpen(nullptr));
+    QCOMPARE(dialog.fileName, QStringLiteral("/tmp/a.crd"));
+    QVERIFY(dialog.showSave(nullptr));
+    QCOMPARE(dialog.fileName, QStringLiteral("/tmp/b.crd"));
 
     QCOMPARE(platform.asked.at(0).file.fileName, QString());
     QCOMPARE(platform.asked.at(1).file.fileName, QStringLiteral("/tmp/a.crd"));
     QCOMPARE(platform.asked.at(2).file.fileName, QStringLiteral("/tmp/a.crd"));
 }
 
-void TestCommonDialog::fontDialogGetsTheLimitsAndTheLastFace() {
+void TestDialogMemory::fontDialogGetsTheLimitsAndTheLastFace() {
     ScriptedPlatform platform;
-    CommonDialog dialog(platform);
-    dialog.Min = 20;
-    dialog.Max = 20;
-    dialog.Flags = 0x3A003;
+    DialogMemory dialog(platform);
+    dialog.minimum = 20;
+    dialog.maximum = 20;
+    dialog.flags = 0x3A003;
     platform.answerFont(QStringLiteral("Arial"));
     platform.answerFont(QString());
-    QVERIFY(dialog.ShowFont(nullptr));
-    QCOMPARE(dialog.FontName, QStringLiteral("Arial"));
-    QVERIFY(!dialog.ShowFont(nullptr));
-    QCOMPARE(dialog.FontName, QStringLiteral("Arial"));
+    QVERIFY(dialog.showFont(nullptr));
+    QCOMPARE(dialog.fontName, QStringLiteral("Arial"));
+    QVERIFY(!dialog.showFont(nullptr));
+    QCOMPARE(dialog.fontName, QStringLiteral("Arial"));
 
     const FontDialogRequest first = platform.asked.at(0).font;
     QCOMPARE(first.smallestSize, 20);
@@ -82,21 +82,21 @@ void TestCommonDialog::fontDialogGetsTheLimitsAndTheLastFace() {
     QCOMPARE(platform.asked.at(1).font.face, QStringLiteral("Arial"));
 }
 
-void TestCommonDialog::printerDialogGetsTheRangeAndGivesItBack() {
+void TestDialogMemory::printerDialogGetsTheRangeAndGivesItBack() {
     ScriptedPlatform platform;
-    CommonDialog dialog(platform);
-    dialog.Min = 1;
-    dialog.Max = 7;
-    dialog.FromPage = 1;
-    dialog.ToPage = 7;
-    dialog.Flags = 0xC0004;
+    DialogMemory dialog(platform);
+    dialog.minimum = 1;
+    dialog.maximum = 7;
+    dialog.fromPage = 1;
+    dialog.toPage = 7;
+    dialog.flags = 0xC0004;
     platform.answerPrinter({true, 3, 5});
     platform.answerPrinter({false, 0, 0});
-    QVERIFY(dialog.ShowPrinter(nullptr));
-    QCOMPARE(dialog.FromPage, 3);
-    QCOMPARE(dialog.ToPage, 5);
-    QVERIFY(!dialog.ShowPrinter(nullptr));
-    QCOMPARE(dialog.FromPage, 3);
+    QVERIFY(dialog.showPrinter(nullptr));
+    QCOMPARE(dialog.fromPage, 3);
+    QCOMPARE(dialog.toPage, 5);
+    QVERIFY(!dialog.showPrinter(nullptr));
+    QCOMPARE(dialog.fromPage, 3);
 
     const PrinterDialogRequest request = platform.asked.at(0).printer;
     QCOMPARE(request.smallestPage, 1);
@@ -109,5 +109,5 @@ void TestCommonDialog::printerDialogGetsTheRangeAndGivesItBack() {
     QCOMPARE(platform.asked.at(1).printer.fromPage, 3);
 }
 
-QTEST_GUILESS_MAIN(TestCommonDialog)
-#include "test_commondialog.moc"
+QTEST_GUILESS_MAIN(TestDialogMemory)
+#include "test_dialogmemory.moc"

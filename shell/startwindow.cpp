@@ -1,0 +1,66 @@
+#include "shell/startwindow.h"
+
+#include "shell/appcontext.h"
+#include "shell/help.h"
+#include "shell/programicon.h"
+#include "shell/settingsstore.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+StartWindow::StartWindow(AppContext& app, Openers openers)
+    : m_app(app)
+    , m_openers(std::move(openers)) {
+    setObjectName(QStringLiteral("frmStart"));
+    setWindowTitle(QStringLiteral("Mnemo Cards"));
+    setWindowIcon(programIcon());
+
+    QMenu* help = addHelpMenu(menuBar(), app.platform, this);
+    help->addSeparator()->setObjectName(QStringLiteral("mnuBreak"));
+    QAction* about = help->addAction(QStringLiteral("&About Mnemo Cards"));
+    about->setObjectName(QStringLiteral("mnuAbout"));
+    connect(about, &QAction::triggered, this, [this]() { showAbout(m_app.platform, this); });
+
+    m_editButton = addButton("cmdEdit", QStringLiteral("Edit Set"), 840, 120, 972, 372);
+    m_viewButton = addButton("cmdBegin", QStringLiteral("View Set"), 840, 720, 972, 372);
+    m_printButton = addButton("cmdPrintSet", QStringLiteral("Print Set"), 840, 1320, 972, 372);
+    m_exitButton = addButton("cmdQuit", QStringLiteral("Exit"), 840, 2040, 972, 372);
+    setTabOrder(m_editButton, m_viewButton);
+    setTabOrder(m_viewButton, m_printButton);
+    setTabOrder(m_printButton, m_exitButton);
+    connect(m_editButton, &QPushButton::clicked, this, [this]() { open(m_openers.openEditor); });
+    connect(m_viewButton, &QPushButton::clicked, this, [this]() { open(m_openers.openViewer); });
+    connect(m_printButton, &QPushButton::clicked, this,
+            [this]() { open(m_openers.openPrintWindow); });
+    connect(m_exitButton, &QPushButton::clicked, this, &StartWindow::shutDown);
+
+    setBackground(QColor(192, 192, 192));
+    placeWindow(888, 1848, 2616, 2664, false);
+    m_editButton->setFocus();
+}
+
+void StartWindow::open(const std::function<void(QWidget*)>& opener) {
+    if (!opener)
+        return;
+    opener(this);
+    hide();
+}
+
+void StartWindow::shutDown() {
+    if (m_ended)
+        return;
+    m_ended = true;
+    saveSettings(m_app.platform, this, m_app.settings);
+    // Leave the event loop at once: the other windows are discarded without their own
+    // closing steps (quit() would ask each of them to close first).
+    QCoreApplication::exit(0);
+}
+
+void StartWindow::closeEvent(QCloseEvent* event) {
+    shutDown();
+    event->accept();
+}

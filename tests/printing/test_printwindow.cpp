@@ -1,0 +1,504 @@
+#include "core/cardsetfile.h"
+#include "platform/qtplatform.h"
+#include "shell/twips.h"
+#include "tests/support/controls.h"
+#include "tests/support/testprogram.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using Kind = RecordingPrinter::Step::Kind;
+
+namespace {
+
+constexpr int SevenCards = 7;
+
+// The program with seven cards "front i"/"back i", both faces titled "English".
+class SevenCardProgram : public TestProgram {
+public:
+    SevenCardProgram()
+        : TestProgram(SevenCards, QStringLiteral("English"), QStringLiteral("English")) {}
+};
+
+PrinterDialogResult chose(int from, int to) {
+    return {true, from, to};
+}
+
+QStringList printedTexts(const RecordingPrinter& printer) {
+    QStringList texts;
+    for (const auto& step : printer.stepsOf(Kind::Text))
+        texts << step.text;
+    return texts;
+}
+
+} // namespace
+
+class TestPrintWindow : public QObject {
+    Q_OBJECT
+public:
+    // Qt's own dialogs, which a test can drive, whatever the desktop.
+    static void initMain() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
+
+private slots:
+    void layout();
+    void captions_data();
+    void captions();
+    void captionsFollowTheSetWhenShownAgain();
+    void loadSetReplacesTheSetAndCaptions();
+    void cancelledLoadChangesNothing();
+    void fontMenuShowsTheNewFont();
+    void printAsksForTheCardRange();
+    void printsTheChosenRangeFaceAndOutlines_data();
+    void printsTheChosenRangeFaceAndOutlines();
+    void cancelledPrinterDialogPrintsNothing();
+    void cancelKeepsTheChoicesCloseStartsAfresh();
+    void helpMenuShowsTheTopics();
+    void printerThatCannotPrintIsQuiet();
+};
+
+void TestPrintWindow::layout() {
+    SevenCardProgram program;
+    PrintWindow* window = program.openPrintWindow();
+    QVERIFY(window);
+
+    QCOMPARE(window->objectName(), QStringLiteral("frmPrint"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Print Card Set"));
+    QCOMPARE(window->client()->size(), Twips::rect(0, 0, 5100, 3564).size());
+    QCOMPARE(window->pos(), Twips::rect(828, 1860, 0, 0).topLeft());
+
+    struct Control {
+        const char* name;
+        QString caption;
+        QRect place;
+        const char* parent;
+    };
+    const QList<Control> controls{
+        {"Frame1", "Side", Twips::rect(2640, 480, 2292, 1332), "client"},
+        {"optFront", "English Side", Twips::rect(120, 240, 2052, 252), "Frame1"},
+        {"optBack", "English Side", Twips::rect(120, 600, 2052, 252), "Frame1"},
+        {"cmdPrint", "Print", Twips::rect(3960, 2880, 972, 372), "client"},
+        {"cmdCancel", "Cancel", Twips::rect(2040, 3000, 972, 372), "client"},
+        {"cmdLoad", "Load Set", Twips::rect(120, 2880, 972, 372), "client"},
+        {"Frame2", "Card Outlines", Twips::rect(120, 480, 2412, 1332), "client"},
+        {"Option1", "Print complete borders", Twips::rect(240, 720, 2172, 252), "client"},
+        {"Option2", "Indicate corners only", Twips::rect(240, 1080, 2052, 252), "client"},
+        {"Option3", "Do not print outlines", Twips::rect(240, 1440, 1932, 252), "client"},
+    };
+    for (const Control& control : controls) {
+        auto* widget = child<QWidget>(window, control.name);
+        QVERIFY(widget);
+        if (qobject_cast<QRadioButton*>(widget) && widget->parentWidget() == window->client()) {
+            // An outline option may grow to the right to show its whole caption.
+            QCOMPARE(widget->pos(), control.place.topLeft());
+            QCOMPARE(widget->height(), control.place.height());
+            QVERIFY(widget->width() >= control.place.width());
+            QVERIFY(widget->geometry().right() < Twips::rect(120, 480, 2412, 1332).right());
+        } else {
+            QCOMPARE(widget->geometry(), control.place);
+        }
+        QCOMPARE(widget->parentWidget()->objectName(), QString::fromLatin1(control.parent));
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            QCOMPARE(button->text(), control.caption);
+        else
+            QCOMPARE(qobject_cast<QGroupBox*>(widget)->title(), control.caption);
+    }
+    QCOMPARE(child<QLabel>(window, "lblFont")->geometry(), Twips::rect(120, 120, 3852, 252));
+
+    // Whatever the desktop's font, the outline captions are not cut off.
+    for (const char* name : {"Option1", "Option2", "Option3"}) {
+        auto* option = child<QRadioButton>(window, name);
+        QVERIFY2(option->sizeHint().width() <= option->width(), name);
+    }
+
+    // Two groups of options, each with its first option chosen.
+    QVERIFY(child<QRadioButton>(window, "optFront")->isChecked());
+    QVERIFY(child<QRadioButton>(window, "Option1")->isChecked());
+    QCOMPARE(window->outlineStyle(), OutlineStyle::CompleteBorders);
+    click(window, "Option2");
+    QVERIFY(child<QRadioButton>(window, "optFront")->isChecked());
+    QVERIFY(!child<QRadioButton>(window, "Option1")->isChecked());
+    QCOMPARE(window->outlineStyle(), OutlineStyle::CornersOnly);
+    click(window, "optBack");
+    QVERIFY(child<QRadioButton>(window, "Option2")->isChecked());
+    click(window, "Option3");
+    QCOMPARE(window->outlineStyle(), OutlineStyle::NoOutlines);
+    click(window, "Option1");
+    QCOMPARE(window->outlineStyle(), OutlineStyle::CompleteBorders);
+
+    QStringList menus;
+    for (QAction* action : window->menuBar()->actions())
+        menus << action->objectName() + "=" + action->text();
+    QCOMPARE(menus, (QStringList{"mnuFile=&File", "mnuFont=Font", "mnuHelp=&Help"}));
+    QCOMPARE(child<QAction>(window, "mnuOpen")->text(), QStringLiteral("&Load Set"));
+    QVERIFY(window->menuBar()->actions().at(1)->menu() == nullptr);
+
+    // The background and the option buttons share the grey.
+    QCOMPARE(child<QRadioButton>(window, "Option1")->palette().color(QPalette::Window),
+             QColor(192, 192, 192));
+    QCOMPARE(child<QRadioButton>(window, "optBack")->palette().color(QPalette::Window),
+             QColor(192, 192, 192));
+}
+
+void TestPrintWindow::captions_data() {
+    QTest::addColumn<QString>("front");
+    QTest::addColumn<QString>("back");
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<QString>("frontCaption");
+    QTest::addColumn<QString>("backCaption");
+    QTest::addColumn<QString>("fontCaption");
+
+    QTest::newRow("both titles English, no font yet") << "English"
+                                                      << "English"
+                                                      << ""
+                                                      << "English Side"
+                                                      << "English Side"
+                                                      << "Font:  Undefined";
+    QTest::newRow("two languages and a font") << "Deutsch"
+                                              << "Français   "
+                                              << "Liberation Serif"
+                                              << "Deutsch Side"
+                                              << "Français Side"
+                                              << "Font:  Liberation Serif";
+    QTest::newRow("untitled faces") << ""
+                                    << ""
+                                    << "Arial"
+                                    << " Side"
+                                    << " Side"
+                                    << "Font:  Arial";
+}
+
+void TestPrintWindow::captions() {
+    QFETCH(QString, front);
+    QFETCH(QString, back);
+    QFETCH(QString, font);
+    QFETCH(QString, frontCaption);
+    QFETCH(QString, backCaption);
+    QFETCH(QString, fontCaption);
+
+    SevenCardProgram program;
+    program.cards().header().setFront(front);
+    program.cards().header().setBack(back);
+    program.settings().cardFont = font;
+    PrintWindow* window = program.openPrintWindow();
+    QVERIFY(window);
+
+    QCOMPARE(child<QRadioButton>(window, "optFront")->text(), frontCaption);
+    QCOMPARE(child<QRadioButton>(window, "optBack")->text(), backCaption);
+    QCOMPARE(child<QLabel>(window, "lblFont")->text(), fontCaption);
+}
+
+void TestPrintWindow::captionsFollowTheSetWhenShownAgain() {
+    SevenCardProgram program;
+    PrintWindow* window = program.openPrintWindow();
+    QVERIFY(window);
+    click(window, "cmdCancel");
+    QVERIFY(!window->isVisible());
+    QVERIFY(program.startWindow().isVisible());
+
+    // Meanwhile another window loads a set and a font is chosen.
+    program.cards().header().setFront(QStringLiteral("Italiano"));
+    program.settings().cardFont = QStringLiteral("DejaVu Serif");
+    QCOMPARE(program.openPrintWindow(), window);
+    QCOMPARE(child<QRadioButton>(window, "optFront")->text(), QStringLiteral("Italiano Side"));
+    QCOMPARE(child<QLabel>(window, "lblFont")->text(), QStringLiteral("Font:  DejaVu Serif"));
+}
+
+void TestPrintWindow::loadSetReplacesTheSetAndCaptions() {
+    QTemporaryDir dir;
+    CardSet stored;
+    newCardSet(stored);
+    stored.header().setFront(QStringLiteral("Español"));
+    stored.header().setBack(QStringLiteral("English"));
+    stored[1].setFront(QStringLiteral("gato"));
+    stored[2].setFront(QStringLiteral("perro"));
+    stored.setCount(2);
+    const QString path = dir.filePath(QStringLiteral("animals.crd"));
+    QVERIFY(writeCardSetFile(path, stored).ok);
+
+    for (const char* command : {"cmdLoad", "mnuOpen"}) {
+        SevenCardProgram program;
+        PrintWindow* window = program.openPrintWindow();
+        QVERIFY(window);
+        bool loadDisabled = false;
+        program.platform.answerFile(path, [&](const ScriptedPlatform::Question&) {
+            loadDisabled = !child<QPushButton>(window, "cmdLoad")->isEnabled();
+        });
+        if (qstrcmp(command, "cmdLoad") == 0)
+            click(window, command);
+        else
+            trigger(window, command);
+
+        QCOMPARE(program.platform.asked.size(), 1);
+        const FileDialogRequest request = program.platform.asked.constFirst().file;
+        QCOMPARE(request.kind, FileDialogRequest::Kind::Open);
+        QCOMPARE(request.filter, QStringLiteral("Card Sets (*.crd)|*.crd|All Files (*.*)|*.*"));
+        QCOMPARE(request.defaultExtension, QStringLiteral("crd"));
+        QVERIFY(request.fileMustExist);
+        QCOMPARE(request.title, QString());
+        QVERIFY(loadDisabled);
+        QVERIFY(child<QPushButton>(window, "cmdLoad")->isEnabled());
+
+        QCOMPARE(program.cards().count(), 2);
+        QCOMPARE(program.cards()[2].trimmedFront(), QStringLiteral("perro"));
+        QCOMPARE(child<QRadioButton>(window, "optFront")->text(), QStringLiteral("Español Side"));
+        QCOMPARE(child<QRadioButton>(window, "optBack")->text(), QStringLiteral("English Side"));
+
+        // The printer dialog then offers the loaded set's cards.
+        program.platform.answerPrinter({});
+        click(window, "cmdPrint");
+        QCOMPARE(program.platform.asked.constLast().printer.largestPage, 2);
+    }
+}
+
+void TestPrintWindow::cancelledLoadChangesNothing() {
+    QTemporaryDir dir;
+    CardSet stored;
+    newCardSet(stored);
+    stored.header().setFront(QStringLiteral("Nederlands"));
+    const QString path = dir.filePath(QStringLiteral("first.crd"));
+    QVERIFY(writeCardSetFile(path, stored).ok);
+
+    SevenCardProgram program;
+    PrintWindow* window = program.openPrintWindow();
+    QVERIFY(window);
+    program.platform.answerFile(path);
+    click(window, "cmdLoad");
+    program.platform.answerPrinter(chose(1, 1));
+    click(window, "cmdPrint");
+    QCOMPARE(program.platform.printJobs.size(), 1);
+
+    program.platform.answerFile(QString());
+    click(window, "cmdLoad");
+    QCOMPARE(program.cards().header().trimmedFront(), QStringLiteral("Nederlands"));
+    QCOMPARE(child<QRadioButton>(window, "optFront")->text(), QStringLiteral("Nederlands Side"));
+    QVERIFY(child<QPushButton>(window, "cmdLoad")->isEnabled());
+    QCOMPARE(program.platform.printJobs.size(), 1);
+}
+
+void TestPrintWindow::fontMenuShowsTheNewFont() {
+    SevenCardProgram program;
+    PrintWindow* window = program.openPrintWindow();
+    QVERIFY(window);
+    QCOMPARE(child<QLabel>(window, "lblFont")->text(), QStringLiteral("Font:  Undefined"));
+
+    program.platform.answerFont(QStringLiteral("Arial"));
+    trigger(window, "mnuFont");
+    QCOMPARE(program.settings().cardFont, QStringLiteral("Arial"));
+    QCOMPARE(child<QLabel>(window, "lblFont")->text(), QStringLiteral("Font:  Arial"));
+
+    // The job prints in it.
+    program.platform.answerPrinter(chose(1, 1));
+    click(window, "cmdPrint");
+    QCOMPARE(program.platform.printJobs.size(), 1);
+    QCOMPARE(program.platform.printJobs.constFirst()->stepsOf(Kind::FontName).constFirst().text,
+             QStringLiteral("Arial"));
+}
+
+void TestPrintWindow::printAsksForTheCardRange() {
+    SevenCardProgram program;
+    PrintWindow* window = program.openPrintWindow();
+    QVERIFY(window);
+    bool printDisabled = false;
+    program.platform.answerPrinter(chose(1, 7), [&](const ScriptedPlatform::Question&) {
+        printDisabled = !child<QPushButton>(window, "cmdPrint")->isEnabled();
+    });
+    click(window, "cmdPrint");
+
+    QCOMPARE(program.platform.asked.size(), 1);
+    const PrinterDialogRequest request = program.platform.asked.constFirst().printer;
+    QCOMPARE(request.smallestPage, 1);
+    QCOMPARE(request.largestPage, 7);
+    QCOMPARE(request.fromPage, 1);
+    QCOMPARE(request.toPage, 7);
+    QVERIFY(request.printToFileDisabled);
+    QVERIFY(request.selectionDisabled);
+    QVERIFY(request.copiesByDriver);
+    QCOMPARE(program.context().sharedDialog.flags, 0xC0004L);
+    QVERIFY(printDisabled);
+    QVERIFY(child<QPushButton>(window, "cmdPrint")->isEnabled());
+    QCOMPARE(program.platform.events, (QStringList{"printer", "print job"}));
+
+    // Enter on the focused button prints, and the focus stays there for the next one.
+    auto* print = child<QPushButton>(window, "cmdPrint");
+    print->setFocus();
+    for (const PrinterDialogResult& answer : {chose(2, 2), PrinterDialogResult{}}) {
+        program.platform.answerPrinter(answer);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), print);
+    }
+    QCOMPARE(program.platform.printJobs.size(), 2);
+    QCOMPARE(printedTexts(*program.platform.printJobs.at(1)), QStringList{"front 2"});
+
+    // Every showing starts from the whole set again, whatever was chosen last.
+    program.platform.answerPrinter(chose(3, 4));
+    click(window, "cmdPrint");
+    program.platform.answerPrinter({});
+    click(window, "cmdPrint");
+    QCOMPARE(program.platform.asked.constLast().printer.fromPage, 1);
+    QCOMPARE(program.platform.asked.constLast().printer.toPage, 7);
+}
+
+void TestPrintWindow::printsTheChosenRangeFaceAndOutlines_data() {
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QString>("outline");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("sheets");
+    QTest::addColumn<int>("rectangles");
+    QTest::addColumn<int>("dots");
+
+    QTest::newRow("all fronts, borders")
+        << "optFront"
+        << "Option1" << 1 << 7
+        << QStringList{"front 1", "front 2", "front 3", "front 4", "front 5", "front 6", "front 7"}
+        << 3 << 7 << 0;
+    QTest::newRow("3 to 7, backs, corners")
+        << "optBack"
+        << "Option2" << 3 << 7 << QStringList{"back 3", "back 4", "back 5", "back 6", "back 7"} << 2
+        << 0 << 20;
+    QTest::newRow("2 to 3, fronts, no outlines")
+        << "optFront"
+        << "Option3" << 2 << 3 << QStringList{"front 2", "front 3"} << 1 << 0 << 0;
+}
+
+void TestPrintWindow::printsTheChosenRangeFaceAndOutlines() {
+    QFETCH(QString, face);
+    QFETCH(QString, outline);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QStringList, texts);
+    QFETCH(int, sheets);
+    QFETCH(int, rectangles);
+    QFETCH(int, dots);
+
+    SevenCardProgram program;
+    PrintWindow* window = program.openPrintWindow();
+    QVERIFY(window);
+    click(window, qPrintable(face));
+    click(window, qPrintable(outline));
+    program.platform.answerPrinter(chose(from, to));
+    click(window, "cmdPrint");
+
+    QCOMPARE(program.platform.printJobs.size(), 1);
+    const RecordingPrinter& job = *program.platform.printJobs.constFirst();
+    QCOMPARE(printedTexts(job), texts);
+    QCOMPARE(job.stepsOf(Kind::NewPage).size(), sheets);
+    QCOMPARE(job.stepsOf(Kind::EndDocument).size(), 1);
+    QCOMPARE(job.stepsOf(Kind::Rectangle).size(), rectangles);
+    QCOMPARE(job.stepsOf(Kind::Dot).size(), dots);
+    // The first card of the range sits in the top slot.
+    QVERIFY(job.stepsOf(Kind::Text).constFirst().y < FirstCardTop + CardHeight);
+}
+
+void TestPrintWindow::cancelledPrinterDialogPrintsNothing() {
+    SevenCardProgram program;
+    PrintWindow* window = program.openPrintWindow();
+    QVERIFY(window);
+    program.platform.answerPrinter({});
+    click(window, "cmdPrint");
+    QVERIFY(program.platform.printJobs.isEmpty());
+    QCOMPARE(program.platform.events, QStringList{"printer"});
+    QVERIFY(child<QPushButton>(window, "cmdPrint")->isEnabled());
+    QVERIFY(window->isVisible());
+}
+
+void TestPrintWindow::cancelKeepsTheChoicesCloseStartsAfresh() {
+    SevenCardProgram program;
+    PrintWindow* window = program.openPrintWindow();
+    QVERIFY(window);
+    click(window, "Option3");
+    click(window, "optBack");
+    click(window, "cmdCancel");
+    QVERIFY(!window->isVisible());
+    QVERIFY(program.startWindow().isVisible());
+
+    QCOMPARE(program.openPrintWindow(), window);
+    QVERIFY(child<QRadioButton>(window, "Option3")->isChecked());
+    QVERIFY(child<QRadioButton>(window, "optBack")->isChecked());
+    program.platform.answerPrinter(chose(1, 2));
+    click(window, "cmdPrint");
+    QCOMPARE(printedTexts(*program.platform.printJobs.at(0)), (QStringList{"back 1", "back 2"}));
+    QVERIFY(program.platform.printJobs.at(0)->stepsOf(Kind::Rectangle).isEmpty());
+
+    // The close box: the start window comes back and the window goes.
+    QPointer<PrintWindow> closed = window;
+    QVERIFY(window->close());
+    QVERIFY(program.startWindow().isVisible());
+    QVERIFY(!program.printLauncher().window());
+    QTRY_VERIFY(closed.isNull());
+
+    PrintWindow* fresh = program.openPrintWindow();
+    QVERIFY(fresh);
+    QVERIFY(child<QRadioButton>(fresh, "Option1")->isChecked());
+    QVERIFY(child<QRadioButton>(fresh, "optFront")->isChecked());
+    QCOMPARE(fresh->outlineStyle(), OutlineStyle::CompleteBorders);
+    program.platform.answerPrinter(chose(1, 2));
+    click(fresh, "cmdPrint");
+    QCOMPARE(printedTexts(*program.platform.printJobs.at(1)), (QStringList{"front 1", "front 2"}));
+    QCOMPARE(program.platform.printJobs.at(1)->stepsOf(Kind::Rectangle).size(), 2);
+}
+
+void TestPrintWindow::helpMenuShowsTheTopics() {
+    SevenCardProgram program;
+    PrintWindow* window = program.openPrintWindow();
+    QVERIFY(window);
+    const QStringList items{"mnuEnter", "mnuInter", "mnuView", "mnuPrint"};
+    for (int i = 0; i < items.size(); ++i)
+        program.platform.answerMessage(MessageAnswer::Ok);
+    for (const QString& item : items)
+        trigger(window, qPrintable(item));
+    QCOMPARE(program.platform.events,
+             (QStringList{"message:Entering Cards", "message:International Characters",
+                          "message:Viewing Cards", "message:Printing Cards"}));
+    QCOMPARE(program.platform.asked.constLast().parent, window);
+}
+
+// On the desktop's own print dialog with no printer installed: the dialog still says
+// OK, and the printer then cannot start a page.
+void TestPrintWindow::printerThatCannotPrintIsQuiet() {
+    // Every test program points CUPS at nothing; a printer seen here would get the page.
+    QVERIFY2(QPrinterInfo::availablePrinters().isEmpty(), "a printer is reachable from the tests");
+
+    QtPlatform desktop;
+    TestProgram program(desktop);
+    fillCards(program.cards(), SevenCards, QStringLiteral("English"), QStringLiteral("English"));
+    PrintWindow* window = program.openPrintWindow();
+    QVERIFY(window);
+
+    bool dialogSeen = false;
+    QTimer::singleShot(0, [&]() {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            dialogSeen = true;
+            dialog->accept();
+        }
+    });
+    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+    click(window, "cmdPrint");
+    QVERIFY(dialogSeen);
+    QVERIFY(!QApplication::activeModalWidget()); // no message came up
+    QVERIFY(child<QPushButton>(window, "cmdPrint")->isEnabled());
+    QVERIFY(window->isVisible());
+
+    // Cancel in the same dialog is told apart and prints nothing.
+    QTimer::singleShot(0, [&]() {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    click(window, "cmdPrint");
+    QVERIFY(child<QPushButton>(window, "cmdPrint")->isEnabled());
+}
+
+QTEST_MAIN(TestPrintWindow)
+
+#include "test_printwindow.moc"
