@@ -392,8 +392,8 @@ void EditorWindow::openSet() {
     // Loading would replace the set that could not be saved.
     if (m_changesMade && !askSaveChanges())
         return;
-    const QString path = chooseCardSetFile(m_fileDialog, this, FileDialogRequest::Kind::Open,
-                                           QStringLiteral("Load Set"));
+    const QString path =
+        chooseCardSetFile(m_fileDialog, this, CardSetFileUse::Load, QStringLiteral("Load Set"));
     if (!path.isEmpty())
         loadCardSet(m_app.platform, this, m_app.cards, path);
     m_changesMade = false;
@@ -402,7 +402,7 @@ void EditorWindow::openSet() {
 }
 
 bool EditorWindow::saveSetAs() {
-    const QString path = chooseCardSetFile(m_fileDialog, this, FileDialogRequest::Kind::Save,
+    const QString path = chooseCardSetFile(m_fileDialog, this, CardSetFileUse::Save,
                                            QStringLiteral("Save Set As..."));
     if (!path.isEmpty() && !saveCardSet(m_app.platform, this, m_app.cards, path))
         return false; // not saved: the changes still count
@@ -413,7 +413,7 @@ bool EditorWindow::saveSetAs() {
 void EditorWindow::appendSetToFile() {
     if (m_changesMade)
         askSaveChanges();
-    const QString path = chooseCardSetFile(m_fileDialog, this, FileDialogRequest::Kind::Open,
+    const QString path = chooseCardSetFile(m_fileDialog, this, CardSetFileUse::AppendTo,
                                            QStringLiteral("Append To Which File?"));
     const bool failed =
         !path.isEmpty() && !appendCardsToFile(m_app.platform, this, m_app.cards, path);

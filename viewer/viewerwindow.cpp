@@ -187,7 +187,7 @@ void ViewerWindow::flipClicked() {
 }
 
 void ViewerWindow::loadSet() {
-    const QString path = chooseCardSetFile(m_fileDialog, this, FileDialogRequest::Kind::Open);
+    const QString path = chooseCardSetFile(m_fileDialog, this, CardSetFileUse::Load);
     if (!path.isEmpty())
         loadCardSet(m_app.platform, this, m_app.cards, path);
     startOver();
