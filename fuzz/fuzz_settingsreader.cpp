@@ -15,11 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Fuzzing::fail("settings not written:", result.error);
     Settings again;
     readSettingsFile(written, again);
-    if (again.CardOrder != read.CardOrder || again.FaceOrder != read.FaceOrder ||
-        again.ColorChanges != read.ColorChanges)
+    if (again.cardOrder != read.cardOrder || again.faceOrder != read.faceOrder ||
+        again.colourChanges != read.colourChanges)
         Fuzzing::fail("numbers changed on the way back");
-    if (!Fuzzing::sameText(read.CardFont, again.CardFont, true))
+    if (!Fuzzing::sameText(read.cardFont, again.cardFont, true))
         Fuzzing::fail("card font changed on the way back:",
-                      read.CardFont + QStringLiteral(" -> ") + again.CardFont);
+                      read.cardFont + QStringLiteral(" -> ") + again.cardFont);
     return 0;
 }
