@@ -14,13 +14,45 @@ QString openCardSetFilter() {
                           "All Files (*.*)|*.*");
 }
 
-LoadResult readAnyCardSetFile(const QString& path, CardSet& set) {
+namespace {
+
+enum class FileKind { CardSet, TabSeparated, CommaSeparated, Vocabulary };
+
+// Told by the name's extension, in any case.
+FileKind kindOfFile(const QString& path) {
     const QString extension = QFileInfo(path).suffix().toLower();
     if (extension == u"txt" || extension == u"tsv")
-        return readTabSeparatedFile(path, set);
+        return FileKind::TabSeparated;
     if (extension == u"csv")
-        return readCommaSeparatedFile(path, set);
+        return FileKind::CommaSeparated;
     if (extension == u"kvtml")
+        return FileKind::Vocabulary;
+    return FileKind::CardSet;
+}
+
+} // namespace
+
+LoadResult readAnyCardSetFile(const QString& path, CardSet& set) {
+    switch (kindOfFile(path)) {
+    case FileKind::TabSeparated:
+        return readTabSeparatedFile(path, set);
+    case FileKind::CommaSeparated:
+        return readCommaSeparatedFile(path, set);
+    case FileKind::Vocabulary:
         return readVocabularyFile(path, set);
+    case FileKind::CardSet:
+        break;
+    }
     return readCardSetFile(path, set);
+}
+
+bool isImportedFileName(const QString& path) {
+    return kindOfFile(path) != FileKind::CardSet;
+}
+
+QString cardSetFileName(const QString& path) {
+    if (!isImportedFileName(path))
+        return path;
+    const QString extension = QFileInfo(path).suffix();
+    return path.left(path.size() - extension.size()) + QStringLiteral("crd");
 }

@@ -16,3 +16,10 @@ QString openCardSetFilter();
 // other name a card-set file. Set changes only when the whole file was read; notice
 // tells what of a file from another program did not fit.
 LoadResult readAnyCardSetFile(const QString& path, CardSet& set);
+
+// Whether a file of that name is read as another program's word list or vocabulary
+// file rather than as a card-set file.
+bool isImportedFileName(const QString& path);
+// The name a set loaded from another program's file is saved under: the same name with
+// ".crd" for the extension of that program's file. Any other name stays as it is.
+QString cardSetFileName(const QString& path);

@@ -1,6 +1,7 @@
 #include "core/cardsetfile.h"
 
 #include "core/cp1252codec.h"
+#include "core/fileentry.h"
 #include "core/filereplacer.h"
 
 #include <QFile>
@@ -8,7 +9,6 @@
 
 #include <cerrno>
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -45,16 +45,6 @@ QFileInfo finalTarget(const QString& path) {
     for (int hops = 0; info.isSymLink() && hops < 32; ++hops)
         info = QFileInfo(info.symLinkTarget());
     return info;
-}
-
-// Refuses targets that are not ordinary files: replacing a device or a folder by a
-// renamed temporary file would be far worse than failing.
-std::optional<QString> notAFile(const QFileInfo& target) {
-    if (target.isDir())
-        return QStringLiteral("It is a folder, not a file.");
-    if (target.exists() && !target.isFile())
-        return QStringLiteral("It is not an ordinary file.");
-    return std::nullopt;
 }
 
 // What editors may leave after the last record: an empty line, a few spaces, or the
@@ -135,8 +125,6 @@ QByteArray encodeLines(const QStringList& lines) {
 }
 
 FileResult readCardSetFile(const QString& path, CardSet& set) {
-    // Told from the file's entry alone: opening a pipe waits for a writer, and a device
-    // such as /dev/zero never ends.
     if (const auto why = notAFile(QFileInfo(path)))
         return FileResult::failure(*why);
     QFile file(path);

@@ -2,6 +2,7 @@
 
 #include "core/cardset.h"
 #include "core/cp1252codec.h"
+#include "core/fileentry.h"
 #include "core/textitemreader.h"
 
 #include <QFile>
@@ -26,13 +27,8 @@ QString decodeAll(QStringDecoder::Encoding encoding, QByteArrayView bytes) {
 } // namespace
 
 FileResult readImportedFile(const QString& path, QByteArray& bytes) {
-    // Told from the file's entry alone, as for a card-set file: opening a pipe waits for
-    // a writer, and a device such as /dev/zero never ends.
-    const QFileInfo info(path);
-    if (info.isDir())
-        return FileResult::failure(QStringLiteral("It is a folder, not a file."));
-    if (info.exists() && !info.isFile())
-        return FileResult::failure(QStringLiteral("It is not an ordinary file."));
+    if (const auto why = notAFile(QFileInfo(path)))
+        return FileResult::failure(*why);
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

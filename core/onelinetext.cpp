@@ -18,9 +18,9 @@ bool breaksTheLine(QChar c) {
     }
 }
 
-QString textOnOneLine(const QString& text) {
+QString textOnOneLine(QStringView text) {
     if (std::none_of(text.cbegin(), text.cend(), breaksTheLine))
-        return text;
+        return text.toString();
     QString line;
     line.reserve(text.size());
     for (qsizetype at = 0; at < text.size(); ++at) {

@@ -12,4 +12,4 @@
 bool breaksTheLine(QChar c);
 
 // The text with each line break (CR LF counting as one) and tab as one blank.
-QString textOnOneLine(const QString& text);
+QString textOnOneLine(QStringView text);

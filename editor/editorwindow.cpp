@@ -145,6 +145,21 @@ void EditorWindow::buildControls() {
     m_insertButton =
         addButton("cmdInsert", QStringLiteral("Ins. Blank Card"), 3360, 3120, 1572, 372);
 
+    // The symbols say nothing to a screen reader: the buttons are named by their command
+    // and show it, with the key of its menu item, as a tooltip.
+    nameAfterCommand(m_firstButton, QStringLiteral("First Card"), m_firstItem);
+    nameAfterCommand(m_previousButton, QStringLiteral("Previous Card"), m_previousItem);
+    nameAfterCommand(m_nextButton, QStringLiteral("Next Card"), m_nextItem);
+    nameAfterCommand(m_lastButton, QStringLiteral("Last Card"), m_lastItem);
+
+    // Each text box is named by the label beside it.
+    m_frontTitleLabel->setBuddy(m_frontTitle);
+    m_backTitleLabel->setBuddy(m_backTitle);
+    m_frontTextLabel->setBuddy(m_frontText);
+    m_backTextLabel->setBuddy(m_backText);
+    nameAfterLabel(m_frontTitle, m_frontTitleLabel);
+    nameAfterLabel(m_backTitle, m_backTitleLabel);
+
     const QList<QWidget*> tabOrder = {
         m_frontTitle,     m_backTitle,          m_frontText,    m_backText,   m_firstButton,
         m_previousButton, m_gotoButton,         m_nextButton,   m_lastButton, m_appendButton,
@@ -200,6 +215,8 @@ void EditorWindow::showCard(const QList<QWidget*>& focusIfDisabled) {
     m_cardCountLabel->setText(QStringLiteral("Total Cards in this Set: %1").arg(count));
     m_frontTextLabel->setText(QStringLiteral("Card %1 Front Text:").arg(m_currentCard));
     m_backTextLabel->setText(QStringLiteral("Card %1 Back Text:").arg(m_currentCard));
+    nameAfterLabel(m_frontText, m_frontTextLabel);
+    nameAfterLabel(m_backText, m_backTextLabel);
     applyFont();
 
     // Each fill goes through the write-through binding and stores the same text back.
@@ -219,6 +236,20 @@ void EditorWindow::showCard(const QList<QWidget*>& focusIfDisabled) {
     setGroupEnabled({m_deleteButton, m_gotoButton}, {m_deleteItem, m_gotoItem}, count != 1);
     if (focused && !focused->isEnabled())
         focusFirstEnabled(focusIfDisabled);
+}
+
+void EditorWindow::nameAfterCommand(QPushButton* button, const QString& command,
+                                    const QAction* item) {
+    button->setAccessibleName(command);
+    button->setToolTip(QStringLiteral("%1 (%2)").arg(
+        command, item->shortcut().toString(QKeySequence::NativeText)));
+}
+
+void EditorWindow::nameAfterLabel(TextBox* box, const QLabel* label) {
+    // Set only when it changes: each new name is told to the screen reader, which reads
+    // it out when the box has the focus (a menu key can change the card from inside it).
+    if (box->accessibleName() != label->text())
+        box->setAccessibleName(label->text());
 }
 
 void EditorWindow::setGroupEnabled(const QList<QPushButton*>& buttons, const QList<QAction*>& items,
@@ -361,8 +392,8 @@ void EditorWindow::openSet() {
     // Loading would replace the set that could not be saved.
     if (m_changesMade && !askSaveChanges())
         return;
-    const QString path = chooseCardSetFile(m_fileDialog, this, FileDialogRequest::Kind::Open,
-                                           QStringLiteral("Load Set"));
+    const QString path =
+        chooseCardSetFile(m_fileDialog, this, CardSetFileUse::Load, QStringLiteral("Load Set"));
     if (!path.isEmpty())
         loadCardSet(m_app.platform, this, m_app.cards, path);
     m_changesMade = false;
@@ -371,7 +402,7 @@ void EditorWindow::openSet() {
 }
 
 bool EditorWindow::saveSetAs() {
-    const QString path = chooseCardSetFile(m_fileDialog, this, FileDialogRequest::Kind::Save,
+    const QString path = chooseCardSetFile(m_fileDialog, this, CardSetFileUse::Save,
                                            QStringLiteral("Save Set As..."));
     if (!path.isEmpty() && !saveCardSet(m_app.platform, this, m_app.cards, path))
         return false; // not saved: the changes still count
@@ -382,7 +413,7 @@ bool EditorWindow::saveSetAs() {
 void EditorWindow::appendSetToFile() {
     if (m_changesMade)
         askSaveChanges();
-    const QString path = chooseCardSetFile(m_fileDialog, this, FileDialogRequest::Kind::Open,
+    const QString path = chooseCardSetFile(m_fileDialog, this, CardSetFileUse::AppendTo,
                                            QStringLiteral("Append To Which File?"));
     const bool failed =
         !path.isEmpty() && !appendCardsToFile(m_app.platform, this, m_app.cards, path);

@@ -44,6 +44,8 @@ private:
     void showCard();
     void showCard(const QList<QWidget*>& focusIfDisabled);
     void applyFont();
+    static void nameAfterCommand(QPushButton* button, const QString& command, const QAction* item);
+    static void nameAfterLabel(TextBox* box, const QLabel* label);
     void setGroupEnabled(const QList<QPushButton*>& buttons, const QList<QAction*>& items,
                          bool enabled);
     void focusFirstEnabled(const QList<QWidget*>& candidates);

@@ -6,15 +6,11 @@
 // What a single-line text box with a typing limit takes in. Characters count as the user
 // sees them (code points), and a cut keeps only whole characters.
 
-// The text on one line: each line break (CR LF, CR, LF, a vertical tab, a form feed, a
-// next-line, line or paragraph separator) and each tab becomes one blank, so that what
-// the box shows as blanks is what the card holds and prints.
-QString singleLineText(QStringView text);
-
 // How many characters may still come into a box that takes at most `limit` characters
 // and holds `kept` once the text being replaced is gone; 0 when it is full or beyond.
 qsizetype typingRoom(QStringView kept, int limit);
 
-// What of `input` comes into a box with `room` characters left: the input on one line,
-// cut to the whole characters that fit. Empty when not even the first one fits.
+// What of `input` comes into a box with `room` characters left: the input on one line
+// (textOnOneLine, so that what the box shows as blanks is what the card holds and
+// prints), cut to the whole characters that fit. Empty when not even the first one fits.
 QString fittedInput(QStringView input, qsizetype room);

@@ -1,11 +1,19 @@
 #include "fuzz/fuzzing.h"
 
+#include "core/anycardsetfile.h"
+#include "core/codepoints.h"
+#include "core/importedcards.h"
+#include "core/onelinetext.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace Fuzzing {
 
@@ -42,6 +50,48 @@ bool sameText(const QString& written, const QString& read, bool quotesReplaced) 
             return false;
     }
     return true;
+}
+
+namespace {
+
+bool onOneLine(const QString& text) {
+    return std::none_of(text.cbegin(), text.cend(), breaksTheLine);
+}
+
+void checkTitle(const QString& title) {
+    if (!onOneLine(title) || CodePoints::count(title) > ImportedTitleLength)
+        fail("a title that the editor cannot take:", title);
+}
+
+} // namespace
+
+void loadAsSet(const QString& name, QByteArrayView bytes) {
+    const QString path = scratchFile(name, bytes);
+    auto set = std::make_unique<CardSet>();
+    newCardSet(*set);
+    const auto before = std::make_unique<CardSet>(*set);
+    const LoadResult result = readAnyCardSetFile(path, *set);
+    if (!result.ok) {
+        if (set->count() != before->count() ||
+            (*set)[1].storedFront() != (*before)[1].storedFront() ||
+            set->header().storedFront() != before->header().storedFront())
+            fail("a refused file changed the set:", result.error);
+        if (!result.notice.isEmpty())
+            fail("a refused file told what did not fit:", result.notice);
+        return;
+    }
+    if (set->count() < 1 || set->count() > MaxCards)
+        fail("card count out of range:", QString::number(set->count()));
+    checkTitle(set->header().trimmedFront());
+    checkTitle(set->header().trimmedBack());
+    for (int i = 1; i <= set->count(); ++i) {
+        const QString front = (*set)[i].trimmedFront();
+        const QString back = (*set)[i].trimmedBack();
+        if (front.isEmpty() && back.isEmpty())
+            fail("a card without text:", QString::number(i));
+        if (!onOneLine(front) || !onOneLine(back))
+            fail("a card text on more than one line:", front + QLatin1Char('|') + back);
+    }
 }
 
 } // namespace Fuzzing

@@ -26,4 +26,10 @@ QString scratchFile(const QString& name, QByteArrayView bytes);
 // replaced quotes.
 bool sameText(const QString& written, const QString& read, bool quotesReplaced);
 
+// Loads bytes, written to a file called name, as the open dialogs load a set, and fails
+// when what loads is not a set the windows can show (1 to MaxCards cards, each with some
+// text, texts and titles on one line, titles of ImportedTitleLength characters at most)
+// or when a file that is refused changed the set or told of something that did not fit.
+void loadAsSet(const QString& name, QByteArrayView bytes);
+
 } // namespace Fuzzing

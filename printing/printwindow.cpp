@@ -136,7 +136,7 @@ void PrintWindow::enableAgain(QPushButton* button, bool hadFocus) {
 void PrintWindow::loadSet() {
     const bool hadFocus = m_loadButton->hasFocus();
     m_loadButton->setEnabled(false);
-    const QString path = chooseCardSetFile(m_app.sharedDialog, this, FileDialogRequest::Kind::Open);
+    const QString path = chooseCardSetFile(m_app.sharedDialog, this, CardSetFileUse::Load);
     if (!path.isEmpty())
         loadCardSet(m_app.platform, this, m_app.cards, path);
     enableAgain(m_loadButton, hadFocus);

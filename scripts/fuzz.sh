@@ -13,7 +13,7 @@ if ! [[ $seconds =~ ^[1-9][0-9]*$ ]]; then
     exit 2
 fi
 targets=(fuzz_cardsetreader fuzz_settingsreader fuzz_cp1252codec fuzz_cardsetroundtrip
-    fuzz_shortreads)
+    fuzz_shortreads fuzz_tabseparatedreader fuzz_commaseparatedreader fuzz_vocabularyreader)
 jobs=${FUZZ_JOBS:-$(nproc)}
 
 mapfile -t packages < <(cat scripts/build-packages.txt scripts/sanitizer-packages.txt)

@@ -1,9 +1,11 @@
 #include "shell/cardsetcommands.h"
 
+#include "core/anycardsetfile.h"
 #include "core/cardsetfile.h"
 #include "platform/dialogmemory.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -30,31 +32,62 @@ bool report(Platform& platform, QWidget* parent, const FileResult& result, const
     return true;
 }
 
+// A card-set file under a name the program reads as another program's file would not
+// load again as the set, and cards appended to such a file would ruin it for its program.
+FileResult refusedName(const QString& path, bool appending) {
+    if (appending)
+        return FileResult::failure(QStringLiteral(
+            "It is another program's word list or vocabulary file, not a card-set file: cards "
+            "are appended only to a card-set file."));
+    return FileResult::failure(
+        QStringLiteral("A file ending in .%1 is read as another program's word list or "
+                       "vocabulary file, not as a card set. Save the set under a name ending "
+                       "in .crd.")
+            .arg(QFileInfo(path).suffix()));
+}
+
 } // namespace
 
 bool loadCardSet(Platform& platform, QWidget* parent, CardSet& set, const QString& path) {
-    return report(platform, parent, readCardSetFile(path, set),
-                  QStringLiteral("The card set could not be loaded from"), path);
+    const LoadResult result = readAnyCardSetFile(path, set);
+    if (!report(platform, parent, result, QStringLiteral("The card set could not be loaded from"),
+                path))
+        return false;
+    if (!result.notice.isEmpty()) {
+        platform.messageBox(parent,
+                            QStringLiteral("Not all of %1 fit into a card set.\n\n%2")
+                                .arg(QDir::toNativeSeparators(path), result.notice),
+                            MessageTitle, MessageIcon::Information, MessageButtons::Ok);
+    }
+    return true;
 }
 
 bool saveCardSet(Platform& platform, QWidget* parent, const CardSet& set, const QString& path) {
-    return report(platform, parent, writeCardSetFile(path, set),
-                  QStringLiteral("The card set could not be saved to"), path);
+    const FileResult result =
+        isImportedFileName(path) ? refusedName(path, false) : writeCardSetFile(path, set);
+    return report(platform, parent, result, QStringLiteral("The card set could not be saved to"),
+                  path);
 }
 
 bool appendCardsToFile(Platform& platform, QWidget* parent, const CardSet& set,
                        const QString& path) {
-    return report(platform, parent, appendToCardSetFile(path, set),
-                  QStringLiteral("The cards could not be appended to"), path);
+    const FileResult result =
+        isImportedFileName(path) ? refusedName(path, true) : appendToCardSetFile(path, set);
+    return report(platform, parent, result, QStringLiteral("The cards could not be appended to"),
+                  path);
 }
 
-QString chooseCardSetFile(DialogMemory& dialog, QWidget* parent, FileDialogRequest::Kind kind,
+QString chooseCardSetFile(DialogMemory& dialog, QWidget* parent, CardSetFileUse use,
                           const QString& title) {
     dialog.title = title;
-    dialog.filter = QStringLiteral("Card Sets (*.crd)|*.crd|All Files (*.*)|*.*");
+    dialog.filter = use == CardSetFileUse::Load
+                        ? openCardSetFilter()
+                        : QStringLiteral("Card Sets (*.crd)|*.crd|All Files (*.*)|*.*");
     dialog.defaultExtension = QStringLiteral("crd");
-    const bool open = kind == FileDialogRequest::Kind::Open;
-    dialog.flags = open ? DialogMemory::FileMustExist : 0;
-    const bool chosen = open ? dialog.showOpen(parent) : dialog.showSave(parent);
+    if (use != CardSetFileUse::Load)
+        dialog.fileName = cardSetFileName(dialog.fileName);
+    const bool save = use == CardSetFileUse::Save;
+    dialog.flags = save ? 0 : DialogMemory::FileMustExist;
+    const bool chosen = save ? dialog.showSave(parent) : dialog.showOpen(parent);
     return chosen ? dialog.fileName : QString();
 }

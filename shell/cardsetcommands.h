@@ -11,15 +11,29 @@ class QWidget;
 // The card-set file operations as the windows run them: a failure is told in a message
 // box that names the file and the reason, and leaves the set and the file as they were.
 // Each returns whether the file was read or written.
+//
+// A set loads from any file the open dialogs offer; what of another program's file did
+// not fit is told once, after the load. A set is saved, and cards appended, only to a
+// card-set file: a name that would be read back as another program's file is refused.
 
 bool loadCardSet(Platform& platform, QWidget* parent, CardSet& set, const QString& path);
 bool saveCardSet(Platform& platform, QWidget* parent, const CardSet& set, const QString& path);
 bool appendCardsToFile(Platform& platform, QWidget* parent, const CardSet& set,
                        const QString& path);
 
-// Asks for a card-set file in the file dialog whose settings `dialog` keeps: the filter
-// "Card Sets (*.crd)|*.crd|All Files (*.*)|*.*", the default extension "crd" and the title
-// given (empty: the desktop's own). An Open dialog takes only a file that exists.
-// Returns the chosen full path, or the empty text after Cancel.
-QString chooseCardSetFile(DialogMemory& dialog, QWidget* parent, FileDialogRequest::Kind kind,
+// What a file is chosen for.
+enum class CardSetFileUse {
+    Load,     // a set to open: a card-set file or a file of another program
+    Save,     // where the set is saved, as a card-set file
+    AppendTo, // the card-set file the cards are added to
+};
+
+// Asks for a file in the file dialog whose settings `dialog` keeps: the filter of the
+// files that can be opened as a set (Load), or "Card Sets (*.crd)|*.crd|All Files (*.*)|*.*";
+// the default extension "crd" and the title given (empty: the desktop's own). Load and
+// AppendTo take only a file that exists. Save and AppendTo, after a set was opened from
+// another program's file, propose the same name with ".crd", so that the dialog does
+// not offer that file to be overwritten. Returns the chosen full path, or the empty text
+// after Cancel.
+QString chooseCardSetFile(DialogMemory& dialog, QWidget* parent, CardSetFileUse use,
                           const QString& title = QString());

@@ -1,12 +1,51 @@
 #include "viewer/carddisplay.h"
 
+#include "viewer/carddisplayaccessible.h"
+#include "viewer/viewertexts.h"
+
+#include <QAccessible>
 #include <QPainter>
 #include <QTextOption>
 
+namespace {
+
+QAccessibleInterface* accessibleCardDisplay(const QString& className, QObject* object) {
+    if (className == QLatin1String(CardDisplay::staticMetaObject.className()))
+        return new CardDisplayAccessible(static_cast<CardDisplay*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 CardDisplay::CardDisplay(QWidget* parent)
     : QLabel(parent) {
+    // Qt keeps one list of factories; adding the same one again changes nothing.
+    QAccessible::installFactory(accessibleCardDisplay);
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
+    setAccessibleName(QStringLiteral("Card text"));
+}
+
+void CardDisplay::showCardText(const QString& text) {
+    const QString oldText = m_cardText;
+    m_cardText = text;
+    setText(cardDisplayText(text));
+    announce(oldText);
+}
+
+void CardDisplay::clearCardText() {
+    const QString oldText = m_cardText;
+    m_cardText.clear();
+    clear();
+    announce(oldText);
+}
+
+void CardDisplay::announce(const QString& oldText) {
+    // A label with a name of its own tells no change of its text, so the display tells
+    // it: every card shown, also one that reads like the card before, since the user
+    // asked for it.
+    QAccessibleTextUpdateEvent event(this, 0, oldText, m_cardText);
+    QAccessible::updateAccessibility(&event);
 }
 
 void CardDisplay::paintEvent(QPaintEvent* /*event*/) {

@@ -134,14 +134,14 @@ void ViewerWindow::displayCard() {
 
     if (!m_order.hasCard()) {
         // A set without cards: an empty display, and nothing to step to.
-        m_cardDisplay->clear();
+        m_cardDisplay->clearCardText();
         m_cardNumberLabel->clear();
         m_faceLabel->clear();
         return;
     }
     const QString text = m_app.cards[state.card].trimmedText(state.face);
     const QString title = m_app.cards.header().trimmedText(state.face);
-    m_cardDisplay->setText(cardDisplayText(text));
+    m_cardDisplay->showCardText(text);
     m_cardNumberLabel->setText(QStringLiteral("Card Number: ") + QString::number(state.card));
     m_faceLabel->setText(title + QStringLiteral(" face"));
 }
@@ -187,7 +187,7 @@ void ViewerWindow::flipClicked() {
 }
 
 void ViewerWindow::loadSet() {
-    const QString path = chooseCardSetFile(m_fileDialog, this, FileDialogRequest::Kind::Open);
+    const QString path = chooseCardSetFile(m_fileDialog, this, CardSetFileUse::Load);
     if (!path.isEmpty())
         loadCardSet(m_app.platform, this, m_app.cards, path);
     startOver();

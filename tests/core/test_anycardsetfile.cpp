@@ -58,6 +58,8 @@ private slots:
     void oversizedFilesAreRefused();
     void aFileOfTheLargestSizeIsRead();
     void filterOffersEveryReaderBetweenCardSetsAndAllFiles();
+    void setsFromOtherProgramsAreSavedAsCardSetFiles_data();
+    void setsFromOtherProgramsAreSavedAsCardSetFiles();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -347,6 +349,32 @@ void TestAnyCardSetFile::filterOffersEveryReaderBetweenCardSetsAndAllFiles() {
             extensions << pattern.mid(2);
     }
     QCOMPARE(extensions, (QStringList{"crd", "txt", "tsv", "csv", "kvtml", "*"}));
+}
+
+void TestAnyCardSetFile::setsFromOtherProgramsAreSavedAsCardSetFiles_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("saved"); // the name a set loaded from it is saved under
+    QTest::newRow("word list") << "/a/deck.txt"
+                               << "/a/deck.crd";
+    QTest::newRow("upper case") << "/a/DECK.TSV"
+                                << "/a/DECK.crd";
+    QTest::newRow("only the last extension") << "/a/deck.de.csv"
+                                             << "/a/deck.de.crd";
+    QTest::newRow("vocabulary") << "/a/words.kvtml"
+                                << "/a/words.crd";
+    QTest::newRow("card set") << "/a/deck.crd"
+                              << "/a/deck.crd";
+    QTest::newRow("other extension") << "/a/deck.dat"
+                                     << "/a/deck.dat";
+    QTest::newRow("folder with an extension") << "/a/lists.txt/deck"
+                                              << "/a/lists.txt/deck";
+}
+
+void TestAnyCardSetFile::setsFromOtherProgramsAreSavedAsCardSetFiles() {
+    QFETCH(QString, name);
+    QFETCH(QString, saved);
+    QCOMPARE(cardSetFileName(name), saved);
+    QCOMPARE(isImportedFileName(name), saved != name);
 }
 
 QTEST_GUILESS_MAIN(TestAnyCardSetFile)

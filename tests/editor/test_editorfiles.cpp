@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,6 +34,22 @@ QStringList loaded(const CardSet& set) {
     for (int i = 1; i <= set.count(); ++i)
         result << set[i].trimmedFront() + QLatin1Char('/') + set[i].trimmedBack();
     return result;
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The word lists and vocabulary files the reader tests load.
+QString importFixture(const QString& name) {
+    return QFINDTESTDATA(QStringLiteral("../core/import/") + name);
 }
 
 const QStringList GermanFile = {"Deutsch", "Englisch", "Hund", "dog", "Katze", "cat"};
@@ -68,6 +85,12 @@ private slots:
     void failedSaveWhenLeavingAsksAgain_data();
     void failedSaveWhenLeavingAsksAgain();
     void setFont();
+    void openLoadsFilesOfOtherPrograms_data();
+    void openLoadsFilesOfOtherPrograms();
+    void savingAfterOpeningAnotherProgramsFileProposesACardSetFile_data();
+    void savingAfterOpeningAnotherProgramsFileProposesACardSetFile();
+    void noCardSetIsWrittenUnderAnotherProgramsName_data();
+    void noCardSetIsWrittenUnderAnotherProgramsName();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -93,7 +116,10 @@ void TestEditorFiles::openLoadsTheChosenFile() {
     const FileDialogRequest& request = f.platform.asked.constLast().file;
     QCOMPARE(request.kind, FileDialogRequest::Kind::Open);
     QCOMPARE(request.title, QStringLiteral("Load Set"));
-    QCOMPARE(request.filter, QStringLiteral("Card Sets (*.crd)|*.crd|All Files (*.*)|*.*"));
+    QCOMPARE(request.filter,
+             QStringLiteral("Card Sets (*.crd)|*.crd|Tab-Separated Text (*.txt *.tsv)|*.txt;*.tsv|"
+                            "Comma-Separated Values (*.csv)|*.csv|"
+                            "KDE Vocabulary Files (*.kvtml)|*.kvtml|All Files (*.*)|*.*"));
     QCOMPARE(request.defaultExtension, QStringLiteral("crd"));
     QVERIFY(request.fileMustExist);
     QCOMPARE(request.fileName, QString());
@@ -573,6 +599,185 @@ void TestEditorFiles::setFont() {
     f.trigger("mnuFont");
     QCOMPARE(f.settings().cardFont, QStringLiteral("DejaVu Serif"));
     QCOMPARE(f.label("lblFont")->text(), QStringLiteral("Font:  DejaVu Serif"));
+}
+
+void TestEditorFiles::openLoadsFilesOfOtherPrograms_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("shown"); // the titles, then card 1, then the card count
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("Anki notes") << "anki-notes.txt"
+                                << QStringList{"Front", "Back", "der Hund", "the dog", "6"} << ""
+                                << "";
+    QTest::newRow("quoted fields")
+        << "quoted-fields.tsv" << QStringList{"English", "Deutsch", "dog", "der Hund", "4"} << ""
+        << "";
+    QTest::newRow("semicolons") << "semicolon.csv"
+                                << QStringList{"Front", "Back", "Hund", "dog", "5"}
+                                << "1 line held no card text and was skipped."
+                                << "";
+    QTest::newRow("commas") << "words.csv" << QStringList{"Front", "Back", "dog", "Hund", "5"} << ""
+                            << "";
+    QTest::newRow("Windows-1252") << "windows-1252.tsv"
+                                  << QStringList{"Front", "Back", "café", "Café", "4"} << ""
+                                  << "";
+    QTest::newRow("UTF-16") << "unicode-text.txt"
+                            << QStringList{"Front", "Back", "dog", "Hund", "3"} << ""
+                            << "";
+    QTest::newRow("250 lines") << "250-cards.txt"
+                               << QStringList{"Front", "Back", "front 1", "back 1", "200"}
+                               << "Kept the first 200 of the 250 cards: a set holds at most 200."
+                               << "";
+    QTest::newRow("vocabulary 1") << "vocabulary-v1.kvtml"
+                                  << QStringList{"English", "German", "dog", "der Hund", "4"} << ""
+                                  << "";
+    QTest::newRow("vocabulary 2") << "vocabulary-v2.kvtml"
+                                  << QStringList{"English", "Français", "the house", "la maison",
+                                                 "4"}
+                                  << "1 entry held no card text and was skipped."
+                                  << "";
+    const QStringList unchanged{"Fronts", "Backs", "front 1", "back 1", "3"};
+    QTest::newRow("not well-formed")
+        << "not-well-formed.kvtml" << unchanged << ""
+        << "It is not a well-formed vocabulary file. Line 11: Opening and ending tag mismatch.";
+    QTest::newRow("entities") << "entity-declarations.kvtml" << unchanged << ""
+                              << "It declares entities of its own, which vocabulary files never "
+                                 "do, so it was not read.";
+}
+
+// Each file loads through the editor's Open Set as the window shows it; what did not fit
+// is told once, and a file that is refused leaves the set as it was.
+void TestEditorFiles::openLoadsFilesOfOtherPrograms() {
+    QFETCH(QString, file);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, notice);
+    QFETCH(QString, error);
+    const QString fixture = importFixture(file);
+    QVERIFY2(!fixture.isEmpty(), qPrintable(file));
+
+    EditorFixture f(3);
+    QVERIFY(f.open());
+    f.platform.asked.clear();
+    f.platform.answerFile(fixture);
+    if (!notice.isEmpty() || !error.isEmpty())
+        f.platform.answerMessage(MessageAnswer::Ok);
+    f.trigger("mnuLoad");
+
+    QCOMPARE(f.platform.unansweredCount(), 0);
+    const QString name = QDir::toNativeSeparators(fixture);
+    if (!notice.isEmpty()) {
+        QCOMPARE(f.platform.asked.size(), 2);
+        const ScriptedPlatform::Question& told = f.platform.asked.constLast();
+        QCOMPARE(told.text,
+                 QStringLiteral("Not all of %1 fit into a card set.\n\n%2").arg(name, notice));
+        QCOMPARE(told.icon, MessageIcon::Information);
+    } else if (!error.isEmpty()) {
+        QCOMPARE(f.platform.asked.size(), 2);
+        QCOMPARE(f.platform.asked.constLast().text,
+                 QStringLiteral("The card set could not be loaded from %1\n\n%2").arg(name, error));
+    } else {
+        QCOMPARE(f.platform.asked.size(), 1); // the dialog alone
+    }
+    QCOMPARE((QStringList{f.box("Text3")->text(), f.box("Text4")->text(), f.box("Text1")->text(),
+                          f.box("Text2")->text(), QString::number(f.cards().count())}),
+             shown);
+    QCOMPARE(f.label("lblTotCards")->text(),
+             QStringLiteral("Total Cards in this Set: ") + shown.constLast());
+    QCOMPARE(f.editor()->changesMade(), false);
+}
+
+void TestEditorFiles::savingAfterOpeningAnotherProgramsFileProposesACardSetFile_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("append"); // Append Set to File, else Save Set As
+    for (const char* file : {"deck.txt", "deck.TSV", "deck.csv", "deck.kvtml"}) {
+        QTest::addRow("save, %s", file) << QString::fromLatin1(file) << false;
+        QTest::addRow("append, %s", file) << QString::fromLatin1(file) << true;
+    }
+}
+
+// The dialogs keep the name last chosen: after opening another program's file, saving
+// must not offer that file to be replaced by a card-set file.
+void TestEditorFiles::savingAfterOpeningAnotherProgramsFileProposesACardSetFile() {
+    QFETCH(QString, file);
+    QFETCH(bool, append);
+    const QString imported = m_dir->filePath(file);
+    QByteArray bytes = "Hund\tdog\nKatze\tcat\n";
+    if (file.endsWith(QLatin1String(".csv")))
+        bytes.replace('\t', ',');
+    if (file.endsWith(QLatin1String(".kvtml")))
+        bytes = "<kvtml><e><o>Hund</o><t>dog</t></e><e><o>Katze</o><t>cat</t></e></kvtml>";
+    writeBytes(imported, bytes);
+    const QString proposed = m_dir->filePath(QStringLiteral("deck.crd"));
+    if (append)
+        writeLines(proposed, GermanFile);
+
+    EditorFixture f(1);
+    QVERIFY(f.open());
+    f.platform.answerFile(imported);
+    f.trigger("mnuLoad");
+    QCOMPARE(f.cards().count(), 2);
+    f.platform.answerFile(proposed);
+    f.trigger(append ? "mnuAppend" : "mnuSave");
+
+    QCOMPARE(f.platform.unansweredCount(), 0);
+    QCOMPARE(f.platform.asked.constLast().file.fileName, proposed);
+    QCOMPARE(readBytes(imported), bytes);
+    const QStringList cards{"Hund/dog", "Katze/cat"};
+    const QStringList before = append ? QStringList{"Deutsch/Englisch", "Hund/dog", "Katze/cat"}
+                                      : QStringList{"Front/Back"};
+    QCOMPARE(loaded(proposed), before + cards);
+}
+
+void TestEditorFiles::noCardSetIsWrittenUnderAnotherProgramsName_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<bool>("append");
+    QTest::addColumn<QString>("message");
+    const QString saveRefused =
+        "The card set could not be saved to %1\n\nA file ending in .%2 is read as another "
+        "program's word list or vocabulary file, not as a card set. Save the set under a name "
+        "ending in .crd.";
+    const QString appendRefused =
+        "The cards could not be appended to %1\n\nIt is another program's word list or "
+        "vocabulary file, not a card-set file: cards are appended only to a card-set file.";
+    QTest::newRow("save as a new .csv") << "new.csv" << false << false << saveRefused;
+    QTest::newRow("save over a .txt") << "list.txt" << true << false << saveRefused;
+    QTest::newRow("save over a .Kvtml") << "words.Kvtml" << true << false << saveRefused;
+    QTest::newRow("append to a .tsv") << "list.tsv" << true << true << appendRefused;
+    QTest::newRow("append to a .kvtml") << "words.kvtml" << true << true << appendRefused;
+}
+
+// Typed or picked by hand, such a name is refused: the set would not load from it again,
+// and appended records would ruin the other program's file.
+void TestEditorFiles::noCardSetIsWrittenUnderAnotherProgramsName() {
+    QFETCH(QString, file);
+    QFETCH(bool, exists);
+    QFETCH(bool, append);
+    QFETCH(QString, message);
+    const QString target = m_dir->filePath(file);
+    const QByteArray bytes = "keep\tme\n";
+    if (exists)
+        writeBytes(target, bytes);
+
+    EditorFixture f(2);
+    QVERIFY(f.open());
+    f.box("Text1")->setFocus();
+    f.type(QStringLiteral("!"));
+    if (append)
+        f.platform.answerMessage(MessageAnswer::No); // "Changes Made": not saved first
+    f.platform.answerFile(target);
+    f.platform.answerMessage(MessageAnswer::Ok);
+    f.trigger(append ? "mnuAppend" : "mnuSave");
+
+    QCOMPARE(f.platform.unansweredCount(), 0);
+    QCOMPARE(f.platform.asked.constLast().text,
+             message.arg(QDir::toNativeSeparators(target), QFileInfo(file).suffix()));
+    QCOMPARE(QFileInfo::exists(target), exists);
+    if (exists)
+        QCOMPARE(readBytes(target), bytes);
+    // Nothing was saved: the change still counts.
+    QCOMPARE(f.editor()->changesMade(), true);
+    QCOMPARE(f.cards()[1].trimmedFront(), QStringLiteral("front 1!"));
 }
 
 QTEST_MAIN(TestEditorFiles)

@@ -39,7 +39,7 @@ void TestTypingLimit::lineBreaksBecomeBlanks_data() {
 void TestTypingLimit::lineBreaksBecomeBlanks() {
     QFETCH(QString, text);
     QFETCH(QString, line);
-    QCOMPARE(singleLineText(text), line);
+    QCOMPARE(fittedInput(text, 1000), line);
 }
 
 QTEST_GUILESS_MAIN(TestTypingLimit)

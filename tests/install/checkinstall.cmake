@@ -63,12 +63,14 @@ endif()
 file(READ ${usr}/share/mime/packages/${DESKTOP_ID}.xml mime)
 string(REGEX MATCHALL "<mime-type type=\"[^\"]+\"" declared "${mime}")
 list(TRANSFORM declared REPLACE "<mime-type type=\"([^\"]+)\"" "\\1")
-if(NOT declared STREQUAL MIME_TYPE)
-    message(FATAL_ERROR "the MIME file declares [${declared}], not ${MIME_TYPE}")
+if(NOT declared STREQUAL "${MIME_TYPE};${VOCABULARY_MIME_TYPE}")
+    message(FATAL_ERROR
+        "the MIME file declares [${declared}], not ${MIME_TYPE} and ${VOCABULARY_MIME_TYPE}")
 endif()
 entry_value(MimeType opened)
-if(NOT opened STREQUAL "${MIME_TYPE}|")
-    message(FATAL_ERROR "MimeType=${opened} is not the declared type ${MIME_TYPE} alone")
+string(REPLACE ";" "|" wanted "${OPENED_MIME_TYPES}|")
+if(NOT opened STREQUAL wanted)
+    message(FATAL_ERROR "MimeType=${opened} is not the types the program opens, ${wanted}")
 endif()
 
 # The metainfo: what it launches, provides and shows.

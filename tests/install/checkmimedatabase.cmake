@@ -1,6 +1,7 @@
 # Builds the desktop's MIME and application caches from the installed files alone, the
 # way the system's triggers do after installing: a "*.crd" file is then a card set,
-# read as text where no program knows card sets, and opened by the program.
+# read as text where no program knows card sets, a "*.kvtml" file a vocabulary file, and
+# the program opens both and the word lists.
 cmake_minimum_required(VERSION 3.25)
 include(${EXPECTED})
 
@@ -20,15 +21,21 @@ run(update-mime-database ${WORK}/share/mime)
 run(update-desktop-database ${WORK}/share/applications)
 
 file(STRINGS ${WORK}/share/mime/globs2 globs REGEX "^[0-9]+:")
-if(NOT globs MATCHES "^[0-9]+:${MIME_TYPE}:\\*\\.crd$")
-    message(FATAL_ERROR "\"*.crd\" is not the only pattern of ${MIME_TYPE}: [${globs}]")
+list(TRANSFORM globs REPLACE "^[0-9]+:" "")
+list(SORT globs)
+if(NOT globs STREQUAL "${VOCABULARY_MIME_TYPE}:*.kvtml;${MIME_TYPE}:*.crd")
+    message(FATAL_ERROR "\"*.crd\" and \"*.kvtml\" are not the only patterns of "
+        "${MIME_TYPE} and ${VOCABULARY_MIME_TYPE}: [${globs}]")
 endif()
 file(STRINGS ${WORK}/share/mime/subclasses parents)
-if(NOT parents STREQUAL "${MIME_TYPE} text/plain")
-    message(FATAL_ERROR "${MIME_TYPE} is not text: [${parents}]")
+list(SORT parents)
+if(NOT parents STREQUAL "${VOCABULARY_MIME_TYPE} application/xml;${MIME_TYPE} text/plain")
+    message(FATAL_ERROR "${MIME_TYPE} is not text, or ${VOCABULARY_MIME_TYPE} not XML: [${parents}]")
 endif()
 # file(STRINGS) keeps the list's ";" as "\;".
-file(STRINGS ${WORK}/share/applications/mimeinfo.cache openers REGEX "^${MIME_TYPE}=")
-if(NOT openers STREQUAL "${MIME_TYPE}=${DESKTOP_ID}.desktop\\;")
-    message(FATAL_ERROR "card sets are not opened by ${DESKTOP_ID}: [${openers}]")
-endif()
+foreach(type IN LISTS OPENED_MIME_TYPES)
+    file(STRINGS ${WORK}/share/applications/mimeinfo.cache openers REGEX "^${type}=")
+    if(NOT openers STREQUAL "${type}=${DESKTOP_ID}.desktop\\;")
+        message(FATAL_ERROR "${type} is not opened by ${DESKTOP_ID}: [${openers}]")
+    endif()
+endforeach()

@@ -241,7 +241,11 @@ void TestPrintWindow::loadSetReplacesTheSetAndCaptions() {
         QCOMPARE(program.platform.asked.size(), 1);
         const FileDialogRequest request = program.platform.asked.constFirst().file;
         QCOMPARE(request.kind, FileDialogRequest::Kind::Open);
-        QCOMPARE(request.filter, QStringLiteral("Card Sets (*.crd)|*.crd|All Files (*.*)|*.*"));
+        QCOMPARE(
+            request.filter,
+            QStringLiteral("Card Sets (*.crd)|*.crd|Tab-Separated Text (*.txt *.tsv)|*.txt;*.tsv|"
+                           "Comma-Separated Values (*.csv)|*.csv|"
+                           "KDE Vocabulary Files (*.kvtml)|*.kvtml|All Files (*.*)|*.*"));
         QCOMPARE(request.defaultExtension, QStringLiteral("crd"));
         QVERIFY(request.fileMustExist);
         QCOMPARE(request.title, QString());

@@ -431,7 +431,10 @@ void TestViewerWindow::loadSetReplacesTheSetAndStartsOver() {
     QCOMPARE(program.platform.asked.first().parent, viewer);
     QCOMPARE(request.kind, FileDialogRequest::Kind::Open);
     QCOMPARE(request.title, QString());
-    QCOMPARE(request.filter, QStringLiteral("Card Sets (*.crd)|*.crd|All Files (*.*)|*.*"));
+    QCOMPARE(request.filter,
+             QStringLiteral("Card Sets (*.crd)|*.crd|Tab-Separated Text (*.txt *.tsv)|*.txt;*.tsv|"
+                            "Comma-Separated Values (*.csv)|*.csv|"
+                            "KDE Vocabulary Files (*.kvtml)|*.kvtml|All Files (*.*)|*.*"));
     QCOMPARE(request.defaultExtension, QStringLiteral("crd"));
     QVERIFY(request.fileMustExist);
 

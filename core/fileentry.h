@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QFileInfo>
+#include <QString>
+
+#include <optional>
+
+// Why the entry at a path is no file a set can be read from or written to, told from the
+// entry alone without opening it: opening a pipe waits for a writer, a device such as
+// /dev/zero never ends, and replacing a device or a folder by a renamed temporary file
+// would be far worse than failing. Nothing for an ordinary file or a name not yet taken.
+std::optional<QString> notAFile(const QFileInfo& entry);

@@ -1,0 +1,8 @@
+// Tab-separated word lists, as Anki exports notes: any file must load without a crash, a hang or
+// runaway memory, as a set the windows can show; a file that is refused leaves the set alone.
+#include "fuzz/fuzzing.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Fuzzing::loadAsSet(QStringLiteral("list.txt"), Fuzzing::bytes(data, size));
+    return 0;
+}

@@ -1,0 +1,41 @@
+#include "screenreader.h"
+
+#include <QAccessibleBridge>
+#include <QAccessibleBridgePlugin>
+#include <QtPlugin>
+
+namespace ScreenReader {
+
+QList<HeardEvent>& heard() {
+    static QList<HeardEvent> events;
+    return events;
+}
+
+} // namespace ScreenReader
+
+namespace {
+
+class ListeningBridge : public QAccessibleBridge {
+public:
+    void setRootObject(QAccessibleInterface* /*root*/) override {}
+    void notifyAccessibilityUpdate(QAccessibleEvent* event) override {
+        QString text;
+        if (event->type() == QAccessible::TextUpdated)
+            text = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+        ScreenReader::heard().append({event->type(), event->object(), text});
+    }
+};
+
+} // namespace
+
+// Built into the test program as a static plugin, which Qt loads like an installed one.
+class ListeningBridgePlugin : public QAccessibleBridgePlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QAccessibleBridgeFactoryInterface_iid FILE "screenreader.json")
+public:
+    QAccessibleBridge* create(const QString& /*key*/) override { return new ListeningBridge; }
+};
+
+Q_IMPORT_PLUGIN(ListeningBridgePlugin)
+
+#include "screenreader.moc"

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QAccessible>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+// What a screen reader is told while a test runs. Qt hands every accessibility event to
+// the bridges it has loaded, whether or not a screen reader is running; this test
+// program builds one in (see screenreader.cpp) that keeps what it hears here.
+struct HeardEvent {
+    QAccessible::Event type;
+    QPointer<QObject> object;
+    QString text; // the new text of a text update
+};
+
+namespace ScreenReader {
+
+// Everything heard since the last clear(), in order.
+QList<HeardEvent>& heard();
+inline void clear() {
+    heard().clear();
+}
+
+} // namespace ScreenReader

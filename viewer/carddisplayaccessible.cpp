@@ -1,0 +1,76 @@
+#include "viewer/carddisplayaccessible.h"
+
+#include "viewer/carddisplay.h"
+
+#include <algorithm>
+
+CardDisplayAccessible::CardDisplayAccessible(CardDisplay* display)
+    : QAccessibleWidget(display, QAccessible::StaticText) {}
+
+QString CardDisplayAccessible::cardText() const {
+    return static_cast<const CardDisplay*>(widget())->cardText();
+}
+
+QString CardDisplayAccessible::text(QAccessible::Text kind) const {
+    if (kind == QAccessible::Value)
+        return cardText();
+    return QAccessibleWidget::text(kind);
+}
+
+void* CardDisplayAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+void CardDisplayAccessible::selection(int /*selectionIndex*/, int* startOffset,
+                                      int* endOffset) const {
+    *startOffset = 0;
+    *endOffset = 0;
+}
+
+int CardDisplayAccessible::selectionCount() const {
+    return 0;
+}
+
+void CardDisplayAccessible::addSelection(int /*startOffset*/, int /*endOffset*/) {}
+
+void CardDisplayAccessible::removeSelection(int /*selectionIndex*/) {}
+
+void CardDisplayAccessible::setSelection(int /*selectionIndex*/, int /*startOffset*/,
+                                         int /*endOffset*/) {}
+
+int CardDisplayAccessible::cursorPosition() const {
+    return 0;
+}
+
+void CardDisplayAccessible::setCursorPosition(int /*position*/) {}
+
+QString CardDisplayAccessible::text(int startOffset, int endOffset) const {
+    const QString all = cardText();
+    const qsizetype size = all.size();
+    const qsizetype start = std::clamp<qsizetype>(startOffset, 0, size);
+    const qsizetype end = endOffset < 0 ? size : std::clamp<qsizetype>(endOffset, start, size);
+    return all.mid(start, end - start);
+}
+
+int CardDisplayAccessible::characterCount() const {
+    return static_cast<int>(cardText().size());
+}
+
+QRect CardDisplayAccessible::characterRect(int /*offset*/) const {
+    return {}; // where the display wraps a character is its painter's
+}
+
+int CardDisplayAccessible::offsetAtPoint(const QPoint& /*point*/) const {
+    return -1;
+}
+
+void CardDisplayAccessible::scrollToSubstring(int /*startIndex*/, int /*endIndex*/) {}
+
+QString CardDisplayAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
+    // One run without attributes over the whole text.
+    *startOffset = offset < 0 || offset > characterCount() ? -1 : 0;
+    *endOffset = *startOffset < 0 ? -1 : characterCount();
+    return {};
+}
