@@ -33,7 +33,11 @@ class ListeningBridgePlugin : public QAccessibleBridgePlugin {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID QAccessibleBridgeFactoryInterface_iid FILE "screenreader.json")
 public:
-    QAccessibleBridge* create(const QString& /*key*/) override { return new ListeningBridge; }
+    // Qt keeps the bridges it loads for the whole run and never deletes them.
+    QAccessibleBridge* create(const QString& /*key*/) override {
+        static ListeningBridge bridge;
+        return &bridge;
+    }
 };
 
 Q_IMPORT_PLUGIN(ListeningBridgePlugin)
