@@ -4,6 +4,7 @@
 #include "core/cp1252codec.h"
 #include "core/textitemreader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -30,9 +31,11 @@ FileResult readImportedFile(const QString& path, QByteArray& bytes) {
     // a writer, and a device such as /dev/zero never ends.
     const QFileInfo info(path);
     if (info.isDir())
-        return FileResult::failure(QStringLiteral("It is a folder, not a file."));
+        return FileResult::failure(
+            QCoreApplication::translate("ImportedFile", "It is a folder, not a file."));
     if (info.exists() && !info.isFile())
-        return FileResult::failure(QStringLiteral("It is not an ordinary file."));
+        return FileResult::failure(
+            QCoreApplication::translate("ImportedFile", "It is not an ordinary file."));
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -53,8 +56,9 @@ FileResult readImportedFile(const QString& path, QByteArray& bytes) {
     }
     if (size > limit)
         return FileResult::failure(
-            QStringLiteral("The file is larger than %1 MB, far larger than a list of %2 "
-                           "cards can be, so it was not read.")
+            QCoreApplication::translate(
+                "ImportedFile", "The file is larger than %1 MB, far larger than a list of %2 "
+                                "cards can be, so it was not read.")
                 .arg(limit / (1024 * 1024))
                 .arg(MaxCards));
     read.truncate(size);
