@@ -3,29 +3,32 @@
 #include "core/cardsetfile.h"
 #include "platform/dialogmemory.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
 
-const QString MessageTitle = QStringLiteral("Mnemo Cards");
+QString messageTitle() {
+    return QCoreApplication::translate("CardSetCommands", "Mnemo Cards");
+}
 
-bool report(Platform& platform, QWidget* parent, const FileResult& result, const QString& what,
+// failure: the whole message, with the file for %1 and the reason for %2.
+bool report(Platform& platform, QWidget* parent, const FileResult& result, const QString& failure,
             const QString& path) {
     if (!result.ok) {
-        platform.messageBox(
-            parent,
-            QStringLiteral("%1 %2\n\n%3").arg(what, QDir::toNativeSeparators(path), result.error),
-            MessageTitle, MessageIcon::None, MessageButtons::Ok);
+        platform.messageBox(parent, failure.arg(QDir::toNativeSeparators(path), result.error),
+                            messageTitle(), MessageIcon::None, MessageButtons::Ok);
         return false;
     }
     if (result.quotesReplaced) {
-        platform.messageBox(
-            parent,
-            QStringLiteral("A card text that begins with a space or a double quote, or holds "
-                           "a comma, cannot keep its double quotes in a card-set file.\n"
-                           "Its double quotes were saved as \u201C and \u201D in %1.")
-                .arg(QDir::toNativeSeparators(path)),
-            MessageTitle, MessageIcon::None, MessageButtons::Ok);
+        platform.messageBox(parent,
+                            QCoreApplication::translate(
+                                "CardSetCommands",
+                                "A card text that begins with a space or a double quote, or holds "
+                                "a comma, cannot keep its double quotes in a card-set file.\n"
+                                "Its double quotes were saved as \u201C and \u201D in %1.")
+                                .arg(QDir::toNativeSeparators(path)),
+                            messageTitle(), MessageIcon::None, MessageButtons::Ok);
     }
     return true;
 }
@@ -34,24 +37,34 @@ bool report(Platform& platform, QWidget* parent, const FileResult& result, const
 
 bool loadCardSet(Platform& platform, QWidget* parent, CardSet& set, const QString& path) {
     return report(platform, parent, readCardSetFile(path, set),
-                  QStringLiteral("The card set could not be loaded from"), path);
+                  QCoreApplication::translate("CardSetCommands",
+                                              "The card set could not be loaded from %1\n\n%2"),
+                  path);
 }
 
 bool saveCardSet(Platform& platform, QWidget* parent, const CardSet& set, const QString& path) {
     return report(platform, parent, writeCardSetFile(path, set),
-                  QStringLiteral("The card set could not be saved to"), path);
+                  QCoreApplication::translate("CardSetCommands",
+                                              "The card set could not be saved to %1\n\n%2"),
+                  path);
 }
 
 bool appendCardsToFile(Platform& platform, QWidget* parent, const CardSet& set,
                        const QString& path) {
     return report(platform, parent, appendToCardSetFile(path, set),
-                  QStringLiteral("The cards could not be appended to"), path);
+                  QCoreApplication::translate("CardSetCommands",
+                                              "The cards could not be appended to %1\n\n%2"),
+                  path);
 }
 
 QString chooseCardSetFile(DialogMemory& dialog, QWidget* parent, FileDialogRequest::Kind kind,
                           const QString& title) {
     dialog.title = title;
-    dialog.filter = QStringLiteral("Card Sets (*.crd)|*.crd|All Files (*.*)|*.*");
+    // The descriptions are the user's words; the patterns are the program's.
+    dialog.filter = QCoreApplication::translate("CardSetCommands", "Card Sets (*.crd)") +
+                    QStringLiteral("|*.crd|") +
+                    QCoreApplication::translate("CardSetCommands", "All Files (*.*)") +
+                    QStringLiteral("|*.*");
     dialog.defaultExtension = QStringLiteral("crd");
     const bool open = kind == FileDialogRequest::Kind::Open;
     dialog.flags = open ? DialogMemory::FileMustExist : 0;
