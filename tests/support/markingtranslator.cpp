@@ -26,13 +26,15 @@ QString unmarkedPart(const QString& text) {
 void TranslationCheck::check(const QString& where, const QString& text) {
     if (text.isEmpty())
         return;
-    ++m_checked;
     const QString outside = unmarkedPart(text);
-    if (!outside.isEmpty()) {
-        m_missed << QStringLiteral("%1: \"%2\" (not translated: \"%3\")")
-                        .arg(where, QString(text).replace(QLatin1Char('\n'), QStringLiteral("\\n")),
-                             outside);
-    }
+    if (outside.isEmpty())
+        return;
+    // A text seen again at the same place is told once.
+    const QString missed =
+        QStringLiteral("%1: \"%2\" (not translated: \"%3\")")
+            .arg(where, QString(text).replace(QLatin1Char('\n'), QStringLiteral("\\n")), outside);
+    if (!m_missed.contains(missed))
+        m_missed << missed;
 }
 
 void TranslationCheck::checkFilter(const QString& where, const QString& filter) {

@@ -36,9 +36,7 @@ public:
     // One line per text missed: where, the text and its untranslated part.
     QString report() const { return m_missed.join(QLatin1Char('\n')); }
     bool passed() const { return m_missed.isEmpty(); }
-    int checkedCount() const { return m_checked; }
 
 private:
     QStringList m_missed;
-    int m_checked = 0;
 };
