@@ -1,7 +1,6 @@
 #include "core/anycardsetfile.h"
 #include "core/cardsetfile.h"
 #include "core/delimitedtextfile.h"
-#include "core/filereplacer.h"
 #include "core/importnotice.h"
 #include "core/settingsfile.h"
 #include "core/textitemreader.h"
@@ -10,6 +9,7 @@
 #include "tests/support/markingtranslator.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
