@@ -4,14 +4,21 @@
 #include "core/delimitedtextfile.h"
 #include "core/vocabularyfile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 QString openCardSetFilter() {
-    return QStringLiteral("Card Sets (*.crd)|*.crd|"
-                          "Tab-Separated Text (*.txt *.tsv)|*.txt;*.tsv|"
-                          "Comma-Separated Values (*.csv)|*.csv|"
-                          "KDE Vocabulary Files (*.kvtml)|*.kvtml|"
-                          "All Files (*.*)|*.*");
+    // The descriptions are the user's words; the patterns are the program's.
+    return QCoreApplication::translate("AnyCardSetFile", "Card Sets (*.crd)") +
+           QStringLiteral("|*.crd|") +
+           QCoreApplication::translate("AnyCardSetFile", "Tab-Separated Text (*.txt *.tsv)") +
+           QStringLiteral("|*.txt;*.tsv|") +
+           QCoreApplication::translate("AnyCardSetFile", "Comma-Separated Values (*.csv)") +
+           QStringLiteral("|*.csv|") +
+           QCoreApplication::translate("AnyCardSetFile", "KDE Vocabulary Files (*.kvtml)") +
+           QStringLiteral("|*.kvtml|") +
+           QCoreApplication::translate("AnyCardSetFile", "All Files (*.*)") +
+           QStringLiteral("|*.*");
 }
 
 namespace {

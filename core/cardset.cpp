@@ -2,6 +2,8 @@
 
 #include "core/codepoints.h"
 
+#include <QCoreApplication>
+
 QString storedText(const QString& text) {
     QString stored = CodePoints::cut(text, CardTextLength);
     // A text can only end in the first half of a pair where something cut it there.
@@ -19,9 +21,11 @@ QString withoutTrailingSpaces(const QString& text) {
 }
 
 void newCardSet(CardSet& set) {
-    set.header().setFront(QStringLiteral("English"));
-    set.header().setBack(QStringLiteral("English"));
-    set[1].setFront(QStringLiteral("Load a set of mnemo cards or enter text."));
-    set[1].setBack(QStringLiteral("There is a limit of 200 cards per set."));
+    set.header().setFront(QCoreApplication::translate("CardSet", "English"));
+    set.header().setBack(QCoreApplication::translate("CardSet", "English"));
+    set[1].setFront(
+        QCoreApplication::translate("CardSet", "Load a set of mnemo cards or enter text."));
+    set[1].setBack(
+        QCoreApplication::translate("CardSet", "There is a limit of 200 cards per set."));
     set.setCount(1);
 }

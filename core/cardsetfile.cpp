@@ -4,6 +4,7 @@
 #include "core/fileentry.h"
 #include "core/filereplacer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -93,8 +94,9 @@ FileResult readForAppending(FileOperations& files, const QString& path, QByteArr
         return FileResult::success();
     if (error == 0 && status.size > LargestAppendTarget)
         return FileResult::failure(
-            QStringLiteral("The file is larger than %1 MB, far larger than a card set, so "
-                           "nothing was appended.")
+            QCoreApplication::translate(
+                "CardSetFile", "The file is larger than %1 MB, far larger than a card set, so "
+                               "nothing was appended.")
                 .arg(LargestAppendTarget / (1024 * 1024)));
     int handle = -1;
     if (error == 0)
@@ -104,7 +106,8 @@ FileResult readForAppending(FileOperations& files, const QString& path, QByteArr
         files.close(handle); // the bytes are read; closing cannot change them
     }
     if (error != 0)
-        return FileResult::systemFailure(QStringLiteral("The file could not be read"), error);
+        return FileResult::systemFailure(
+            QCoreApplication::translate("CardSetFile", "The file could not be read"), error);
     return FileResult::success();
 }
 
@@ -149,11 +152,13 @@ FileResult readCardSetFile(const QString& path, CardSet& set) {
         return FileResult::failure(reader.errorString());
     if (reader.cutShort())
         return FileResult::failure(
-            QStringLiteral("It is not a card set: it is far larger than a set of %1 cards "
-                           "can be.")
+            QCoreApplication::translate(
+                "CardSetFile", "It is not a card set: it is far larger than a set of %1 cards "
+                               "can be.")
                 .arg(MaxCards));
     if (records == 0)
-        return FileResult::failure(QStringLiteral("The file holds no cards."));
+        return FileResult::failure(
+            QCoreApplication::translate("CardSetFile", "The file holds no cards."));
     if (records == 1) {
         // Titles only: give the set one blank card, so that no window sees an empty set.
         (*loaded)[1].setFront(QString());
@@ -205,8 +210,8 @@ FileResult appendToCardSetFile(const QString& path, const CardSet& set, FileOper
     } else if (Cp1252::canEncode(text)) {
         bytes = Cp1252::encode(text);
     } else {
-        return FileResult::failure(
-            QStringLiteral("The cards hold characters that this file's character set "
+        return FileResult::failure(QCoreApplication::translate(
+            "CardSetFile", "The cards hold characters that this file's character set "
                            "(Windows-1252) cannot store, so nothing was appended. Save the "
                            "set to a file of its own instead."));
     }

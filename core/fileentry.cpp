@@ -1,9 +1,11 @@
 #include "core/fileentry.h"
 
+#include <QCoreApplication>
+
 std::optional<QString> notAFile(const QFileInfo& entry) {
     if (entry.isDir())
-        return QStringLiteral("It is a folder, not a file.");
+        return QCoreApplication::translate("FileEntry", "It is a folder, not a file.");
     if (entry.exists() && !entry.isFile())
-        return QStringLiteral("It is not an ordinary file.");
+        return QCoreApplication::translate("FileEntry", "It is not an ordinary file.");
     return std::nullopt;
 }

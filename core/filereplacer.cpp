@@ -32,12 +32,11 @@ FileResult FileReplacer::replace(const QString& path, const QByteArray& bytes) {
     const int error = m_files.status(path, m_old);
     m_existed = error != ENOENT; // as far as anyone can tell
     if (error != 0 && error != ENOENT)
-        return failed(QStringLiteral("The file could not be examined"), error, FileContent::Old);
+        return failed(tr("The file could not be examined"), error, FileContent::Old);
     if (m_existed && !m_old.ordinary)
-        return FileResult::failure(QStringLiteral("It is not an ordinary file."));
+        return FileResult::failure(tr("It is not an ordinary file."));
     if (m_existed && m_old.writeRefusal != 0)
-        return failed(QStringLiteral("The file may not be changed"), m_old.writeRefusal,
-                      FileContent::Old);
+        return failed(tr("The file may not be changed"), m_old.writeRefusal, FileContent::Old);
     return throughNewFile();
 }
 
@@ -48,8 +47,7 @@ FileResult FileReplacer::throughNewFile() {
     if ((error == EACCES || error == EPERM) && m_existed)
         return inPlace();
     if (error != 0)
-        return failed(QStringLiteral("A new file could not be made in its folder"), error,
-                      FileContent::Old);
+        return failed(tr("A new file could not be made in its folder"), error, FileContent::Old);
 
     auto discard = [&](const QString& step, int why, bool open) {
         if (open)
@@ -58,21 +56,19 @@ FileResult FileReplacer::throughNewFile() {
         return failed(step, why, FileContent::Old);
     };
     if (m_existed && (error = m_files.setPermissions(handle, m_old.permissions)) != 0)
-        return discard(QStringLiteral("The new file could not be given the old one's permissions"),
-                       error, true);
+        return discard(tr("The new file could not be given the old one's permissions"), error,
+                       true);
     if ((error = m_files.write(handle, 0, m_bytes)) != 0)
-        return discard(QStringLiteral("Writing to the disk failed"), error, true);
+        return discard(tr("Writing to the disk failed"), error, true);
     if ((error = m_files.syncData(handle)) != 0 && !syncUnsupported(error))
-        return discard(QStringLiteral("The disk did not confirm the write"), error, true);
+        return discard(tr("The disk did not confirm the write"), error, true);
     if ((error = m_files.close(handle)) != 0)
-        return discard(QStringLiteral("The disk did not confirm the write"), error, false);
+        return discard(tr("The disk did not confirm the write"), error, false);
     if ((error = m_files.rename(name, m_path)) != 0)
-        return discard(QStringLiteral("The new file could not take the old one's name"), error,
-                       false);
+        return discard(tr("The new file could not take the old one's name"), error, false);
     error = m_files.syncFolder(QFileInfo(m_path).absolutePath());
     if (error != 0 && !syncUnsupported(error))
-        return failed(QStringLiteral("The disk did not confirm the file's new name"), error,
-                      FileContent::New);
+        return failed(tr("The disk did not confirm the file's new name"), error, FileContent::New);
     return FileResult::success(FileContent::New);
 }
 
@@ -91,22 +87,21 @@ FileResult FileReplacer::inPlace() {
     int handle = -1;
     int error = m_files.openForWriting(m_path, handle);
     if (error != 0)
-        return failed(QStringLiteral("The file could not be opened for writing"), error,
-                      FileContent::Old);
+        return failed(tr("The file could not be opened for writing"), error, FileContent::Old);
     QByteArray oldBytes; // as far as the new ones reach: all that a change could overwrite
     if ((error = m_files.read(handle, 0, qMin(m_old.size, m_bytes.size()), oldBytes)) != 0) {
         m_files.close(handle);
-        return failed(QStringLiteral("The file could not be read"), error, FileContent::Old);
+        return failed(tr("The file could not be read"), error, FileContent::Old);
     }
     // Bytes that stay the same are not written again, so an append leaves the old ones be.
     qsizetype from = 0;
     while (from < oldBytes.size() && oldBytes[from] == m_bytes[from])
         ++from;
 
-    QString step = QStringLiteral("Writing to the disk failed");
+    QString step = tr("Writing to the disk failed");
     error = m_files.write(handle, from, QByteArrayView(m_bytes).sliced(from));
     if (error == 0 && m_old.size > m_bytes.size()) {
-        step = QStringLiteral("The file could not be cut to its new length");
+        step = tr("The file could not be cut to its new length");
         error = m_files.truncate(handle, m_bytes.size());
     }
     if (error != 0) {
@@ -116,12 +111,10 @@ FileResult FileReplacer::inPlace() {
     }
     if ((error = m_files.syncData(handle)) != 0 && !syncUnsupported(error)) {
         m_files.close(handle);
-        return failed(QStringLiteral("The disk did not confirm the write"), error,
-                      FileContent::New);
+        return failed(tr("The disk did not confirm the write"), error, FileContent::New);
     }
     if ((error = m_files.close(handle)) != 0)
-        return failed(QStringLiteral("The disk did not confirm the write"), error,
-                      FileContent::New);
+        return failed(tr("The disk did not confirm the write"), error, FileContent::New);
     return FileResult::success(FileContent::New);
 }
 

@@ -3,6 +3,8 @@
 #include "core/fileoperations.h"
 #include "core/fileresult.h"
 
+#include <QCoreApplication>
+
 // Gives a file new content so that a failure anywhere leaves its old content: the bytes
 // go to a new file in the same folder, which takes the old one's name only once the
 // disk has confirmed every byte, and the folder is then synced so that a power cut
@@ -12,6 +14,8 @@
 // in a shared folder), the file is changed in place: only the bytes from the first
 // difference on are written, and on failure the old ones are written back.
 class FileReplacer {
+    Q_DECLARE_TR_FUNCTIONS(FileReplacer)
+
 public:
     explicit FileReplacer(FileOperations& files);
 

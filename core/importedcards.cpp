@@ -19,8 +19,8 @@ QString titleText(const QString& text, const QString& fallback, int& cut) {
 } // namespace
 
 void ImportedCards::setTitles(const QString& front, const QString& back) {
-    m_frontTitle = titleText(front, QStringLiteral("Front"), m_counts.titlesCut);
-    m_backTitle = titleText(back, QStringLiteral("Back"), m_counts.titlesCut);
+    m_frontTitle = titleText(front, tr("Front"), m_counts.titlesCut);
+    m_backTitle = titleText(back, tr("Back"), m_counts.titlesCut);
 }
 
 QString ImportedCards::keptText(const QString& line) {
@@ -46,7 +46,7 @@ void ImportedCards::add(const QString& front, const QString& back) {
 
 LoadResult ImportedCards::putInto(CardSet& set) const {
     if (m_cards.isEmpty())
-        return FileResult::failure(QStringLiteral("The file holds no cards."));
+        return FileResult::failure(tr("The file holds no cards."));
     set.header().setFront(m_frontTitle);
     set.header().setBack(m_backTitle);
     for (qsizetype i = 0; i < m_cards.size(); ++i) {

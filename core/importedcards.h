@@ -4,6 +4,7 @@
 #include "core/importnotice.h"
 #include "core/loadresult.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -18,6 +19,8 @@ inline constexpr int ImportedTitleLength = 24;
 // for the notice. Every line break and tab in a text or title becomes one blank, as in
 // the editor's boxes.
 class ImportedCards {
+    Q_DECLARE_TR_FUNCTIONS(ImportedCards)
+
 public:
     explicit ImportedCards(ImportUnit unit)
         : m_unit(unit) {}
@@ -40,8 +43,8 @@ private:
     QString keptText(const QString& line);
 
     ImportUnit m_unit;
-    QString m_frontTitle = QStringLiteral("Front");
-    QString m_backTitle = QStringLiteral("Back");
+    QString m_frontTitle = tr("Front");
+    QString m_backTitle = tr("Back");
     QList<std::pair<QString, QString>> m_cards; // as a card reads them back
     ImportCounts m_counts;
     int m_emptyPending = 0;

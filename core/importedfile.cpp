@@ -5,6 +5,7 @@
 #include "core/fileentry.h"
 #include "core/textitemreader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -49,8 +50,9 @@ FileResult readImportedFile(const QString& path, QByteArray& bytes) {
     }
     if (size > limit)
         return FileResult::failure(
-            QStringLiteral("The file is larger than %1 MB, far larger than a list of %2 "
-                           "cards can be, so it was not read.")
+            QCoreApplication::translate(
+                "ImportedFile", "The file is larger than %1 MB, far larger than a list of %2 "
+                                "cards can be, so it was not read.")
                 .arg(limit / (1024 * 1024))
                 .arg(MaxCards));
     read.truncate(size);

@@ -3,30 +3,25 @@
 #include "core/cardset.h"
 #include "core/importedcards.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
 
-// "1 line" or "5 lines".
-QString quantity(int n, const QString& one, const QString& many) {
-    return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? one : many);
-}
-
-QString wasOrWere(int n) {
-    return n == 1 ? QStringLiteral("was") : QStringLiteral("were");
-}
-
-QString cutSentence(int n, const QString& one, const QString& many, int limit) {
-    return QStringLiteral("%1 %2 longer than %3 characters and %2 cut.")
-        .arg(quantity(n, one, many), wasOrWere(n))
-        .arg(limit);
+// Each sentence is whole in the singular and in the plural, so that a translation can
+// word both its own way; %1 is the count.
+QString countSentence(int n, const char* one, const char* many) {
+    return QCoreApplication::translate("ImportNotice", n == 1 ? one : many).arg(n);
 }
 
 QString skippedSentence(int n, ImportUnit unit) {
-    const QString what = unit == ImportUnit::Line
-                             ? quantity(n, QStringLiteral("line"), QStringLiteral("lines"))
-                             : quantity(n, QStringLiteral("entry"), QStringLiteral("entries"));
-    return QStringLiteral("%1 held no card text and %2 skipped.").arg(what, wasOrWere(n));
+    if (unit == ImportUnit::Line)
+        return countSentence(
+            n, QT_TRANSLATE_NOOP("ImportNotice", "%1 line held no card text and was skipped."),
+            QT_TRANSLATE_NOOP("ImportNotice", "%1 lines held no card text and were skipped."));
+    return countSentence(
+        n, QT_TRANSLATE_NOOP("ImportNotice", "%1 entry held no card text and was skipped."),
+        QT_TRANSLATE_NOOP("ImportNotice", "%1 entries held no card text and were skipped."));
 }
 
 } // namespace
@@ -34,15 +29,30 @@ QString skippedSentence(int n, ImportUnit unit) {
 QString importNotice(const ImportCounts& counts, ImportUnit unit) {
     QStringList sentences;
     if (counts.cards > MaxCards)
-        sentences << QStringLiteral("Kept the first %1 of the %2 cards: a set holds at most %1.")
+        sentences << QCoreApplication::translate(
+                         "ImportNotice",
+                         "Kept the first %1 of the %2 cards: a set holds at most %1.")
                          .arg(MaxCards)
                          .arg(counts.cards);
     if (counts.textsCut > 0)
-        sentences << cutSentence(counts.textsCut, QStringLiteral("card text"),
-                                 QStringLiteral("card texts"), CardTextLength);
+        sentences << countSentence(counts.textsCut,
+                                   QT_TRANSLATE_NOOP("ImportNotice",
+                                                     "%1 card text was longer than %2 characters "
+                                                     "and was cut."),
+                                   QT_TRANSLATE_NOOP("ImportNotice",
+                                                     "%1 card texts were longer than %2 characters "
+                                                     "and were cut."))
+                         .arg(CardTextLength);
     if (counts.titlesCut > 0)
-        sentences << cutSentence(counts.titlesCut, QStringLiteral("face title"),
-                                 QStringLiteral("face titles"), ImportedTitleLength);
+        sentences << countSentence(
+                         counts.titlesCut,
+                         QT_TRANSLATE_NOOP("ImportNotice",
+                                           "%1 face title was longer than %2 characters "
+                                           "and was cut."),
+                         QT_TRANSLATE_NOOP("ImportNotice",
+                                           "%1 face titles were longer than %2 characters "
+                                           "and were cut."))
+                         .arg(ImportedTitleLength);
     if (counts.emptySkipped > 0)
         sentences << skippedSentence(counts.emptySkipped, unit);
     return sentences.join(QLatin1Char('\n'));

@@ -2,6 +2,7 @@
 
 #include "core/textitemreader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,8 +53,9 @@ void readSettingsFile(const QString& path, Settings& settings) {
 FileResult writeSettingsFile(const QString& path, const Settings& settings, FileOperations& files) {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-        return FileResult::failure(QStringLiteral("The folder %1 could not be created.")
-                                       .arg(QDir::toNativeSeparators(folder)));
+        return FileResult::failure(
+            QCoreApplication::translate("SettingsFile", "The folder %1 could not be created.")
+                .arg(QDir::toNativeSeparators(folder)));
     const QStringList lines = {QString::number(numberOf(settings.cardOrder)),
                                QString::number(numberOf(settings.faceOrder)),
                                QString(),

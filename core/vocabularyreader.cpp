@@ -17,7 +17,7 @@ std::optional<QString> VocabularyReader::read() {
     while (!m_xml.atEnd())
         m_xml.readNext();
     if (m_xml.hasError())
-        return QStringLiteral("It is not a well-formed vocabulary file. Line %1: %2")
+        return tr("It is not a well-formed vocabulary file. Line %1: %2")
             .arg(m_xml.lineNumber())
             .arg(m_xml.errorString());
     if (m_languageNames.isEmpty())
@@ -32,15 +32,15 @@ bool VocabularyReader::readToRoot() {
     while (!m_xml.atEnd()) {
         m_xml.readNext();
         if (m_xml.tokenType() == QXmlStreamReader::DTD && !m_xml.entityDeclarations().isEmpty()) {
-            m_refusal = QStringLiteral("It declares entities of its own, which vocabulary "
-                                       "files never do, so it was not read.");
+            m_refusal = tr("It declares entities of its own, which vocabulary "
+                           "files never do, so it was not read.");
             return false;
         }
         if (m_xml.isStartElement()) {
             if (named(m_xml, u"kvtml"))
                 return true;
-            m_refusal = QStringLiteral("It is not a vocabulary file: its outermost element "
-                                       "is <%1>, not <kvtml>.")
+            m_refusal = tr("It is not a vocabulary file: its outermost element "
+                           "is <%1>, not <kvtml>.")
                             .arg(m_xml.name());
             return false;
         }

@@ -2,6 +2,7 @@
 
 #include "core/importedcards.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QXmlStreamReader>
@@ -21,6 +22,8 @@
 // The stream never expands an external entity; a document that declares entities of
 // its own is refused before any could be expanded.
 class VocabularyReader {
+    Q_DECLARE_TR_FUNCTIONS(VocabularyReader)
+
 public:
     explicit VocabularyReader(QXmlStreamReader& xml)
         : m_xml(xml) {}

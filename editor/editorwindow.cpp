@@ -25,7 +25,7 @@ EditorWindow::EditorWindow(AppContext& app, QWidget* startWindow)
     , m_startWindow(startWindow)
     , m_fileDialog(app.platform) {
     setObjectName(QStringLiteral("frmEdit"));
-    setWindowTitle(QStringLiteral("Edit Card Set"));
+    setWindowTitle(tr("Edit Card Set"));
     setWindowIcon(programIcon());
 
     buildMenus();
@@ -55,42 +55,37 @@ QAction* EditorWindow::addMenuItem(QMenu* menu, const char* name, const QString&
 }
 
 void EditorWindow::buildMenus() {
-    QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* fileMenu = menuBar()->addMenu(tr("&File"));
     fileMenu->setObjectName(QStringLiteral("mnuFile"));
     fileMenu->menuAction()->setObjectName(QStringLiteral("mnuFile"));
-    m_newSetItem = addMenuItem(fileMenu, "mnuNewSet", QStringLiteral("&New Set"),
-                               QKeySequence(Qt::CTRL | Qt::Key_N));
-    m_openItem = addMenuItem(fileMenu, "mnuLoad", QStringLiteral("&Open Set"),
-                             QKeySequence(Qt::CTRL | Qt::Key_L));
-    m_saveAsItem = addMenuItem(fileMenu, "mnuSave", QStringLiteral("Save Set &As..."),
-                               QKeySequence(Qt::CTRL | Qt::Key_A));
+    m_newSetItem =
+        addMenuItem(fileMenu, "mnuNewSet", tr("&New Set"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    m_openItem =
+        addMenuItem(fileMenu, "mnuLoad", tr("&Open Set"), QKeySequence(Qt::CTRL | Qt::Key_L));
+    m_saveAsItem =
+        addMenuItem(fileMenu, "mnuSave", tr("Save Set &As..."), QKeySequence(Qt::CTRL | Qt::Key_A));
     fileMenu->addSeparator()->setObjectName(QStringLiteral("mnuBar1"));
-    m_appendToFileItem = addMenuItem(fileMenu, "mnuAppend", QStringLiteral("App&end to File"),
+    m_appendToFileItem = addMenuItem(fileMenu, "mnuAppend", tr("App&end to File"),
                                      QKeySequence(Qt::CTRL | Qt::Key_E));
     fileMenu->addSeparator()->setObjectName(QStringLiteral("mnuBar2"));
-    m_quitItem = addMenuItem(fileMenu, "mnuQuit", QStringLiteral("&Quit"),
-                             QKeySequence(Qt::CTRL | Qt::Key_Q));
+    m_quitItem = addMenuItem(fileMenu, "mnuQuit", tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    m_fontItem = menuBar()->addAction(QStringLiteral("&Set Font"));
+    m_fontItem = menuBar()->addAction(tr("&Set Font"));
     m_fontItem->setObjectName(QStringLiteral("mnuFont"));
 
-    QMenu* cardMenu = menuBar()->addMenu(QStringLiteral("&Card"));
+    QMenu* cardMenu = menuBar()->addMenu(tr("&Card"));
     cardMenu->setObjectName(QStringLiteral("mnuCard"));
     cardMenu->menuAction()->setObjectName(QStringLiteral("mnuCard"));
-    m_firstItem =
-        addMenuItem(cardMenu, "mnuFirst", QStringLiteral("&First Card"), QKeySequence(Qt::Key_F1));
+    m_firstItem = addMenuItem(cardMenu, "mnuFirst", tr("&First Card"), QKeySequence(Qt::Key_F1));
     m_previousItem =
-        addMenuItem(cardMenu, "mnuPrevious", QStringLiteral("&Previous"), QKeySequence(Qt::Key_F2));
-    m_nextItem =
-        addMenuItem(cardMenu, "mnuNext", QStringLiteral("Ne&xt"), QKeySequence(Qt::Key_F3));
-    m_lastItem =
-        addMenuItem(cardMenu, "mnuLast", QStringLiteral("Las&t Card"), QKeySequence(Qt::Key_F4));
-    m_gotoItem = addMenuItem(cardMenu, "mnuGoto", QStringLiteral("&Goto"),
-                             QKeySequence(Qt::CTRL | Qt::Key_G));
+        addMenuItem(cardMenu, "mnuPrevious", tr("&Previous"), QKeySequence(Qt::Key_F2));
+    m_nextItem = addMenuItem(cardMenu, "mnuNext", tr("Ne&xt"), QKeySequence(Qt::Key_F3));
+    m_lastItem = addMenuItem(cardMenu, "mnuLast", tr("Las&t Card"), QKeySequence(Qt::Key_F4));
+    m_gotoItem = addMenuItem(cardMenu, "mnuGoto", tr("&Goto"), QKeySequence(Qt::CTRL | Qt::Key_G));
     cardMenu->addSeparator()->setObjectName(QStringLiteral("mnuBreak3"));
-    m_insertItem = addMenuItem(cardMenu, "mnuInsert", QStringLiteral("Insert Card"));
-    m_appendItem = addMenuItem(cardMenu, "mnuAdd", QStringLiteral("Add Card"));
-    m_deleteItem = addMenuItem(cardMenu, "mnuDelete", QStringLiteral("Delete Card"));
+    m_insertItem = addMenuItem(cardMenu, "mnuInsert", tr("Insert Card"));
+    m_appendItem = addMenuItem(cardMenu, "mnuAdd", tr("Add Card"));
+    m_deleteItem = addMenuItem(cardMenu, "mnuDelete", tr("Delete Card"));
 
     addHelpMenu(menuBar(), m_app.platform, this);
 
@@ -118,10 +113,8 @@ TextBox* EditorWindow::addTextBox(const char* name, int left, int top, int width
 void EditorWindow::buildControls() {
     m_fontLabel = addLabel("lblFont", QString(), 120, 120, 3252, 252);
     m_cardCountLabel = addLabel("lblTotCards", QString(), 120, 480, 3252, 252);
-    m_frontTitleLabel =
-        addLabel("Label3", QStringLiteral("Card Fronts are in:"), 120, 840, 1572, 252);
-    m_backTitleLabel =
-        addLabel("Label4", QStringLiteral("Card Backs are in:"), 120, 1200, 1572, 252);
+    m_frontTitleLabel = addLabel("Label3", tr("Card Fronts are in:"), 120, 840, 1572, 252);
+    m_backTitleLabel = addLabel("Label4", tr("Card Backs are in:"), 120, 1200, 1572, 252);
     m_frontTextLabel = addLabel("Label1", QString(), 120, 1800, 1692, 252);
     m_backTextLabel = addLabel("Label2", QString(), 120, 2280, 1692, 252);
 
@@ -130,27 +123,24 @@ void EditorWindow::buildControls() {
     m_frontText = addTextBox("Text1", 1800, 1800, 4452, 288, CardTextLength);
     m_backText = addTextBox("Text2", 1800, 2280, 4452, 288, CardTextLength);
 
-    m_firstButton = addButton("cmdBeginning", QStringLiteral("|<<"), 2280, 2640, 492, 372);
-    m_previousButton = addButton("cmdPrev", QStringLiteral("<"), 2880, 2640, 372, 372);
-    m_gotoButton = addButton("cmdGoto", QStringLiteral("Goto #"), 3360, 2640, 732, 372);
-    m_nextButton = addButton("cmdNext", QStringLiteral(">"), 4200, 2640, 372, 372);
-    m_lastButton = addButton("cmdEnd", QStringLiteral(">>|"), 4680, 2640, 492, 372);
-    m_appendButton =
-        addButton("cmdAdd", QStringLiteral("Append Blank Card"), 1320, 3120, 1932, 372);
-    m_deleteButton = addButton("cmdDelete", QStringLiteral("Del. Card"), 5040, 3120, 1092, 372);
-    m_appendToFileButton =
-        addButton("cmdAppend", QStringLiteral("Append Set to File"), 2880, 3600, 1692, 372);
-    m_newSetButton = addButton("cmdNewSet", QStringLiteral("New Set"), 1320, 3600, 1092, 372);
-    m_quitButton = addButton("cmdQuit", QStringLiteral("Quit"), 5040, 3600, 1092, 372);
-    m_insertButton =
-        addButton("cmdInsert", QStringLiteral("Ins. Blank Card"), 3360, 3120, 1572, 372);
+    m_firstButton = addButton("cmdBeginning", tr("|<<"), 2280, 2640, 492, 372);
+    m_previousButton = addButton("cmdPrev", tr("<"), 2880, 2640, 372, 372);
+    m_gotoButton = addButton("cmdGoto", tr("Goto #"), 3360, 2640, 732, 372);
+    m_nextButton = addButton("cmdNext", tr(">"), 4200, 2640, 372, 372);
+    m_lastButton = addButton("cmdEnd", tr(">>|"), 4680, 2640, 492, 372);
+    m_appendButton = addButton("cmdAdd", tr("Append Blank Card"), 1320, 3120, 1932, 372);
+    m_deleteButton = addButton("cmdDelete", tr("Del. Card"), 5040, 3120, 1092, 372);
+    m_appendToFileButton = addButton("cmdAppend", tr("Append Set to File"), 2880, 3600, 1692, 372);
+    m_newSetButton = addButton("cmdNewSet", tr("New Set"), 1320, 3600, 1092, 372);
+    m_quitButton = addButton("cmdQuit", tr("Quit"), 5040, 3600, 1092, 372);
+    m_insertButton = addButton("cmdInsert", tr("Ins. Blank Card"), 3360, 3120, 1572, 372);
 
     // The symbols say nothing to a screen reader: the buttons are named by their command
     // and show it, with the key of its menu item, as a tooltip.
-    nameAfterCommand(m_firstButton, QStringLiteral("First Card"), m_firstItem);
-    nameAfterCommand(m_previousButton, QStringLiteral("Previous Card"), m_previousItem);
-    nameAfterCommand(m_nextButton, QStringLiteral("Next Card"), m_nextItem);
-    nameAfterCommand(m_lastButton, QStringLiteral("Last Card"), m_lastItem);
+    nameAfterCommand(m_firstButton, tr("First Card"), m_firstItem);
+    nameAfterCommand(m_previousButton, tr("Previous Card"), m_previousItem);
+    nameAfterCommand(m_nextButton, tr("Next Card"), m_nextItem);
+    nameAfterCommand(m_lastButton, tr("Last Card"), m_lastItem);
 
     // Each text box is named by the label beside it.
     m_frontTitleLabel->setBuddy(m_frontTitle);
@@ -212,9 +202,9 @@ void EditorWindow::showCard() {
 void EditorWindow::showCard(const QList<QWidget*>& focusIfDisabled) {
     const CardSet& cards = m_app.cards;
     const int count = cards.count();
-    m_cardCountLabel->setText(QStringLiteral("Total Cards in this Set: %1").arg(count));
-    m_frontTextLabel->setText(QStringLiteral("Card %1 Front Text:").arg(m_currentCard));
-    m_backTextLabel->setText(QStringLiteral("Card %1 Back Text:").arg(m_currentCard));
+    m_cardCountLabel->setText(tr("Total Cards in this Set: %1").arg(count));
+    m_frontTextLabel->setText(tr("Card %1 Front Text:").arg(m_currentCard));
+    m_backTextLabel->setText(tr("Card %1 Back Text:").arg(m_currentCard));
     nameAfterLabel(m_frontText, m_frontTextLabel);
     nameAfterLabel(m_backText, m_backTextLabel);
     applyFont();
@@ -241,8 +231,8 @@ void EditorWindow::showCard(const QList<QWidget*>& focusIfDisabled) {
 void EditorWindow::nameAfterCommand(QPushButton* button, const QString& command,
                                     const QAction* item) {
     button->setAccessibleName(command);
-    button->setToolTip(QStringLiteral("%1 (%2)").arg(
-        command, item->shortcut().toString(QKeySequence::NativeText)));
+    button->setToolTip(tr("%1 (%2)", "command and its key")
+                           .arg(command, item->shortcut().toString(QKeySequence::NativeText)));
 }
 
 void EditorWindow::nameAfterLabel(TextBox* box, const QLabel* label) {
@@ -264,10 +254,10 @@ void EditorWindow::applyFont() {
     const QString face = withoutTrailingSpaces(m_app.settings.cardFont);
     if (face.isEmpty()) {
         // The face the desktop really gives, not an alias such as "Sans Serif".
-        m_fontLabel->setText(QStringLiteral("Font:  ") + QFontInfo(font()).family());
+        m_fontLabel->setText(tr("Font:  %1").arg(QFontInfo(font()).family()));
         return;
     }
-    m_fontLabel->setText(QStringLiteral("Font:  ") + face);
+    m_fontLabel->setText(tr("Font:  %1").arg(face));
     for (TextBox* box : {m_frontText, m_backText, m_frontTitle, m_backTitle}) {
         QFont boxFont = box->font();
         boxFont.setFamily(face);
@@ -310,10 +300,10 @@ void EditorWindow::lastCard() {
 
 void EditorWindow::gotoCard() {
     const int count = m_app.cards.count();
-    const QString prompt = QStringLiteral("Enter the card number you want to view.  "
-                                          "It must be a number between 1 and %1.")
+    const QString prompt = tr("Enter the card number you want to view.  "
+                              "It must be a number between 1 and %1.")
                                .arg(count);
-    const QString title = QStringLiteral("Enter Card Number");
+    const QString title = tr("Enter Card Number");
     for (;;) {
         const QString entry =
             m_app.platform.inputBox(this, prompt, title, QString::number(m_currentCard));
@@ -355,9 +345,9 @@ void EditorWindow::insertCard() {
 }
 
 void EditorWindow::deleteCurrentCard() {
-    const MessageAnswer answer = m_app.platform.messageBox(
-        this, QStringLiteral("Are you sure you wish to delete this card?"),
-        QStringLiteral("Delete Card"), MessageIcon::None, MessageButtons::YesNo);
+    const MessageAnswer answer =
+        m_app.platform.messageBox(this, tr("Are you sure you wish to delete this card?"),
+                                  tr("Delete Card"), MessageIcon::None, MessageButtons::YesNo);
     if (answer == MessageAnswer::Yes) {
         m_changesMade = true;
         m_currentCard = deleteCard(m_app.cards, m_currentCard);
@@ -382,9 +372,9 @@ void EditorWindow::newSetWithoutPrompt() {
 }
 
 bool EditorWindow::askSaveChanges() {
-    const MessageAnswer answer = m_app.platform.messageBox(
-        this, QStringLiteral("You have made changes.\nDo you wish to save them?"),
-        QStringLiteral("Changes Made"), MessageIcon::None, MessageButtons::YesNo);
+    const MessageAnswer answer =
+        m_app.platform.messageBox(this, tr("You have made changes.\nDo you wish to save them?"),
+                                  tr("Changes Made"), MessageIcon::None, MessageButtons::YesNo);
     return answer != MessageAnswer::Yes || saveSetAs();
 }
 
@@ -393,7 +383,7 @@ void EditorWindow::openSet() {
     if (m_changesMade && !askSaveChanges())
         return;
     const QString path =
-        chooseCardSetFile(m_fileDialog, this, CardSetFileUse::Load, QStringLiteral("Load Set"));
+        chooseCardSetFile(m_fileDialog, this, CardSetFileUse::Load, tr("Load Set"));
     if (!path.isEmpty())
         loadCardSet(m_app.platform, this, m_app.cards, path);
     m_changesMade = false;
@@ -402,8 +392,8 @@ void EditorWindow::openSet() {
 }
 
 bool EditorWindow::saveSetAs() {
-    const QString path = chooseCardSetFile(m_fileDialog, this, CardSetFileUse::Save,
-                                           QStringLiteral("Save Set As..."));
+    const QString path =
+        chooseCardSetFile(m_fileDialog, this, CardSetFileUse::Save, tr("Save Set As..."));
     if (!path.isEmpty() && !saveCardSet(m_app.platform, this, m_app.cards, path))
         return false; // not saved: the changes still count
     m_changesMade = false;
@@ -414,7 +404,7 @@ void EditorWindow::appendSetToFile() {
     if (m_changesMade)
         askSaveChanges();
     const QString path = chooseCardSetFile(m_fileDialog, this, CardSetFileUse::AppendTo,
-                                           QStringLiteral("Append To Which File?"));
+                                           tr("Append To Which File?"));
     const bool failed =
         !path.isEmpty() && !appendCardsToFile(m_app.platform, this, m_app.cards, path);
     if (!failed)

@@ -25,7 +25,7 @@ PrintWindow::PrintWindow(AppContext& app, QWidget* startWindow)
     : m_app(app)
     , m_startWindow(startWindow) {
     setObjectName(QStringLiteral("frmPrint"));
-    setWindowTitle(QStringLiteral("Print Card Set"));
+    setWindowTitle(tr("Print Card Set"));
     buildMenus();
     buildControls();
     // The outline options may hold their captions up to the inside of their frame.
@@ -39,15 +39,15 @@ PrintWindow::PrintWindow(AppContext& app, QWidget* startWindow)
 }
 
 void PrintWindow::buildMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
-    QAction* open = file->addAction(QStringLiteral("&Load Set"));
+    QAction* open = file->addAction(tr("&Load Set"));
     open->setObjectName(QStringLiteral("mnuOpen"));
     connect(open, &QAction::triggered, this, &PrintWindow::loadSet);
 
     // A command on the menu bar itself.
-    QAction* font = menuBar()->addAction(QStringLiteral("Font"));
+    QAction* font = menuBar()->addAction(tr("Font"));
     font->setObjectName(QStringLiteral("mnuFont"));
     connect(font, &QAction::triggered, this, [this]() {
         chooseCardFont(m_app, this);
@@ -58,22 +58,18 @@ void PrintWindow::buildMenus() {
 }
 
 void PrintWindow::buildControls() {
-    m_sideFrame = addGroupBox("Frame1", QStringLiteral("Side"), 2640, 480, 2292, 1332);
-    m_frontOption =
-        addRadioButton("optFront", QStringLiteral("Front Side"), 120, 240, 2052, 252, m_sideFrame);
-    m_backOption =
-        addRadioButton("optBack", QStringLiteral("Back Side"), 120, 600, 2052, 252, m_sideFrame);
-    m_printButton = addButton("cmdPrint", QStringLiteral("Print"), 3960, 2880, 972, 372);
-    m_cancelButton = addButton("cmdCancel", QStringLiteral("Cancel"), 2040, 3000, 972, 372);
-    m_loadButton = addButton("cmdLoad", QStringLiteral("Load Set"), 120, 2880, 972, 372);
-    m_outlinesFrame = addGroupBox("Frame2", QStringLiteral("Card Outlines"), 120, 480, 2412, 1332);
+    m_sideFrame = addGroupBox("Frame1", tr("Side"), 2640, 480, 2292, 1332);
+    m_frontOption = addRadioButton("optFront", tr("Front Side"), 120, 240, 2052, 252, m_sideFrame);
+    m_backOption = addRadioButton("optBack", tr("Back Side"), 120, 600, 2052, 252, m_sideFrame);
+    m_printButton = addButton("cmdPrint", tr("Print"), 3960, 2880, 972, 372);
+    m_cancelButton = addButton("cmdCancel", tr("Cancel"), 2040, 3000, 972, 372);
+    m_loadButton = addButton("cmdLoad", tr("Load Set"), 120, 2880, 972, 372);
+    m_outlinesFrame = addGroupBox("Frame2", tr("Card Outlines"), 120, 480, 2412, 1332);
     // These lie on the window over the frame's area, in front of it, and form one group.
-    m_bordersOption =
-        addRadioButton("Option1", QStringLiteral("Print complete borders"), 240, 720, 2172, 252);
-    m_cornersOption =
-        addRadioButton("Option2", QStringLiteral("Indicate corners only"), 240, 1080, 2052, 252);
+    m_bordersOption = addRadioButton("Option1", tr("Print complete borders"), 240, 720, 2172, 252);
+    m_cornersOption = addRadioButton("Option2", tr("Indicate corners only"), 240, 1080, 2052, 252);
     m_noOutlinesOption =
-        addRadioButton("Option3", QStringLiteral("Do not print outlines"), 240, 1440, 1932, 252);
+        addRadioButton("Option3", tr("Do not print outlines"), 240, 1440, 1932, 252);
     m_fontLabel = addLabel("lblFont", QString(), 120, 120, 3852, 252);
     m_fontLabel->setAutoFillBackground(false);
 
@@ -112,11 +108,10 @@ void PrintWindow::buildControls() {
 // The side captions carry the set's face titles, the label the card font.
 void PrintWindow::refreshCaptions() {
     const Card& header = m_app.cards.header();
-    m_frontOption->setText(header.trimmedFront() + QStringLiteral(" Side"));
-    m_backOption->setText(header.trimmedBack() + QStringLiteral(" Side"));
+    m_frontOption->setText(tr("%1 Side").arg(header.trimmedFront()));
+    m_backOption->setText(tr("%1 Side").arg(header.trimmedBack()));
     const QString& font = m_app.settings.cardFont;
-    m_fontLabel->setText(QStringLiteral("Font:  ") +
-                         (font.isEmpty() ? QStringLiteral("Undefined") : font));
+    m_fontLabel->setText(tr("Font:  %1").arg(font.isEmpty() ? tr("Undefined") : font));
     update();
 }
 

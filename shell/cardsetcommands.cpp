@@ -4,30 +4,33 @@
 #include "core/cardsetfile.h"
 #include "platform/dialogmemory.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
 
-const QString MessageTitle = QStringLiteral("Mnemo Cards");
+QString messageTitle() {
+    return QCoreApplication::translate("CardSetCommands", "Mnemo Cards");
+}
 
-bool report(Platform& platform, QWidget* parent, const FileResult& result, const QString& what,
+// failure: the whole message, with the file for %1 and the reason for %2.
+bool report(Platform& platform, QWidget* parent, const FileResult& result, const QString& failure,
             const QString& path) {
     if (!result.ok) {
-        platform.messageBox(
-            parent,
-            QStringLiteral("%1 %2\n\n%3").arg(what, QDir::toNativeSeparators(path), result.error),
-            MessageTitle, MessageIcon::None, MessageButtons::Ok);
+        platform.messageBox(parent, failure.arg(QDir::toNativeSeparators(path), result.error),
+                            messageTitle(), MessageIcon::None, MessageButtons::Ok);
         return false;
     }
     if (result.quotesReplaced) {
-        platform.messageBox(
-            parent,
-            QStringLiteral("A card text that begins with a space or a double quote, or holds "
-                           "a comma, cannot keep its double quotes in a card-set file.\n"
-                           "Its double quotes were saved as \u201C and \u201D in %1.")
-                .arg(QDir::toNativeSeparators(path)),
-            MessageTitle, MessageIcon::None, MessageButtons::Ok);
+        platform.messageBox(parent,
+                            QCoreApplication::translate(
+                                "CardSetCommands",
+                                "A card text that begins with a space or a double quote, or holds "
+                                "a comma, cannot keep its double quotes in a card-set file.\n"
+                                "Its double quotes were saved as \u201C and \u201D in %1.")
+                                .arg(QDir::toNativeSeparators(path)),
+                            messageTitle(), MessageIcon::None, MessageButtons::Ok);
     }
     return true;
 }
@@ -36,13 +39,16 @@ bool report(Platform& platform, QWidget* parent, const FileResult& result, const
 // load again as the set, and cards appended to such a file would ruin it for its program.
 FileResult refusedName(const QString& path, bool appending) {
     if (appending)
-        return FileResult::failure(QStringLiteral(
+        return FileResult::failure(QCoreApplication::translate(
+            "CardSetCommands",
             "It is another program's word list or vocabulary file, not a card-set file: cards "
             "are appended only to a card-set file."));
     return FileResult::failure(
-        QStringLiteral("A file ending in .%1 is read as another program's word list or "
-                       "vocabulary file, not as a card set. Save the set under a name ending "
-                       "in .crd.")
+        QCoreApplication::translate(
+            "CardSetCommands",
+            "A file ending in .%1 is read as another program's word list or "
+            "vocabulary file, not as a card set. Save the set under a name ending "
+            "in .crd.")
             .arg(QFileInfo(path).suffix()));
 }
 
@@ -50,14 +56,17 @@ FileResult refusedName(const QString& path, bool appending) {
 
 bool loadCardSet(Platform& platform, QWidget* parent, CardSet& set, const QString& path) {
     const LoadResult result = readAnyCardSetFile(path, set);
-    if (!report(platform, parent, result, QStringLiteral("The card set could not be loaded from"),
+    if (!report(platform, parent, result,
+                QCoreApplication::translate("CardSetCommands",
+                                            "The card set could not be loaded from %1\n\n%2"),
                 path))
         return false;
     if (!result.notice.isEmpty()) {
         platform.messageBox(parent,
-                            QStringLiteral("Not all of %1 fit into a card set.\n\n%2")
+                            QCoreApplication::translate("CardSetCommands",
+                                                        "Not all of %1 fit into a card set.\n\n%2")
                                 .arg(QDir::toNativeSeparators(path), result.notice),
-                            MessageTitle, MessageIcon::Information, MessageButtons::Ok);
+                            messageTitle(), MessageIcon::Information, MessageButtons::Ok);
     }
     return true;
 }
@@ -65,7 +74,9 @@ bool loadCardSet(Platform& platform, QWidget* parent, CardSet& set, const QStrin
 bool saveCardSet(Platform& platform, QWidget* parent, const CardSet& set, const QString& path) {
     const FileResult result =
         isImportedFileName(path) ? refusedName(path, false) : writeCardSetFile(path, set);
-    return report(platform, parent, result, QStringLiteral("The card set could not be saved to"),
+    return report(platform, parent, result,
+                  QCoreApplication::translate("CardSetCommands",
+                                              "The card set could not be saved to %1\n\n%2"),
                   path);
 }
 
@@ -73,16 +84,22 @@ bool appendCardsToFile(Platform& platform, QWidget* parent, const CardSet& set,
                        const QString& path) {
     const FileResult result =
         isImportedFileName(path) ? refusedName(path, true) : appendToCardSetFile(path, set);
-    return report(platform, parent, result, QStringLiteral("The cards could not be appended to"),
+    return report(platform, parent, result,
+                  QCoreApplication::translate("CardSetCommands",
+                                              "The cards could not be appended to %1\n\n%2"),
                   path);
 }
 
 QString chooseCardSetFile(DialogMemory& dialog, QWidget* parent, CardSetFileUse use,
                           const QString& title) {
     dialog.title = title;
+    // The descriptions are the user's words; the patterns are the program's.
     dialog.filter = use == CardSetFileUse::Load
                         ? openCardSetFilter()
-                        : QStringLiteral("Card Sets (*.crd)|*.crd|All Files (*.*)|*.*");
+                        : QCoreApplication::translate("CardSetCommands", "Card Sets (*.crd)") +
+                              QStringLiteral("|*.crd|") +
+                              QCoreApplication::translate("CardSetCommands", "All Files (*.*)") +
+                              QStringLiteral("|*.*");
     dialog.defaultExtension = QStringLiteral("crd");
     if (use != CardSetFileUse::Load)
         dialog.fileName = cardSetFileName(dialog.fileName);

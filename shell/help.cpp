@@ -4,15 +4,11 @@
 #include "shell/programinfo.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStringList>
 
 namespace {
-
-QString joinLines(const QStringList& lines) {
-    return lines.join(QLatin1Char('\n'));
-}
 
 // The topics in the order of the Help menu; a topic's title is its menu caption
 // without the access-key mark.
@@ -22,10 +18,11 @@ struct TopicItem {
     const char* caption;
 };
 constexpr TopicItem TopicItems[] = {
-    {HelpTopic::EnteringCards, "mnuEnter", "&Entering Cards"},
-    {HelpTopic::InternationalCharacters, "mnuInter", "&International Characters"},
-    {HelpTopic::ViewingCards, "mnuView", "&Viewing Cards"},
-    {HelpTopic::PrintingCards, "mnuPrint", "&Printing Cards"},
+    {HelpTopic::EnteringCards, "mnuEnter", QT_TRANSLATE_NOOP("Help", "&Entering Cards")},
+    {HelpTopic::InternationalCharacters, "mnuInter",
+     QT_TRANSLATE_NOOP("Help", "&International Characters")},
+    {HelpTopic::ViewingCards, "mnuView", QT_TRANSLATE_NOOP("Help", "&Viewing Cards")},
+    {HelpTopic::PrintingCards, "mnuPrint", QT_TRANSLATE_NOOP("Help", "&Printing Cards")},
 };
 
 } // namespace
@@ -33,7 +30,7 @@ constexpr TopicItem TopicItems[] = {
 QString helpTitle(HelpTopic topic) {
     for (const TopicItem& item : TopicItems) {
         if (item.topic == topic)
-            return QString::fromLatin1(item.caption).remove(QLatin1Char('&'));
+            return QCoreApplication::translate("Help", item.caption).remove(QLatin1Char('&'));
     }
     return {};
 }
@@ -41,75 +38,70 @@ QString helpTitle(HelpTopic topic) {
 QString helpText(HelpTopic topic) {
     switch (topic) {
     case HelpTopic::EnteringCards:
-        return joinLines({
-            QStringLiteral("To enter a set of mnemo cards, follow these steps:"),
-            QString(),
-            QStringLiteral("1.  At the first screen, click on 'Edit Set'."),
-            QStringLiteral("2.  Enter the titles of the front and back faces."),
-            QStringLiteral("      For example, the front could be English and the"),
-            QStringLiteral("      back could be German."),
-            QStringLiteral("3.  Enter the text for the front of the card."),
-            QStringLiteral("4.  Press 'Enter'.  This will highlight the next field."),
-            QStringLiteral("5.  Enter the text for the back of the card."),
-            QStringLiteral("6.  Press 'Enter'.  This will highlight 'Append Blank Card'."),
-            QStringLiteral("7.  If you want another card in this set, press 'Enter'"),
-            QStringLiteral("      and return to step 3.  Otherwise, save the card set"),
-            QStringLiteral("      and click on 'Quit'."),
-        });
+        return QCoreApplication::translate(
+            "Help", "To enter a set of mnemo cards, follow these steps:\n"
+                    "\n"
+                    "1.  At the first screen, click on 'Edit Set'.\n"
+                    "2.  Enter the titles of the front and back faces.\n"
+                    "      For example, the front could be English and the\n"
+                    "      back could be German.\n"
+                    "3.  Enter the text for the front of the card.\n"
+                    "4.  Press 'Enter'.  This will highlight the next field.\n"
+                    "5.  Enter the text for the back of the card.\n"
+                    "6.  Press 'Enter'.  This will highlight 'Append Blank Card'.\n"
+                    "7.  If you want another card in this set, press 'Enter'\n"
+                    "      and return to step 3.  Otherwise, save the card set\n"
+                    "      and click on 'Quit'.");
     case HelpTopic::InternationalCharacters:
-        return joinLines({
-            QStringLiteral("To use international characters in a set of mnemo cards:"),
-            QString(),
-            QStringLiteral("1.  Open Control Panel and select 'International'."),
-            QStringLiteral("2.  Change 'Keyboard Layout' to 'US-International'."),
-            QStringLiteral("3.  International characters are typed by:"),
-            QStringLiteral("      A.  Typing the special symbol followed by the"),
-            QStringLiteral("            over which it is to appear."),
-            QStringLiteral("      ex:  \u00E1 is typed by typing ' followed by a."),
-            QStringLiteral("      B.  Typing a keyboard shortcut for the letter."),
-            QStringLiteral("      ex:  \u00DF is typed by pressing Ctrl-Alt-S."),
-            QString(),
-            QStringLiteral("Note:  Use the Character Map provided with Windows"),
-            QStringLiteral("              to find the techniques for specific characters."),
-            QString(),
-            QStringLiteral("For more information view the document 'internat.wri'"),
-            QStringLiteral("provided with this program."),
-        });
+        return QCoreApplication::translate(
+            "Help", "To use international characters in a set of mnemo cards:\n"
+                    "\n"
+                    "1.  Open Control Panel and select 'International'.\n"
+                    "2.  Change 'Keyboard Layout' to 'US-International'.\n"
+                    "3.  International characters are typed by:\n"
+                    "      A.  Typing the special symbol followed by the\n"
+                    "            over which it is to appear.\n"
+                    "      ex:  \u00E1 is typed by typing ' followed by a.\n"
+                    "      B.  Typing a keyboard shortcut for the letter.\n"
+                    "      ex:  \u00DF is typed by pressing Ctrl-Alt-S.\n"
+                    "\n"
+                    "Note:  Use the Character Map provided with Windows\n"
+                    "              to find the techniques for specific characters.\n"
+                    "\n"
+                    "For more information view the document 'internat.wri'\n"
+                    "provided with this program.");
     case HelpTopic::ViewingCards:
         // Unlike the other topics, this one ends with a line feed.
-        return joinLines({
-                   QStringLiteral("To view a set of mnemo cards, follow these steps:"),
-                   QString(),
-                   QStringLiteral("1.  Enter the cards or load the set for viewing."),
-                   QStringLiteral("2.  On the first screen, click 'View Set'."),
-                   QStringLiteral("3.  Select 'Options' from the menu bar."),
-                   QStringLiteral("4.  Choose options, click 'OK'."),
-                   QStringLiteral("5.  Click 'Next Card' to view the next card."),
-                   QStringLiteral("6.  Click 'Flip Card' to view the opposite face."),
-                   QString(),
-                   QStringLiteral("Note:  Viewing previous cards is only available when"),
-                   QStringLiteral("              you view cards sequentially."),
-               }) +
-               QLatin1Char('\n');
+        return QCoreApplication::translate("Help",
+                                           "To view a set of mnemo cards, follow these steps:\n"
+                                           "\n"
+                                           "1.  Enter the cards or load the set for viewing.\n"
+                                           "2.  On the first screen, click 'View Set'.\n"
+                                           "3.  Select 'Options' from the menu bar.\n"
+                                           "4.  Choose options, click 'OK'.\n"
+                                           "5.  Click 'Next Card' to view the next card.\n"
+                                           "6.  Click 'Flip Card' to view the opposite face.\n"
+                                           "\n"
+                                           "Note:  Viewing previous cards is only available when\n"
+                                           "              you view cards sequentially.\n");
     case HelpTopic::PrintingCards:
-        return joinLines({
-            QStringLiteral("To print a set of mnemo cards, follow these steps:"),
-            QString(),
-            QStringLiteral("1.  At the first screen, click on 'Print Set'."),
-            QStringLiteral("2.  Load the set you wish to print."),
-            QStringLiteral("3.  Select options for:"),
-            QStringLiteral("      A.  Which face of the cards to print."),
-            QStringLiteral("      B.  Which font to use."),
-            QStringLiteral("      C.  Which borders to use."),
-            QStringLiteral("4.  Click on 'Print'."),
-            QStringLiteral("5.  Select which cards to print, click 'OK'."),
-            QStringLiteral("      (The program calls each card a 'page' even though"),
-            QStringLiteral("      three cards are printed on each sheet of paper.)"),
-            QStringLiteral("6.  Remove your paper from the printer, turn it over, and"),
-            QStringLiteral("      print the other face of the cards."),
-            QStringLiteral("Note:  To speed printing on dot matrix printers, select"),
-            QStringLiteral("              the 'Indicate corners' option."),
-        });
+        return QCoreApplication::translate(
+            "Help", "To print a set of mnemo cards, follow these steps:\n"
+                    "\n"
+                    "1.  At the first screen, click on 'Print Set'.\n"
+                    "2.  Load the set you wish to print.\n"
+                    "3.  Select options for:\n"
+                    "      A.  Which face of the cards to print.\n"
+                    "      B.  Which font to use.\n"
+                    "      C.  Which borders to use.\n"
+                    "4.  Click on 'Print'.\n"
+                    "5.  Select which cards to print, click 'OK'.\n"
+                    "      (The program calls each card a 'page' even though\n"
+                    "      three cards are printed on each sheet of paper.)\n"
+                    "6.  Remove your paper from the printer, turn it over, and\n"
+                    "      print the other face of the cards.\n"
+                    "Note:  To speed printing on dot matrix printers, select\n"
+                    "              the 'Indicate corners' option.");
     }
     return {};
 }
@@ -120,17 +112,19 @@ void showHelpTopic(Platform& platform, QWidget* parent, HelpTopic topic) {
 }
 
 void showAbout(Platform& platform, QWidget* parent) {
-    platform.messageBox(
-        parent, QStringLiteral("Mnemo Cards ver. ") + QLatin1String(ProgramInfo::Version),
-        QStringLiteral("About Mnemo Cards"), MessageIcon::Information, MessageButtons::Ok);
+    platform.messageBox(parent,
+                        QCoreApplication::translate("Help", "Mnemo Cards ver. %1")
+                            .arg(QLatin1String(ProgramInfo::Version)),
+                        QCoreApplication::translate("Help", "About Mnemo Cards"),
+                        MessageIcon::Information, MessageButtons::Ok);
 }
 
 QMenu* addHelpMenu(QMenuBar* menuBar, Platform& platform, QWidget* parent) {
-    QMenu* menu = menuBar->addMenu(QStringLiteral("&Help"));
+    QMenu* menu = menuBar->addMenu(QCoreApplication::translate("Help", "&Help"));
     menu->setObjectName(QStringLiteral("mnuHelp"));
     menu->menuAction()->setObjectName(QStringLiteral("mnuHelp"));
     for (const TopicItem& item : TopicItems) {
-        QAction* action = menu->addAction(QString::fromLatin1(item.caption));
+        QAction* action = menu->addAction(QCoreApplication::translate("Help", item.caption));
         action->setObjectName(QString::fromLatin1(item.name));
         const HelpTopic topic = item.topic;
         QObject::connect(action, &QAction::triggered, parent,

@@ -3,6 +3,7 @@
 #include "core/settingsfile.h"
 #include "platform/platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 QString settingsFilePath(Platform& platform) {
@@ -19,9 +20,11 @@ bool saveSettings(Platform& platform, QWidget* parent, const Settings& settings)
     if (result.ok)
         return true;
     platform.messageBox(parent,
-                        QStringLiteral("The viewing options and the card font could not be "
-                                       "saved to %1\n\n%2")
+                        QCoreApplication::translate(
+                            "SettingsStore", "The viewing options and the card font could not be "
+                                             "saved to %1\n\n%2")
                             .arg(QDir::toNativeSeparators(path), result.error),
-                        QStringLiteral("Mnemo Cards"), MessageIcon::None, MessageButtons::Ok);
+                        QCoreApplication::translate("SettingsStore", "Mnemo Cards"),
+                        MessageIcon::None, MessageButtons::Ok);
     return false;
 }

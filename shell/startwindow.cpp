@@ -16,19 +16,19 @@ StartWindow::StartWindow(AppContext& app, Openers openers)
     : m_app(app)
     , m_openers(std::move(openers)) {
     setObjectName(QStringLiteral("frmStart"));
-    setWindowTitle(QStringLiteral("Mnemo Cards"));
+    setWindowTitle(tr("Mnemo Cards"));
     setWindowIcon(programIcon());
 
     QMenu* help = addHelpMenu(menuBar(), app.platform, this);
     help->addSeparator()->setObjectName(QStringLiteral("mnuBreak"));
-    QAction* about = help->addAction(QStringLiteral("&About Mnemo Cards"));
+    QAction* about = help->addAction(tr("&About Mnemo Cards"));
     about->setObjectName(QStringLiteral("mnuAbout"));
     connect(about, &QAction::triggered, this, [this]() { showAbout(m_app.platform, this); });
 
-    m_editButton = addButton("cmdEdit", QStringLiteral("Edit Set"), 840, 120, 972, 372);
-    m_viewButton = addButton("cmdBegin", QStringLiteral("View Set"), 840, 720, 972, 372);
-    m_printButton = addButton("cmdPrintSet", QStringLiteral("Print Set"), 840, 1320, 972, 372);
-    m_exitButton = addButton("cmdQuit", QStringLiteral("Exit"), 840, 2040, 972, 372);
+    m_editButton = addButton("cmdEdit", tr("Edit Set"), 840, 120, 972, 372);
+    m_viewButton = addButton("cmdBegin", tr("View Set"), 840, 720, 972, 372);
+    m_printButton = addButton("cmdPrintSet", tr("Print Set"), 840, 1320, 972, 372);
+    m_exitButton = addButton("cmdQuit", tr("Exit"), 840, 2040, 972, 372);
     setTabOrder(m_editButton, m_viewButton);
     setTabOrder(m_viewButton, m_printButton);
     setTabOrder(m_printButton, m_exitButton);

@@ -23,7 +23,7 @@ CardDisplay::CardDisplay(QWidget* parent)
     QAccessible::installFactory(accessibleCardDisplay);
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
-    setAccessibleName(QStringLiteral("Card text"));
+    setAccessibleName(tr("Card text"));
 }
 
 void CardDisplay::showCardText(const QString& text) {

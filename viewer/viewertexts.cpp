@@ -3,24 +3,27 @@
 #include "core/cardset.h"
 #include "core/codepoints.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 QString cardOrderLabelText(CardOrder order) {
     switch (order) {
     case CardOrder::SequentialBackward:
-        return QStringLiteral("Sequential Backward");
+        return QCoreApplication::translate("ViewerTexts", "Sequential Backward");
     case CardOrder::RandomRepeating:
-        return QStringLiteral("Random, Repeating");
+        return QCoreApplication::translate("ViewerTexts", "Random, Repeating");
     case CardOrder::RandomNonRepeating:
-        return QStringLiteral("Random, Non-repeating");
+        return QCoreApplication::translate("ViewerTexts", "Random, Non-repeating");
     case CardOrder::SequentialForward:
         break;
     }
-    return QStringLiteral("Sequential Forward"); // also for an order outside the four
+    // Also for an order outside the four.
+    return QCoreApplication::translate("ViewerTexts", "Sequential Forward");
 }
 
 QString faceOrderText(const QString& first, const QString& then) {
-    return withoutTrailingSpaces(first + QStringLiteral(" first, then ") + then);
+    return withoutTrailingSpaces(
+        QCoreApplication::translate("ViewerTexts", "%1 first, then %2").arg(first, then));
 }
 
 QString faceOrderText(const CardSet& cards, bool frontFirst) {

@@ -44,7 +44,7 @@ ViewerWindow::ViewerWindow(AppContext& app, QWidget* startWindow, std::function<
     , m_order(app.cards, app.settings, app.platform.random())
     , m_fileDialog(app.platform) {
     setObjectName(QStringLiteral("frmShow"));
-    setWindowTitle(QStringLiteral("Mnemo Cards"));
+    setWindowTitle(tr("Mnemo Cards"));
     setWindowIcon(programIcon());
 
     buildMenus();
@@ -54,11 +54,11 @@ ViewerWindow::ViewerWindow(AppContext& app, QWidget* startWindow, std::function<
 }
 
 void ViewerWindow::buildMenus() {
-    m_loadItem = menuBar()->addAction(QStringLiteral("&Load Set"));
+    m_loadItem = menuBar()->addAction(tr("&Load Set"));
     m_loadItem->setObjectName(QStringLiteral("mnuLoad"));
     connect(m_loadItem, &QAction::triggered, this, &ViewerWindow::loadSet);
 
-    m_optionsItem = menuBar()->addAction(QStringLiteral("&Options"));
+    m_optionsItem = menuBar()->addAction(tr("&Options"));
     m_optionsItem->setObjectName(QStringLiteral("mnuOpt"));
     connect(m_optionsItem, &QAction::triggered, this, &ViewerWindow::showOptions);
 
@@ -80,11 +80,11 @@ void ViewerWindow::buildControls() {
     m_cardDisplay->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_cardDisplay->setFont(displayFont());
 
-    m_previousButton = addButton("cmdPrev", QStringLiteral("Prev."), 600, 3720, 492, 372);
-    m_nextButton = addButton("cmdNext", QStringLiteral("Next Card"), 1200, 3720, 972, 372);
-    m_flipButton = addButton("cmdFlip", QStringLiteral("Flip Card"), 2280, 3720, 972, 372);
-    m_startOverButton = addButton("cmdStart", QStringLiteral("Start Over"), 3480, 3720, 972, 372);
-    m_quitButton = addButton("cmdQuit", QStringLiteral("Quit"), 4560, 3720, 612, 372);
+    m_previousButton = addButton("cmdPrev", tr("Prev."), 600, 3720, 492, 372);
+    m_nextButton = addButton("cmdNext", tr("Next Card"), 1200, 3720, 972, 372);
+    m_flipButton = addButton("cmdFlip", tr("Flip Card"), 2280, 3720, 972, 372);
+    m_startOverButton = addButton("cmdStart", tr("Start Over"), 3480, 3720, 972, 372);
+    m_quitButton = addButton("cmdQuit", tr("Quit"), 4560, 3720, 612, 372);
     setTabOrder(m_flipButton, m_nextButton);
     setTabOrder(m_nextButton, m_startOverButton);
     setTabOrder(m_startOverButton, m_quitButton);
@@ -142,8 +142,8 @@ void ViewerWindow::displayCard() {
     const QString text = m_app.cards[state.card].trimmedText(state.face);
     const QString title = m_app.cards.header().trimmedText(state.face);
     m_cardDisplay->showCardText(text);
-    m_cardNumberLabel->setText(QStringLiteral("Card Number: ") + QString::number(state.card));
-    m_faceLabel->setText(title + QStringLiteral(" face"));
+    m_cardNumberLabel->setText(tr("Card Number: %1").arg(state.card));
+    m_faceLabel->setText(tr("%1 face").arg(title));
 }
 
 void ViewerWindow::showStepping() {
@@ -153,8 +153,7 @@ void ViewerWindow::showStepping() {
 
 void ViewerWindow::refreshLabels() {
     const Settings& settings = m_app.settings;
-    m_cardCountLabel->setText(QStringLiteral("Total Cards: ") +
-                              QString::number(m_app.cards.count()));
+    m_cardCountLabel->setText(tr("Total Cards: %1").arg(m_app.cards.count()));
     m_cardOrderLabel->setText(cardOrderLabelText(settings.cardOrder));
     m_faceOrderLabel->setText(
         faceOrderText(m_app.cards, settings.faceOrder != FaceOrder::BackFirst));

@@ -17,29 +17,27 @@ ViewingOptionsDialog::ViewingOptionsDialog(const CardSet& cards, Settings& setti
     , m_settings(settings)
     , m_left(std::move(left)) {
     setObjectName(QStringLiteral("frmOptions2"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     setWindowIcon(programIcon());
 
-    m_cardOrderFrame = addGroupBox("Frame1", QStringLiteral("Card Order"), 120, 120, 2652, 2052);
-    m_sequentialForwardOption = addRadioButton("optSeqFor", QStringLiteral("Sequential Forward"),
-                                               120, 360, 1932, 372, m_cardOrderFrame);
-    m_sequentialBackwardOption = addRadioButton("optSeqBack", QStringLiteral("Sequential Backward"),
-                                                120, 720, 2052, 372, m_cardOrderFrame);
-    m_randomRepeatingOption = addRadioButton("optRandRep", QStringLiteral("Random Repeating"), 120,
-                                             1080, 2172, 372, m_cardOrderFrame);
-    m_randomNonRepeatingOption =
-        addRadioButton("optRandNon", QStringLiteral("Random Non-repeating"), 120, 1440, 2412, 372,
-                       m_cardOrderFrame);
+    m_cardOrderFrame = addGroupBox("Frame1", tr("Card Order"), 120, 120, 2652, 2052);
+    m_sequentialForwardOption = addRadioButton("optSeqFor", tr("Sequential Forward"), 120, 360,
+                                               1932, 372, m_cardOrderFrame);
+    m_sequentialBackwardOption = addRadioButton("optSeqBack", tr("Sequential Backward"), 120, 720,
+                                                2052, 372, m_cardOrderFrame);
+    m_randomRepeatingOption = addRadioButton("optRandRep", tr("Random Repeating"), 120, 1080, 2172,
+                                             372, m_cardOrderFrame);
+    m_randomNonRepeatingOption = addRadioButton("optRandNon", tr("Random Non-repeating"), 120, 1440,
+                                                2412, 372, m_cardOrderFrame);
 
     // The face buttons lie on the window itself, inside the outline of the card face
     // frame, which is built first so that they sit above it.
-    m_cardFaceFrame = addGroupBox("Frame2", QStringLiteral("Card Face"), 3000, 120, 3372, 1452);
+    m_cardFaceFrame = addGroupBox("Frame2", tr("Card Face"), 3000, 120, 3372, 1452);
     m_frontFirstOption = addRadioButton("optFrontBack", QString(), 3120, 480, 3132, 372);
     m_backFirstOption = addRadioButton("optBackFront", QString(), 3120, 840, 3132, 372);
 
-    m_colourChanges =
-        addCheckBox("Check1", QStringLiteral("Color Changes?"), 3000, 1800, 1692, 372);
-    m_okButton = addButton("cmdOK", QStringLiteral("OK"), 2400, 2520, 972, 372);
+    m_colourChanges = addCheckBox("Check1", tr("Color Changes?"), 3000, 1800, 1692, 372);
+    m_okButton = addButton("cmdOK", tr("OK"), 2400, 2520, 972, 372);
 
     for (QRadioButton* option : {m_sequentialForwardOption, m_sequentialBackwardOption,
                                  m_randomRepeatingOption, m_randomNonRepeatingOption})

@@ -2,9 +2,7 @@
 
 #include <QTest>
 
-namespace {
-
-QString kindName(ScriptedPlatform::Question::Kind kind) {
+QString questionKindName(ScriptedPlatform::Question::Kind kind) {
     switch (kind) {
     case ScriptedPlatform::Question::Kind::Message:
         return QStringLiteral("message box");
@@ -19,6 +17,8 @@ QString kindName(ScriptedPlatform::Question::Kind kind) {
     }
     return {};
 }
+
+namespace {
 
 // Hands every step to the job's recording printer, which the test keeps.
 class ForwardingPrinter : public CardPrinter {
@@ -76,7 +76,7 @@ ScriptedPlatform::~ScriptedPlatform() {
     const QString message =
         QStringLiteral("%1 queued answer(s) never asked for, the first for a %2")
             .arg(m_answers.size())
-            .arg(kindName(m_answers.front().kind));
+            .arg(questionKindName(m_answers.front().kind));
     QTest::qFail(qPrintable(message), __FILE__, __LINE__);
 }
 
@@ -107,11 +107,12 @@ std::optional<ScriptedPlatform::Answer> ScriptedPlatform::take(const Question& q
     if (m_answers.empty())
         why = QStringLiteral("no answer was queued");
     else if (m_answers.front().kind != question.kind)
-        why = QStringLiteral("the next answer is for a %1").arg(kindName(m_answers.front().kind));
+        why = QStringLiteral("the next answer is for a %1")
+                  .arg(questionKindName(m_answers.front().kind));
     if (!why.isEmpty()) {
         const QString message =
             QStringLiteral("Unexpected %1 \"%2\" (%3): %4")
-                .arg(kindName(question.kind), question.title, question.text.left(80), why);
+                .arg(questionKindName(question.kind), question.title, question.text.left(80), why);
         QTest::qFail(qPrintable(message), __FILE__, __LINE__);
         qWarning("%s", qPrintable(message));
         return std::nullopt;

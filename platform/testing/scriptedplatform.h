@@ -102,3 +102,6 @@ private:
     std::deque<Answer> m_answers;
     QTemporaryDir m_settingsDir;
 };
+
+// "message box", "input box", "file dialog", "font dialog" or "printer dialog".
+QString questionKindName(ScriptedPlatform::Question::Kind kind);
