@@ -18,7 +18,7 @@ void describeOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         QStringLiteral("Edit, drill and print sets of two-sided study cards.\n"
                        "With FILE, the card set in FILE is loaded at start-up. With --print-pdf,\n"
-                       "the cards of SET are written as printed sheets to a PDF file, without a\n"
+                       "the cards of FILE are written to OUT.pdf as printed sheets, with no\n"
                        "window."));
     parser.addOptions({
         {{"h", "help"}, QStringLiteral("Show this help and exit.")},

@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdio>
+
+class QCommandLineParser;
+
 // What the program is asked to do by its arguments, read before any application object
 // exists: the PDF export must choose its platform before one is made, and the help,
 // the version and the usage need no display at all.
@@ -38,7 +42,7 @@ public:
 
 private:
     void refuse(const QString& why);
-    void readPdfOptions(const class QCommandLineParser& parser);
+    void readPdfOptions(const QCommandLineParser& parser);
 
     Action m_action = Action::Start;
     QString m_setFile;

@@ -282,7 +282,7 @@ void TestCommandLine::bothSidesOfSevenCards() {
 
 void TestCommandLine::pdfOptions_data() {
     QTest::addColumn<QStringList>("options");
-    QTest::addColumn<QStringList>("locale"); // environment settings
+    QTest::addColumn<QStringList>("environment"); // settings of the terminal
     QTest::addColumn<QList<QStringList>>("pages");
     QTest::addColumn<int>("rectangles");
     QTest::addColumn<int>("dots");
@@ -311,18 +311,23 @@ void TestCommandLine::pdfOptions_data() {
     QTest::newRow("--paper A4 on a US desktop")
         << QStringList{"--to", "1", "--paper", "A4"} << QStringList{"LC_ALL=en_US.UTF-8"}
         << QList<QStringList>{fronts(1, 1)} << 1 << 0 << a4;
+    // Neither is there without a display; the export needs neither.
+    QTest::newRow("a desktop platform and theme asked for")
+        << QStringList{"--to", "1"}
+        << QStringList{"QT_QPA_PLATFORM=xcb", "QT_QPA_PLATFORMTHEME=gtk3"}
+        << QList<QStringList>{fronts(1, 1)} << 1 << 0 << a4;
 }
 
 void TestCommandLine::pdfOptions() {
     QFETCH(QStringList, options);
-    QFETCH(QStringList, locale);
+    QFETCH(QStringList, environment);
     QFETCH(QList<QStringList>, pages);
     QFETCH(int, rectangles);
     QFETCH(int, dots);
     QFETCH(QSize, paper);
 
     Terminal terminal;
-    for (const QString& setting : locale)
+    for (const QString& setting : environment)
         terminal.environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
     const QString set = terminal.writeSet(QStringLiteral("seven.crd"), sevenCards());
     const QString out = terminal.path(QStringLiteral("cards.pdf"));
