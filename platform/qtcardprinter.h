@@ -9,10 +9,10 @@ class QPagedPaintDevice;
 class QPdfWriter;
 class QPrinter;
 
-// Prints through QPainter on a QPrinter, or on a QPdfWriter for a PDF file made
-// without a printer. The painter starts with the first drawing, so
-// a job that draws nothing opens no document, and a page break waits for the next
-// drawing, so ending the document right after one leaves no blank sheet.
+// Prints through QPainter on a QPrinter, or on a QPdfWriter for a PDF file made without
+// a printer. The painter starts with the first drawing, so a job that draws nothing
+// opens no document, and a page break waits for the next drawing, so ending the
+// document right after one leaves no blank sheet.
 //
 // The printable band is moved sideways so that its centre line is the paper's centre
 // line: with unequal side margins the backs of a duplex run then still land behind
