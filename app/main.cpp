@@ -1,15 +1,46 @@
+#include "app/commandline.h"
+#include "app/pdfexport.h"
 #include "app/program.h"
+#include "platform/consoleplatform.h"
 #include "platform/qtplatform.h"
 
 #include <QApplication>
 
+namespace {
+
+// No window and no display: the offscreen platform is chosen before the application
+// object exists, whatever the environment asks for, and no desktop theme is loaded
+// (some end the program when there is no display).
+int runPdfExport(int& argc, char* argv[], const PdfExportRequest& request) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+    QGuiApplication application(argc, argv);
+    Program::nameApplication();
+    ConsolePlatform console;
+    return exportPdf(console, request);
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    const CommandLine command = CommandLine::parse(CommandLine::arguments(argc, argv));
+    switch (command.action()) {
+    case CommandLine::Action::ShowHelp:
+    case CommandLine::Action::ShowVersion:
+    case CommandLine::Action::Refuse:
+        return command.answer();
+    case CommandLine::Action::ExportPdf:
+        return runPdfExport(argc, argv, command.pdfExport());
+    case CommandLine::Action::Start:
+        break;
+    }
+
     Program::prepareApplication();
     QApplication application(argc, argv);
     Program::configureApplication();
     QtPlatform desktop;
     Program program(desktop);
-    program.startUp();
+    program.startUp(command.setFile());
     program.show();
     return QApplication::exec();
 }

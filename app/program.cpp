@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "shell/cardsetcommands.h"
 #include "shell/help.h"
 #include "shell/programicon.h"
 #include "shell/programinfo.h"
@@ -13,9 +14,13 @@ void Program::prepareApplication() {
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
 }
 
-void Program::configureApplication() {
+void Program::nameApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("mnemocards"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(ProgramInfo::Version));
+}
+
+void Program::configureApplication() {
+    nameApplication();
     // Lets the desktop match the windows with the program's menu entry and icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ProgramInfo::DesktopId));
     // The program ends through the start window alone; hiding it to open another
@@ -47,12 +52,14 @@ StartWindow::Openers Program::openers() {
     return openers;
 }
 
-void Program::startUp() {
+void Program::startUp(const QString& setFile) {
     newCardSet(m_cards);
     loadSettings(m_platform, m_settings);
     showAbout(m_platform, nullptr);
     m_platform.random().seed(static_cast<quint64>(QDateTime::currentMSecsSinceEpoch()));
     m_viewer.normalizeViewingOptions();
+    if (!setFile.isEmpty())
+        loadCardSet(m_platform, nullptr, m_cards, setFile);
 }
 
 void Program::show() {

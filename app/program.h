@@ -21,6 +21,8 @@ public:
     static void prepareApplication();
     // Right after it is made.
     static void configureApplication();
+    // The program's name and version, for a run without windows too.
+    static void nameApplication();
 
     explicit Program(Platform& platform);
     Program(const Program&) = delete;
@@ -28,8 +30,10 @@ public:
 
     // The start-up sequence, in its order: the default card set, the settings file, the
     // About box, the random source seeded from the clock, and the viewing options put in
-    // range with the options dialog built hidden to match them.
-    void startUp();
+    // range with the options dialog built hidden to match them. Then, when setFile is
+    // given, the set is loaded from it as Load Set loads one: a file that cannot be read
+    // is told in a message, and the program goes on with the new set.
+    void startUp(const QString& setFile = QString());
     void show();
 
     AppContext& context() { return m_app; }

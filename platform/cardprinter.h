@@ -2,9 +2,14 @@
 
 #include <QString>
 
+// How a sheet printed on both sides is turned over to read its back: about its long
+// edge (the cards stay in their slots) or its short edge (top and bottom change places).
+enum class SheetFlip { LongSide, ShortSide };
+
 // The printer as the card printing engine sees it. Lengths are in inches from the
-// top-left corner of the printable area once useInches() was called. Every step
-// reports whether it worked, so that the engine can skip a failing step and go on.
+// top-left corner of the printable area once useInches() was called; the printable
+// width is a band centred across the paper. Every step reports whether it worked, so
+// that the engine can skip a failing step and go on.
 class CardPrinter {
 public:
     // Dots per inch that pen widths are given at; every job prints at this resolution.
@@ -16,6 +21,9 @@ public:
     virtual bool setFontSize(double points) = 0;
     virtual bool useInches() = 0;
     virtual double printableWidth() = 0;
+    // Where the line across the middle of the paper runs, below the printable area's
+    // top: a sheet turned over its short edge brings y to 2 × paperMiddle() − y.
+    virtual double paperMiddle() = 0;
     virtual double textWidth(const QString& text) = 0;  // of its widest line
     virtual double textHeight(const QString& text) = 0; // lines times the line height
     virtual bool setPrintPosition(double x, double y) = 0;

@@ -55,5 +55,6 @@ bool DialogMemory::showPrinter(QWidget* parent) {
         return false;
     fromPage = result.fromPage;
     toPage = result.toPage;
+    twoSided = result.twoSided;
     return true;
 }

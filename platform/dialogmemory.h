@@ -30,9 +30,10 @@ public:
     int maximum = 0;
     int fromPage = 0;
     int toPage = 0;
+    std::optional<SheetFlip> twoSided; // as the printer dialog was left
 
     // Each returns true when the user chose something and false after Cancel; what was
-    // chosen lands in fileName, fontName or fromPage and toPage.
+    // chosen lands in fileName, fontName or fromPage, toPage and twoSided.
     bool showOpen(QWidget* parent);
     bool showSave(QWidget* parent);
     bool showFont(QWidget* parent);

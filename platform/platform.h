@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -46,6 +47,8 @@ struct PrinterDialogResult {
     bool accepted = false;
     int fromPage = 0;
     int toPage = 0;
+    // Set when the user chose two-sided printing, to how the sheets turn.
+    std::optional<SheetFlip> twoSided;
 };
 
 // Everything the program asks of the desktop: the modal boxes and dialogs, the printer,

@@ -1,6 +1,7 @@
 #include "platform/qtcardprinter.h"
 
 #include <QFontMetricsF>
+#include <QPdfWriter>
 #include <QPrinter>
 
 QtCardPrinter::QtCardPrinter(QPrinter& printer)
@@ -9,8 +10,14 @@ QtCardPrinter::QtCardPrinter(QPrinter& printer)
     // Outline pens are given in pixels at Resolution. Choosing a printer in the print
     // dialog can switch the resolution to that printer's own, which would make borders
     // and corner dots thinner than intended.
-    if (!m_printer.paintingActive())
-        m_printer.setResolution(Resolution);
+    if (!printer.paintingActive())
+        printer.setResolution(Resolution);
+}
+
+QtCardPrinter::QtCardPrinter(QPdfWriter& writer)
+    : m_printer(writer)
+    , m_font(QFont().family()) {
+    writer.setResolution(Resolution);
 }
 
 QtCardPrinter::~QtCardPrinter() {
@@ -19,7 +26,15 @@ QtCardPrinter::~QtCardPrinter() {
 }
 
 double QtCardPrinter::dpi() const {
-    return m_printer.resolution();
+    return m_printer.logicalDpiY();
+}
+
+QRectF QtCardPrinter::paperRect() const {
+    return m_printer.pageLayout().fullRectPixels(m_printer.logicalDpiY());
+}
+
+QRectF QtCardPrinter::printableRect() const {
+    return m_printer.pageLayout().paintRectPixels(m_printer.logicalDpiY());
 }
 
 bool QtCardPrinter::readyToDraw() {
@@ -46,8 +61,8 @@ bool QtCardPrinter::flushBreaks(int keep) {
 QPointF QtCardPrinter::toDevice(double x, double y) const {
     // The painter's origin is the printable area's top-left corner; shift sideways so
     // that the middle of the printable width falls on the middle of the paper.
-    const QRectF paper = m_printer.paperRect(QPrinter::DevicePixel);
-    const QRectF page = m_printer.pageRect(QPrinter::DevicePixel);
+    const QRectF paper = paperRect();
+    const QRectF page = printableRect();
     const double shift = (paper.width() / 2 - (page.left() - paper.left())) - page.width() / 2;
     return {x * dpi() + shift, y * dpi()};
 }
@@ -67,7 +82,12 @@ bool QtCardPrinter::useInches() {
 }
 
 double QtCardPrinter::printableWidth() {
-    return m_printer.pageRect(QPrinter::DevicePixel).width() / dpi();
+    return printableRect().width() / dpi();
+}
+
+double QtCardPrinter::paperMiddle() {
+    const QRectF paper = paperRect();
+    return (paper.height() / 2 - (printableRect().top() - paper.top())) / dpi();
 }
 
 double QtCardPrinter::textWidth(const QString& text) {

@@ -5,11 +5,14 @@
 #include <QFont>
 #include <QPainter>
 
+class QPagedPaintDevice;
+class QPdfWriter;
 class QPrinter;
 
-// Prints through QPainter on a QPrinter. The painter starts with the first drawing, so
-// a job that draws nothing opens no document, and a page break waits for the next
-// drawing, so ending the document right after one leaves no blank sheet.
+// Prints through QPainter on a QPrinter, or on a QPdfWriter for a PDF file made without
+// a printer. The painter starts with the first drawing, so a job that draws nothing
+// opens no document, and a page break waits for the next drawing, so ending the
+// document right after one leaves no blank sheet.
 //
 // The printable band is moved sideways so that its centre line is the paper's centre
 // line: with unequal side margins the backs of a duplex run then still land behind
@@ -19,12 +22,14 @@ class QPrinter;
 class QtCardPrinter : public CardPrinter {
 public:
     explicit QtCardPrinter(QPrinter& printer);
+    explicit QtCardPrinter(QPdfWriter& writer);
     ~QtCardPrinter() override;
 
     bool setFontName(const QString& face) override;
     bool setFontSize(double points) override;
     bool useInches() override;
     double printableWidth() override;
+    double paperMiddle() override;
     double textWidth(const QString& text) override;
     double textHeight(const QString& text) override;
     bool setPrintPosition(double x, double y) override;
@@ -40,8 +45,10 @@ private:
     bool flushBreaks(int keep);
     QPointF toDevice(double x, double y) const;
     double dpi() const;
+    QRectF paperRect() const;     // in device pixels
+    QRectF printableRect() const; // in device pixels, from the paper's top-left corner
 
-    QPrinter& m_printer;
+    QPagedPaintDevice& m_printer;
     QPainter m_painter;
     QFont m_font;
     bool m_begun = false;

@@ -162,6 +162,17 @@ void configurePrintDialog(QPrintDialog& dialog, const PrinterDialogRequest& requ
     }
 }
 
+std::optional<SheetFlip> twoSidedChoice(int duplexMode) {
+    switch (duplexMode) {
+    case QPrinter::DuplexLongSide:
+        return SheetFlip::LongSide;
+    case QPrinter::DuplexShortSide:
+        return SheetFlip::ShortSide;
+    default:
+        return std::nullopt;
+    }
+}
+
 PrinterDialogResult printDialogResult(const QPrintDialog& dialog,
                                       const PrinterDialogRequest& request) {
     PrinterDialogResult result;
@@ -173,6 +184,8 @@ PrinterDialogResult printDialogResult(const QPrintDialog& dialog,
         result.fromPage = request.smallestPage;
         result.toPage = request.largestPage;
     }
+    if (const QPrinter* printer = dialog.printer())
+        result.twoSided = twoSidedChoice(printer->duplex());
     return result;
 }
 

@@ -22,6 +22,11 @@ void configureFontDialog(QFontDialog& dialog, const FontDialogRequest& request);
 QString runFontDialog(QWidget* parent, const FontDialogRequest& request);
 
 void configurePrintDialog(QPrintDialog& dialog, const PrinterDialogRequest& request);
+// The two-sided printing chosen in the dialog, from the QPrinter::DuplexMode it left the
+// printer in. Only the dialog's own choices count; a printer's "automatic" mode, which
+// the dialog never offers, prints one-sided jobs as before.
+std::optional<SheetFlip> twoSidedChoice(int duplexMode);
+// The range and the two-sided choice as the user left the accepted dialog.
 PrinterDialogResult printDialogResult(const QPrintDialog& dialog,
                                       const PrinterDialogRequest& request);
 PrinterDialogResult runPrinterDialog(QWidget* parent, QPrinter& printer,

@@ -62,6 +62,10 @@ std::unique_ptr<CardPrinter> QtPlatform::startPrintJob() {
 }
 
 QString QtPlatform::settingsFolder() {
+    return desktopSettingsFolder();
+}
+
+QString QtPlatform::desktopSettingsFolder() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');

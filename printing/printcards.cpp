@@ -65,22 +65,47 @@ void printCard(CardPrinter& printer, const CardSet& cards, int card, CardFace fa
     }
 }
 
-void printCardRange(CardPrinter& printer, const CardSet& cards, const QString& cardFont, int first,
-                    int last, CardFace face, OutlineStyle style) {
-    // Each of these steps is skipped when it fails; the job goes on.
+namespace {
+
+// The job's font and unit; each step is skipped when it fails, and the job goes on.
+void startJob(CardPrinter& printer, const QString& cardFont) {
     if (!cardFont.isEmpty())
         printer.setFontName(cardFont);
     printer.setFontSize(PrintFontSize);
     printer.useInches();
+}
 
+// One page of up to three cards from `first` on, then the page break that ends it.
+// A card that fails still takes its slot: the next card goes one lower. With
+// `mirrored` each card goes where the sheet turned over its short edge brings it.
+void printPage(CardPrinter& printer, const CardSet& cards, int first, int last, CardFace face,
+               OutlineStyle style, bool mirrored) {
+    const double middle = mirrored ? printer.paperMiddle() : 0;
+    double top = FirstCardTop;
+    for (int s = 0; s < CardsPerSheet && first + s <= last; ++s) {
+        const double at = mirrored ? 2 * middle - (top + CardHeight) : top;
+        printCard(printer, cards, first + s, face, at, CardHeight, CardWidth, style);
+        top += CardHeight;
+    }
+    printer.newPage(); // ejects the sheet, or turns to its back
+}
+
+} // namespace
+
+void printCardRange(CardPrinter& printer, const CardSet& cards, const QString& cardFont, int first,
+                    int last, CardFace face, OutlineStyle style) {
+    startJob(printer, cardFont);
+    for (int c = first; c <= last; c += CardsPerSheet)
+        printPage(printer, cards, c, last, face, style, false);
+    printer.endDocument();
+}
+
+void printBothFaces(CardPrinter& printer, const CardSet& cards, const QString& cardFont, int first,
+                    int last, OutlineStyle style, SheetFlip flip) {
+    startJob(printer, cardFont);
     for (int c = first; c <= last; c += CardsPerSheet) {
-        double top = FirstCardTop;
-        for (int s = 0; s < CardsPerSheet && c + s <= last; ++s) {
-            // A card that fails still takes its slot: the next card goes one lower.
-            printCard(printer, cards, c + s, face, top, CardHeight, CardWidth, style);
-            top += CardHeight;
-        }
-        printer.newPage(); // ejects the sheet
+        printPage(printer, cards, c, last, CardFace::Front, style, false);
+        printPage(printer, cards, c, last, CardFace::Back, style, flip == SheetFlip::ShortSide);
     }
     printer.endDocument();
 }

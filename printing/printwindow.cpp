@@ -156,10 +156,16 @@ void PrintWindow::print() {
         return;
     }
 
-    // The dialog's "pages" are card numbers.
+    // The dialog's "pages" are card numbers. A printer that prints both sides gets both
+    // faces in one job, whichever side is chosen here.
     if (auto job = m_app.platform.startPrintJob()) {
-        printCardRange(*job, m_app.cards, m_app.settings.cardFont, dialog.fromPage, dialog.toPage,
-                       face, m_outlineStyle);
+        if (dialog.twoSided) {
+            printBothFaces(*job, m_app.cards, m_app.settings.cardFont, dialog.fromPage,
+                           dialog.toPage, m_outlineStyle, *dialog.twoSided);
+        } else {
+            printCardRange(*job, m_app.cards, m_app.settings.cardFont, dialog.fromPage,
+                           dialog.toPage, face, m_outlineStyle);
+        }
     }
     enableAgain(m_printButton, hadFocus);
     refreshCaptions();

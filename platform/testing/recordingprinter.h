@@ -36,6 +36,8 @@ public:
     double characterWidth = 0.125; // inches per character
     double lineHeight = 0.3;       // inches per line
     double pageWidth = 8.0;        // printable width in inches
+    double paperHeight = 11.0;     // inches
+    double printableTop = 0.25;    // from the paper's top edge to the printable area's
 
     // Steps of these kinds fail (return false) and draw nothing.
     QList<Step::Kind> failing;
@@ -46,6 +48,7 @@ public:
     bool setFontSize(double points) override;
     bool useInches() override;
     double printableWidth() override { return pageWidth; }
+    double paperMiddle() override { return paperHeight / 2 - printableTop; }
     double textWidth(const QString& text) override;
     double textHeight(const QString& text) override;
     bool setPrintPosition(double x, double y) override;

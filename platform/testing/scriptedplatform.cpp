@@ -29,6 +29,7 @@ public:
     bool setFontSize(double points) override { return m_target->setFontSize(points); }
     bool useInches() override { return m_target->useInches(); }
     double printableWidth() override { return m_target->printableWidth(); }
+    double paperMiddle() override { return m_target->paperMiddle(); }
     double textWidth(const QString& text) override { return m_target->textWidth(text); }
     double textHeight(const QString& text) override { return m_target->textHeight(text); }
     bool setPrintPosition(double x, double y) override { return m_target->setPrintPosition(x, y); }

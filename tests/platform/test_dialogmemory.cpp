@@ -90,13 +90,18 @@ void TestDialogMemory::printerDialogGetsTheRangeAndGivesItBack() {
     dialog.fromPage = 1;
     dialog.toPage = 7;
     dialog.flags = 0xC0004;
-    platform.answerPrinter({true, 3, 5});
-    platform.answerPrinter({false, 0, 0});
+    platform.answerPrinter({true, 3, 5, SheetFlip::ShortSide});
+    platform.answerPrinter({false, 0, 0, std::nullopt});
+    platform.answerPrinter({true, 2, 4, std::nullopt});
     QVERIFY(dialog.showPrinter(nullptr));
     QCOMPARE(dialog.fromPage, 3);
     QCOMPARE(dialog.toPage, 5);
+    QCOMPARE(dialog.twoSided, SheetFlip::ShortSide);
     QVERIFY(!dialog.showPrinter(nullptr));
     QCOMPARE(dialog.fromPage, 3);
+    // One-sided again: nothing of the last choice stays.
+    QVERIFY(dialog.showPrinter(nullptr));
+    QCOMPARE(dialog.twoSided, std::nullopt);
 
     const PrinterDialogRequest request = platform.asked.at(0).printer;
     QCOMPARE(request.smallestPage, 1);

@@ -98,3 +98,107 @@ QList<PdfContent::Stroke> PdfContent::strokes() const {
     }
     return result;
 }
+
+QByteArray PdfContent::streamOf(int number) const {
+    const QRegularExpression object(
+        QStringLiteral("(?:^|\\s)%1 0 obj\\s*<<(?:.(?!endobj))*?>>\\s*stream\\r?\\n").arg(number),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QString text = QString::fromLatin1(m_file);
+    const auto match = object.match(text);
+    if (!match.hasMatch())
+        return {};
+    const qsizetype begin = match.capturedEnd();
+    const qsizetype end = m_file.indexOf("endstream", begin);
+    return end < 0 ? QByteArray() : inflate(m_file.mid(begin, end - begin));
+}
+
+QHash<uint, QString> PdfContent::glyphCharacters() const {
+    // Qt names each font's map in "/ToUnicode N 0 R" and fills it with bfrange entries,
+    // "<first> <last> [<char> <char> ...]" or "<first> <last> <char>", and bfchar entries.
+    static const QRegularExpression toUnicode(QStringLiteral("/ToUnicode (\\d+) 0 R"));
+    static const QRegularExpression range(
+        QStringLiteral("<([0-9A-Fa-f]+)>\\s*<([0-9A-Fa-f]+)>\\s*(\\[[^\\]]*\\]|<[0-9A-Fa-f]+>)"));
+    static const QRegularExpression single(QStringLiteral("<([0-9A-Fa-f]+)>\\s*<([0-9A-Fa-f]+)>"));
+    static const QRegularExpression code(QStringLiteral("<([0-9A-Fa-f]+)>"));
+    auto characters = [](const QString& hex) {
+        QString text;
+        for (qsizetype i = 0; i + 4 <= hex.size(); i += 4)
+            text += QChar(char16_t(hex.mid(i, 4).toUInt(nullptr, 16)));
+        return text;
+    };
+    QHash<uint, QString> glyphs;
+    for (auto maps = toUnicode.globalMatch(QString::fromLatin1(m_file)); maps.hasNext();) {
+        const QString cmap = QString::fromLatin1(streamOf(maps.next().captured(1).toInt()));
+        const qsizetype rangesAt = cmap.indexOf(QStringLiteral("beginbfrange"));
+        const qsizetype rangesEnd = cmap.indexOf(QStringLiteral("endbfrange"));
+        if (rangesAt >= 0 && rangesEnd > rangesAt) {
+            const QString ranges = cmap.mid(rangesAt, rangesEnd - rangesAt);
+            for (auto it = range.globalMatch(ranges); it.hasNext();) {
+                const auto m = it.next();
+                const uint first = m.captured(1).toUInt(nullptr, 16);
+                const uint last = m.captured(2).toUInt(nullptr, 16);
+                QStringList targets;
+                for (auto c = code.globalMatch(m.captured(3)); c.hasNext();)
+                    targets << characters(c.next().captured(1));
+                for (uint glyph = first; glyph <= last; ++glyph) {
+                    const qsizetype i = glyph - first;
+                    if (targets.size() > 1)
+                        glyphs.insert(glyph, targets.value(i));
+                    else if (!targets.isEmpty())
+                        glyphs.insert(
+                            glyph, QString(QChar(char16_t(targets.first().at(0).unicode() + i))));
+                }
+            }
+        }
+        const qsizetype charsAt = cmap.indexOf(QStringLiteral("beginbfchar"));
+        const qsizetype charsEnd = cmap.indexOf(QStringLiteral("endbfchar"));
+        if (charsAt >= 0 && charsEnd > charsAt) {
+            const QString chars = cmap.mid(charsAt, charsEnd - charsAt);
+            for (auto it = single.globalMatch(chars); it.hasNext();) {
+                const auto m = it.next();
+                glyphs.insert(m.captured(1).toUInt(nullptr, 16), characters(m.captured(2)));
+            }
+        }
+    }
+    return glyphs;
+}
+
+QList<QStringList> PdfContent::pageTexts() const {
+    const QString file = QString::fromLatin1(m_file);
+    // The pages in their order: the Kids of the page tree, each page naming its contents.
+    static const QRegularExpression kids(
+        QStringLiteral("/Type\\s*/Pages.*?/Kids\\s*\\[([^\\]]*)\\]"),
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression reference(QStringLiteral("(\\d+) 0 R"));
+    const QHash<uint, QString> glyphs = glyphCharacters();
+    QList<QStringList> pages;
+    const auto tree = kids.match(file);
+    if (!tree.hasMatch())
+        return pages;
+    for (auto kid = reference.globalMatch(tree.captured(1)); kid.hasNext();) {
+        const QRegularExpression page(
+            QStringLiteral("(?:^|\\s)%1 0 obj\\s*<<(.*?)>>\\s*endobj").arg(kid.next().captured(1)),
+            QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression contents(QStringLiteral("/Contents (\\d+) 0 R"));
+        const auto contentsOf = contents.match(page.match(file).captured(1));
+        const QString commands = QString::fromLatin1(streamOf(contentsOf.captured(1).toInt()));
+        // Each text is one BT .. ET block of glyph numbers shown with Tj.
+        static const QRegularExpression block(QStringLiteral("BT(.*?)ET"),
+                                              QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression shown(QStringLiteral("<([0-9A-Fa-f]+)>\\s*Tj"));
+        QStringList texts;
+        for (auto b = block.globalMatch(commands); b.hasNext();) {
+            QString text;
+            for (auto g = shown.globalMatch(b.next().captured(1)); g.hasNext();) {
+                const QString hex = g.next().captured(1);
+                for (qsizetype i = 0; i + 4 <= hex.size(); i += 4)
+                    text += glyphs.value(hex.mid(i, 4).toUInt(nullptr, 16), QStringLiteral("?"));
+            }
+            // The font draws the tab and the space with one glyph, and Qt maps it back to
+            // the tab; a card text holds no tab.
+            texts << text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+        }
+        pages << texts;
+    }
+    return pages;
+}

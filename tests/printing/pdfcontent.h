@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 // Just enough of a PDF file written by Qt to check what was printed: the pages and,
-// from the pages' drawing commands, the rectangles, the dots and the line widths.
-// Positions are in points from the paper's top-left corner.
+// from the pages' drawing commands, the rectangles, the dots and the line widths, and
+// the texts of each page. Positions are in points from the paper's top-left corner.
 class PdfContent {
 public:
     explicit PdfContent(const QString& path);
@@ -25,7 +27,17 @@ public:
     };
     QList<Stroke> strokes() const;
 
+    // The texts of each page in the order of the pages and of their drawing, one for
+    // each text drawn, read back through the fonts' ToUnicode maps. Qt shapes text, so
+    // letters that a font joins (such as "fi") come back as the joined character.
+    QList<QStringList> pageTexts() const;
+
 private:
+    // The unpacked stream of object `number`, or empty.
+    QByteArray streamOf(int number) const;
+    // Every font's glyph number to its characters.
+    QHash<uint, QString> glyphCharacters() const;
+
     bool m_exists = false;
     QByteArray m_file;
     QByteArray m_commands;

@@ -53,6 +53,8 @@ private slots:
     void rangeComesBack_data();
     void rangeComesBack();
     void cancelIsToldApart();
+    void twoSidedChoiceComesBack_data();
+    void twoSidedChoiceComesBack();
 };
 
 void TestPrintDialog::offersTheCardRangeOnly() {
@@ -124,6 +126,30 @@ void TestPrintDialog::cancelIsToldApart() {
     const PrinterDialogResult result =
         runDialog(printer, [](QDialog* dialog) { dialog->reject(); });
     QVERIFY(!result.accepted);
+}
+
+Q_DECLARE_METATYPE(QPrinter::DuplexMode)
+Q_DECLARE_METATYPE(std::optional<SheetFlip>)
+
+void TestPrintDialog::twoSidedChoiceComesBack_data() {
+    QTest::addColumn<QPrinter::DuplexMode>("chosen"); // as the dialog leaves the printer
+    QTest::addColumn<std::optional<SheetFlip>>("twoSided");
+
+    QTest::newRow("None") << QPrinter::DuplexNone << std::optional<SheetFlip>();
+    QTest::newRow("Long side") << QPrinter::DuplexLongSide
+                               << std::optional<SheetFlip>(SheetFlip::LongSide);
+    QTest::newRow("Short side") << QPrinter::DuplexShortSide
+                                << std::optional<SheetFlip>(SheetFlip::ShortSide);
+    QTest::newRow("the printer's own") << QPrinter::DuplexAuto << std::optional<SheetFlip>();
+}
+
+// A printer without a print server keeps no two-sided mode, so the mode is given as
+// the dialog leaves it on a printer that has one.
+void TestPrintDialog::twoSidedChoiceComesBack() {
+    QFETCH(QPrinter::DuplexMode, chosen);
+    QFETCH(std::optional<SheetFlip>, twoSided);
+
+    QCOMPARE(QtDialogs::twoSidedChoice(chosen), twoSided);
 }
 
 QTEST_MAIN(TestPrintDialog)

@@ -1,4 +1,5 @@
 #include "core/cardset.h"
+#include "numberedset.h"
 #include "platform/testing/recordingprinter.h"
 #include "printing/printcards.h"
 #include "printing/sheetlayout.h"
@@ -14,18 +15,6 @@ namespace {
 
 const QString QuickFox =
     QStringLiteral("the quick brown fox jumps over the lazy dog and runs away");
-
-// Cards 1 to 9 with fronts "F1".. and backs "B1"..
-CardSet numberedSet(int count = 9) {
-    CardSet set;
-    newCardSet(set);
-    for (int i = 1; i <= count; ++i) {
-        set[i].setFront(QStringLiteral("F%1").arg(i));
-        set[i].setBack(QStringLiteral("B%1").arg(i));
-    }
-    set.setCount(count);
-    return set;
-}
 
 CardSet oneCard(const QString& front, const QString& back = QString()) {
     CardSet set;

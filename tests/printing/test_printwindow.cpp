@@ -30,8 +30,8 @@ public:
         : TestProgram(SevenCards, QStringLiteral("English"), QStringLiteral("English")) {}
 };
 
-PrinterDialogResult chose(int from, int to) {
-    return {true, from, to};
+PrinterDialogResult chose(int from, int to, std::optional<SheetFlip> twoSided = std::nullopt) {
+    return {true, from, to, twoSided};
 }
 
 QStringList printedTexts(const RecordingPrinter& printer) {
@@ -60,6 +60,8 @@ private slots:
     void printAsksForTheCardRange();
     void printsTheChosenRangeFaceAndOutlines_data();
     void printsTheChosenRangeFaceAndOutlines();
+    void twoSidedPrinterGetsBothFacesInOneJob_data();
+    void twoSidedPrinterGetsBothFacesInOneJob();
     void cancelledPrinterDialogPrintsNothing();
     void cancelKeepsTheChoicesCloseStartsAfresh();
     void helpMenuShowsTheTopics();
@@ -403,6 +405,40 @@ void TestPrintWindow::printsTheChosenRangeFaceAndOutlines() {
     QCOMPARE(job.stepsOf(Kind::Dot).size(), dots);
     // The first card of the range sits in the top slot.
     QVERIFY(job.stepsOf(Kind::Text).constFirst().y < FirstCardTop + CardHeight);
+}
+
+Q_DECLARE_METATYPE(SheetFlip)
+
+void TestPrintWindow::twoSidedPrinterGetsBothFacesInOneJob_data() {
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<SheetFlip>("flip");
+
+    QTest::newRow("long side, fronts chosen") << "optFront" << SheetFlip::LongSide;
+    QTest::newRow("short side, backs chosen") << "optBack" << SheetFlip::ShortSide;
+}
+
+void TestPrintWindow::twoSidedPrinterGetsBothFacesInOneJob() {
+    QFETCH(QString, face);
+    QFETCH(SheetFlip, flip);
+
+    SevenCardProgram program;
+    PrintWindow* window = program.openPrintWindow();
+    QVERIFY(window);
+    click(window, qPrintable(face));
+    click(window, "Option2");
+    program.platform.answerPrinter(chose(3, 7, flip));
+    click(window, "cmdPrint");
+
+    QCOMPARE(program.platform.printJobs.size(), 1);
+    const RecordingPrinter& job = *program.platform.printJobs.constFirst();
+    QCOMPARE(printedTexts(job), (QStringList{"front 3", "front 4", "front 5", "back 3", "back 4",
+                                             "back 5", "front 6", "front 7", "back 6", "back 7"}));
+    QCOMPARE(job.stepsOf(Kind::NewPage).size(), 4);
+    QCOMPARE(job.stepsOf(Kind::Dot).size(), 40);
+    // The short side puts the first card's back at the bottom of its page.
+    const double firstBack = job.stepsOf(Kind::Text).at(3).y;
+    QCOMPARE(firstBack < FirstCardTop + CardHeight, flip == SheetFlip::LongSide);
+    QVERIFY(child<QPushButton>(window, "cmdPrint")->isEnabled());
 }
 
 void TestPrintWindow::cancelledPrinterDialogPrintsNothing() {

@@ -2,6 +2,7 @@
 #include "platform/qtcardprinter.h"
 
 #include <QPageLayout>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +30,8 @@ private slots:
     void sheets();
     void cardIsCentredOnThePaper_data();
     void cardIsCentredOnThePaper();
+    void mirrorIsAboutThePaperMiddle_data();
+    void mirrorIsAboutThePaperMiddle();
     void outlinePensAndDots_data();
     void outlinePensAndDots();
     void measuresInTheChosenFont();
@@ -106,6 +109,64 @@ void TestQtCardPrinter::cardIsCentredOnThePaper() {
     // Down from the top of the printable area.
     const double topMargin = 10 / 25.4 * 72;
     QVERIFY(qAbs(card.top() - (topMargin + 0.75 * 72)) < 1.0);
+}
+
+void TestQtCardPrinter::mirrorIsAboutThePaperMiddle_data() {
+    QTest::addColumn<bool>("pdfWriter"); // a QPdfWriter instead of a QPrinter
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::addColumn<double>("topMargin"); // millimetres
+    QTest::addColumn<double>("bottomMargin");
+
+    QTest::newRow("printer, A4, equal margins") << false << QPageSize::A4 << 3.5 << 3.5;
+    QTest::newRow("printer, Letter, wide top margin") << false << QPageSize::Letter << 25.0 << 3.0;
+    QTest::newRow("PDF writer, A4, wide bottom margin") << true << QPageSize::A4 << 3.0 << 25.0;
+    QTest::newRow("PDF writer, Letter, equal margins") << true << QPageSize::Letter << 3.5 << 3.5;
+}
+
+// A card drawn at top and one at the place mirrored about paperMiddle() lie the same
+// distance from the paper's top and bottom edges.
+void TestQtCardPrinter::mirrorIsAboutThePaperMiddle() {
+    QFETCH(bool, pdfWriter);
+    QFETCH(QPageSize::PageSizeId, paper);
+    QFETCH(double, topMargin);
+    QFETCH(double, bottomMargin);
+
+    PdfPrinter pdf;
+    QPdfWriter writer(pdf.path);
+    const QPageLayout layout(QPageSize(paper), QPageLayout::Portrait,
+                             QMarginsF(5, topMargin, 5, bottomMargin), QPageLayout::Millimeter);
+    if (pdfWriter) {
+        writer.setResolution(72);
+        QVERIFY(writer.setPageLayout(layout));
+    } else {
+        QVERIFY(pdf.printer.setPageLayout(layout));
+    }
+    {
+        std::unique_ptr<QtCardPrinter> printer = pdfWriter
+                                                     ? std::make_unique<QtCardPrinter>(writer)
+                                                     : std::make_unique<QtCardPrinter>(pdf.printer);
+        QVERIFY(printer->useInches());
+        const double cx = printer->printableWidth() / 2;
+        const double mirror = 2 * printer->paperMiddle();
+        QVERIFY(printer->drawRectangle(cx - 2.5, 0.75, cx + 2.5, 3.75));
+        QVERIFY(printer->drawRectangle(cx - 2.5, mirror - 3.75, cx + 2.5, mirror - 0.75));
+        QVERIFY(printer->endDocument());
+    }
+    if (pdfWriter)
+        QCOMPARE(writer.resolution(), 300);
+    const auto strokes = PdfContent(pdf.path).strokes();
+    QCOMPARE(strokes.size(), 2);
+    const double paperHeight = QPageSize(paper).size(QPageSize::Point).height();
+    const QRectF top = strokes.at(0).rectangle;
+    const QRectF bottom = strokes.at(1).rectangle;
+    // Whole points of margin in a PDF: within a point of the printable area's top.
+    QVERIFY(qAbs(top.top() - (topMargin / 25.4 * 72 + 0.75 * 72)) < 1.0);
+    QVERIFY2(qAbs(top.top() - (paperHeight - bottom.bottom())) < 0.5,
+             qPrintable(QStringLiteral("%1 pt from the top, %2 pt from the bottom")
+                            .arg(top.top())
+                            .arg(paperHeight - bottom.bottom())));
+    QVERIFY(qAbs(top.left() - bottom.left()) < 0.01);
+    QVERIFY(qAbs(top.height() - bottom.height()) < 0.01);
 }
 
 void TestQtCardPrinter::outlinePensAndDots_data() {

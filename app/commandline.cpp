@@ -1,0 +1,193 @@
+#include "app/commandline.h"
+
+#include "shell/programinfo.h"
+
+#include <QCommandLineParser>
+
+#include <cstdio>
+
+namespace {
+
+const QString ProgramName = QStringLiteral("mnemocards");
+
+// The options that only the PDF export takes, after --print-pdf itself.
+const QStringList PdfOptionNames{"side", "outline", "from", "to", "font", "paper"};
+
+// The parser of every run, so that --help shows each option.
+void describeOptions(QCommandLineParser& parser) {
+    parser.setApplicationDescription(
+        QStringLiteral("Edit, drill and print sets of two-sided study cards.\n"
+                       "With FILE, the card set in FILE is loaded at start-up. With --print-pdf,\n"
+                       "the cards of FILE are written to OUT.pdf as printed sheets, with no\n"
+                       "window."));
+    parser.addOptions({
+        {{"h", "help"}, QStringLiteral("Show this help and exit.")},
+        {{"v", "version"}, QStringLiteral("Show the version and exit.")},
+        {"print-pdf", QStringLiteral("Write the sheets of the card set to the PDF file OUT.pdf."),
+         QStringLiteral("OUT.pdf")},
+        {"side",
+         QStringLiteral("The face printed: front (default), back, or both: a page of fronts "
+                        "and a page of their backs for each sheet, for long-side two-sided "
+                        "printing."),
+         QStringLiteral("front|back|both")},
+        {"outline", QStringLiteral("The card outlines: borders (default), corners or none."),
+         QStringLiteral("borders|corners|none")},
+        {"from", QStringLiteral("The first card printed (default 1)."), QStringLiteral("N")},
+        {"to", QStringLiteral("The last card printed (default the set's last)."),
+         QStringLiteral("M")},
+        {"font", QStringLiteral("The card font (default the one chosen in the program)."),
+         QStringLiteral("FACE")},
+        {"paper", QStringLiteral("The paper: a4 or letter (default the desktop's)."),
+         QStringLiteral("a4|letter")},
+    });
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("The card set to load, or with --print-pdf the "
+                                                "set to print (SET.crd)."),
+                                 QStringLiteral("[FILE]"));
+}
+
+// A card number of --from or --to: 1 or more.
+std::optional<int> cardNumber(const QString& text) {
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    if (!ok || number < 1)
+        return std::nullopt;
+    return number;
+}
+
+} // namespace
+
+QStringList CommandLine::arguments(int argc, char* argv[]) {
+    QStringList list;
+    for (int i = 0; i < argc; ++i)
+        list << QString::fromLocal8Bit(argv[i]);
+    return list;
+}
+
+CommandLine CommandLine::parse(const QStringList& arguments) {
+    CommandLine line;
+    QCommandLineParser parser;
+    describeOptions(parser);
+    if (!parser.parse(arguments)) {
+        line.refuse(parser.errorText());
+        return line;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        line.m_action = Action::ShowHelp;
+        return line;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        line.m_action = Action::ShowVersion;
+        return line;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        line.refuse(QStringLiteral("One card set only, not %1: %2.")
+                        .arg(files.size())
+                        .arg(files.join(QStringLiteral(", "))));
+        return line;
+    }
+    line.m_setFile = files.value(0);
+    if (parser.isSet(QStringLiteral("print-pdf"))) {
+        line.m_action = Action::ExportPdf;
+        line.readPdfOptions(parser);
+        return line;
+    }
+    for (const QString& name : PdfOptionNames) {
+        if (parser.isSet(name)) {
+            line.refuse(QStringLiteral("--%1 is an option of --print-pdf.").arg(name));
+            return line;
+        }
+    }
+    return line;
+}
+
+void CommandLine::readPdfOptions(const QCommandLineParser& parser) {
+    m_pdf.output = parser.value(QStringLiteral("print-pdf"));
+    m_pdf.setFile = m_setFile;
+    if (m_pdf.output.isEmpty())
+        return refuse(QStringLiteral("--print-pdf needs the name of the PDF file."));
+    if (m_pdf.setFile.isEmpty())
+        return refuse(QStringLiteral("--print-pdf needs the card set to print."));
+
+    const QString side = parser.value(QStringLiteral("side"));
+    if (side == QLatin1String("back"))
+        m_pdf.faces = PrintedFaces::Back;
+    else if (side == QLatin1String("both"))
+        m_pdf.faces = PrintedFaces::Both;
+    else if (parser.isSet(QStringLiteral("side")) && side != QLatin1String("front"))
+        return refuse(QStringLiteral("--side takes front, back or both, not '%1'.").arg(side));
+
+    const QString outline = parser.value(QStringLiteral("outline"));
+    if (outline == QLatin1String("corners"))
+        m_pdf.outline = OutlineStyle::CornersOnly;
+    else if (outline == QLatin1String("none"))
+        m_pdf.outline = OutlineStyle::NoOutlines;
+    else if (parser.isSet(QStringLiteral("outline")) && outline != QLatin1String("borders"))
+        return refuse(
+            QStringLiteral("--outline takes borders, corners or none, not '%1'.").arg(outline));
+
+    for (const char* name : {"from", "to"}) {
+        const QString option = QLatin1String(name);
+        if (!parser.isSet(option))
+            continue;
+        const std::optional<int> number = cardNumber(parser.value(option));
+        if (!number)
+            return refuse(QStringLiteral("--%1 takes a card number from 1 on, not '%2'.")
+                              .arg(option, parser.value(option)));
+        if (option == QLatin1String("from"))
+            m_pdf.first = *number;
+        else
+            m_pdf.last = number;
+    }
+    if (m_pdf.last && m_pdf.first > *m_pdf.last)
+        return refuse(
+            QStringLiteral("--from %1 comes after --to %2.").arg(m_pdf.first).arg(*m_pdf.last));
+
+    if (parser.isSet(QStringLiteral("font")))
+        m_pdf.cardFont = parser.value(QStringLiteral("font"));
+
+    const QString paper = parser.value(QStringLiteral("paper")).toLower();
+    if (paper == QLatin1String("a4"))
+        m_pdf.paper = QPageSize::A4;
+    else if (paper == QLatin1String("letter"))
+        m_pdf.paper = QPageSize::Letter;
+    else if (parser.isSet(QStringLiteral("paper")))
+        return refuse(QStringLiteral("--paper takes a4 or letter, not '%1'.")
+                          .arg(parser.value(QStringLiteral("paper"))));
+}
+
+void CommandLine::refuse(const QString& why) {
+    m_action = Action::Refuse;
+    m_error = why;
+}
+
+QString CommandLine::helpText() {
+    QCommandLineParser parser;
+    describeOptions(parser);
+    // Read before any application object, the parser does not know the program's name.
+    return parser.helpText().replace(QStringLiteral("<executable_name>"), ProgramName);
+}
+
+QString CommandLine::versionText() {
+    return QStringLiteral("Mnemo Cards %1").arg(QLatin1String(ProgramInfo::Version));
+}
+
+int CommandLine::answer(std::FILE* output, std::FILE* errors) const {
+    switch (m_action) {
+    case Action::ShowHelp:
+        std::fputs(helpText().toLocal8Bit().constData(), output);
+        return ExitSuccess;
+    case Action::ShowVersion:
+        std::fprintf(output, "%s\n", versionText().toLocal8Bit().constData());
+        return ExitSuccess;
+    case Action::Refuse:
+        std::fprintf(errors, "%s: %s\n\n%s", ProgramName.toLocal8Bit().constData(),
+                     m_error.toLocal8Bit().constData(), helpText().toLocal8Bit().constData());
+        return ExitBadArguments;
+    case Action::Start:
+    case Action::ExportPdf:
+        break;
+    }
+    return ExitSuccess;
+}

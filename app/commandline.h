@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/pdfexport.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+
+class QCommandLineParser;
+
+// What the program is asked to do by its arguments, read before any application object
+// exists: the PDF export must choose its platform before one is made, and the help,
+// the version and the usage need no display at all.
+//
+//   mnemocards [FILE]                start with the set in FILE, if given
+//   mnemocards --help | --version
+//   mnemocards --print-pdf OUT.pdf [--side front|back|both] [--outline borders|corners|none]
+//              [--from N] [--to M] [--font FACE] [--paper a4|letter] SET.crd
+class CommandLine {
+public:
+    enum class Action { Start, ShowHelp, ShowVersion, ExportPdf, Refuse };
+
+    // arguments as main() is given them, the program's own name first.
+    static CommandLine parse(const QStringList& arguments);
+    static QStringList arguments(int argc, char* argv[]);
+
+    Action action() const { return m_action; }
+    // Start: the set to load at start-up; empty for none.
+    const QString& setFile() const { return m_setFile; }
+    // ExportPdf: what to write.
+    const PdfExportRequest& pdfExport() const { return m_pdf; }
+    // Refuse: what is wrong with the arguments.
+    const QString& error() const { return m_error; }
+
+    // ShowHelp, ShowVersion and Refuse: prints the help or the version on the output, or
+    // the error and the usage on the error stream, and returns the exit status.
+    int answer(std::FILE* output = stdout, std::FILE* errors = stderr) const;
+
+    static QString helpText();
+    static QString versionText(); // "Mnemo Cards 1.4"
+
+private:
+    void refuse(const QString& why);
+    void readPdfOptions(const QCommandLineParser& parser);
+
+    Action m_action = Action::Start;
+    QString m_setFile;
+    PdfExportRequest m_pdf;
+    QString m_error;
+};

@@ -1,0 +1,454 @@
+#include "app/commandline.h"
+#include "core/cardset.h"
+#include "core/cardsetfile.h"
+#include "core/settings.h"
+#include "core/settingsfile.h"
+#include "tests/printing/pdfcontent.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+// Seven cards "front i" / "back i"; no word that a font could join into a ligature.
+CardSet sevenCards() {
+    CardSet set;
+    newCardSet(set);
+    set.header().setFront(QStringLiteral("English"));
+    set.header().setBack(QStringLiteral("German"));
+    for (int i = 1; i <= 7; ++i) {
+        set[i].setFront(QStringLiteral("front %1").arg(i));
+        set[i].setBack(QStringLiteral("back %1").arg(i));
+    }
+    set.setCount(7);
+    return set;
+}
+
+QStringList fronts(int from, int to) {
+    QStringList texts;
+    for (int i = from; i <= to; ++i)
+        texts << QStringLiteral("front %1").arg(i);
+    return texts;
+}
+
+QStringList backs(int from, int to) {
+    QStringList texts;
+    for (int i = from; i <= to; ++i)
+        texts << QStringLiteral("back %1").arg(i);
+    return texts;
+}
+
+struct Run {
+    int exitCode = -1;
+    QString output;
+    QString errors;
+};
+
+// Mnemo Cards started as a user starts it in a terminal with no display: no X server,
+// no Wayland, no platform chosen; its home and settings in a temporary folder, and no
+// print server.
+class Terminal {
+public:
+    Terminal() {
+        const QString runtime = dir.filePath(QStringLiteral("runtime"));
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QDir().mkpath(configFolder());
+        for (const char* name : {"QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME", "DISPLAY",
+                                 "WAYLAND_DISPLAY", "LC_ALL", "LC_MEASUREMENT", "LANG"})
+            environment.remove(QLatin1String(name));
+        environment.insert(QStringLiteral("HOME"), dir.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                           dir.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        environment.insert(QStringLiteral("CUPS_SERVER"),
+                           dir.filePath(QStringLiteral("runtime/no-print-server.sock")));
+    }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+    QString configFolder() const { return dir.filePath(QStringLiteral("config/mnemocards")); }
+
+    QString writeSet(const QString& name, const CardSet& set) const {
+        const QString file = path(name);
+        const FileResult result = writeCardSetFile(file, set);
+        if (!result.ok)
+            qWarning("%s", qPrintable(result.error));
+        return file;
+    }
+
+    // limitBytes > 0: every file the program writes stops at that size, as on a full disk.
+    Run run(const QStringList& arguments, qint64 limitBytes = 0) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(dir.path());
+        if (limitBytes > 0) {
+            process.setChildProcessModifier([limitBytes]() {
+                std::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{rlim_t(limitBytes), rlim_t(limitBytes)};
+                setrlimit(RLIMIT_FSIZE, &limit);
+            });
+        }
+        process.start(QStringLiteral(MNEMOCARDS_EXECUTABLE), arguments);
+        Run result;
+        if (!process.waitForFinished(20000)) {
+            process.kill();
+            process.waitForFinished();
+            return result;
+        }
+        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+        result.output = QString::fromLocal8Bit(process.readAllStandardOutput());
+        result.errors = QString::fromLocal8Bit(process.readAllStandardError());
+        return result;
+    }
+
+    // The names in the folder, but for the program's own folders.
+    QStringList files() const {
+        QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden);
+        names.sort();
+        return names;
+    }
+
+    QTemporaryDir dir;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+};
+
+QString usageLine() {
+    return QStringLiteral("Usage: mnemocards [options] [FILE]");
+}
+
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private slots:
+    void versionAndHelp_data();
+    void versionAndHelp();
+    void setFileForTheStartUp_data();
+    void setFileForTheStartUp();
+    void badArgumentsShowTheUsage_data();
+    void badArgumentsShowTheUsage();
+    void bothSidesOfSevenCards();
+    void pdfOptions_data();
+    void pdfOptions();
+    void cardFontOfTheSettingsFile();
+    void failuresLeaveNoFile_data();
+    void failuresLeaveNoFile();
+    void fullDiskKeepsTheOldPdf();
+};
+
+void TestCommandLine::versionAndHelp_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("begins");
+    QTest::addColumn<QStringList>("holds");
+
+    const QStringList version{"Mnemo Cards 1.4\n"};
+    QTest::newRow("--version") << QStringList{"--version"} << "Mnemo Cards 1.4\n" << version;
+    QTest::newRow("-v") << QStringList{"-v"} << "Mnemo Cards 1.4\n" << version;
+    const QStringList help{"--help",
+                           "--version",
+                           "--print-pdf <OUT.pdf>",
+                           "front|back|both",
+                           "borders|corners|none",
+                           "--from <N>",
+                           "--to <M>",
+                           "--font <FACE>",
+                           "a4|letter",
+                           "FILE"};
+    QTest::newRow("--help") << QStringList{"--help"} << usageLine() << help;
+    QTest::newRow("-h with a file") << QStringList{"-h", "set.crd"} << usageLine() << help;
+}
+
+void TestCommandLine::versionAndHelp() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, begins);
+    QFETCH(QStringList, holds);
+
+    Terminal terminal;
+    const Run run = terminal.run(arguments);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.output.startsWith(begins), qPrintable(run.output));
+    for (const QString& text : holds)
+        QVERIFY2(run.output.contains(text), qPrintable(text));
+    QCOMPARE(run.errors, QString());
+    // Only the version line, exactly.
+    if (begins.startsWith(QStringLiteral("Mnemo")))
+        QCOMPARE(run.output, begins);
+}
+
+void TestCommandLine::setFileForTheStartUp_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("setFile");
+
+    QTest::newRow("nothing") << QStringList{} << QString();
+    QTest::newRow("a file") << QStringList{"/tmp/Spanish words.crd"} << "/tmp/Spanish words.crd";
+    QTest::newRow("a file named like an option, after --")
+        << QStringList{"--", "--help"} << "--help";
+}
+
+// What main() hands to the start-up; the start-up itself loads it (test_startwithfile).
+void TestCommandLine::setFileForTheStartUp() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, setFile);
+
+    const CommandLine line = CommandLine::parse(QStringList{"mnemocards"} + arguments);
+    QCOMPARE(line.action(), CommandLine::Action::Start);
+    QCOMPARE(line.setFile(), setFile);
+}
+
+void TestCommandLine::badArgumentsShowTheUsage_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("a second file")
+        << QStringList{"one.crd", "two.crd"} << "One card set only, not 2: one.crd, two.crd.";
+    QTest::newRow("an unknown option")
+        << QStringList{"--colour", "set.crd"} << "Unknown option 'colour'.";
+    QTest::newRow("a PDF option alone")
+        << QStringList{"--side", "back", "set.crd"} << "--side is an option of --print-pdf.";
+    QTest::newRow("no PDF file name")
+        << QStringList{"set.crd", "--print-pdf"} << "Missing value after '--print-pdf'.";
+    QTest::newRow("no set to print")
+        << QStringList{"--print-pdf", "out.pdf"} << "--print-pdf needs the card set to print.";
+    QTest::newRow("two sets to print") << QStringList{"--print-pdf", "out.pdf", "a.crd", "b.crd"}
+                                       << "One card set only, not 2: a.crd, b.crd.";
+    QTest::newRow("unknown side") << QStringList{"--print-pdf", "out.pdf", "--side", "top",
+                                                 "set.crd"}
+                                  << "--side takes front, back or both, not 'top'.";
+    QTest::newRow("unknown outline")
+        << QStringList{"--print-pdf", "out.pdf", "--outline", "dotted", "set.crd"}
+        << "--outline takes borders, corners or none, not 'dotted'.";
+    QTest::newRow("card 0") << QStringList{"--print-pdf", "out.pdf", "--from", "0", "set.crd"}
+                            << "--from takes a card number from 1 on, not '0'.";
+    QTest::newRow("no number") << QStringList{"--print-pdf", "out.pdf", "--to", "x", "set.crd"}
+                               << "--to takes a card number from 1 on, not 'x'.";
+    QTest::newRow("range backwards")
+        << QStringList{"--print-pdf", "out.pdf", "--from", "5", "--to", "3", "set.crd"}
+        << "--from 5 comes after --to 3.";
+    QTest::newRow("unknown paper")
+        << QStringList{"--print-pdf", "out.pdf", "--paper", "a3", "set.crd"}
+        << "--paper takes a4 or letter, not 'a3'.";
+    // Found out only once the set is read.
+    QTest::newRow("a card beyond the set")
+        << QStringList{"--print-pdf", "out.pdf", "--to", "9", "set.crd"}
+        << "There is no card 9 in set.crd: it holds 7 cards.";
+    QTest::newRow("a first card beyond the set")
+        << QStringList{"--print-pdf", "out.pdf", "--from", "8", "set.crd"}
+        << "There is no card 8 in set.crd: it holds 7 cards.";
+}
+
+void TestCommandLine::badArgumentsShowTheUsage() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+
+    Terminal terminal;
+    terminal.writeSet(QStringLiteral("set.crd"), sevenCards());
+    const Run run = terminal.run(arguments);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.output, QString());
+    QCOMPARE(run.errors.section(QLatin1Char('\n'), 0, 0), QStringLiteral("mnemocards: ") + message);
+    // The usage follows where the arguments alone tell the fault.
+    if (!message.startsWith(QStringLiteral("There is no card")))
+        QVERIFY2(run.errors.contains(usageLine()), qPrintable(run.errors));
+    QCOMPARE(terminal.files(), QStringList{"set.crd"});
+}
+
+void TestCommandLine::bothSidesOfSevenCards() {
+    Terminal terminal;
+    const QString set = terminal.writeSet(QStringLiteral("seven.crd"), sevenCards());
+    const QString out = terminal.path(QStringLiteral("seven.pdf"));
+    const Run run = terminal.run({"--print-pdf", out, "--side", "both", set});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    QCOMPARE(run.output, QString());
+
+    const PdfContent pdf(out);
+    QCOMPARE(pdf.pageCount(), 6);
+    QCOMPARE(pdf.pageTexts(), (QList<QStringList>{fronts(1, 3), backs(1, 3), fronts(4, 6),
+                                                  backs(4, 6), fronts(7, 7), backs(7, 7)}));
+    // Long side: each back sits in its front's slot.
+    const auto strokes = pdf.strokes();
+    QCOMPARE(strokes.size(), 14);
+    QCOMPARE(strokes.at(3).rectangle, strokes.at(0).rectangle);
+    QCOMPARE(strokes.at(13).rectangle, strokes.at(12).rectangle);
+    QCOMPARE(terminal.files(), (QStringList{"seven.crd", "seven.pdf"}));
+}
+
+void TestCommandLine::pdfOptions_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("environment"); // settings of the terminal
+    QTest::addColumn<QList<QStringList>>("pages");
+    QTest::addColumn<int>("rectangles");
+    QTest::addColumn<int>("dots");
+    QTest::addColumn<QSize>("paper"); // in whole points
+
+    const QSize a4(595, 842);
+    const QSize letter(612, 792);
+    QTest::newRow("defaults: fronts, borders, all cards, A4")
+        << QStringList{} << QStringList{"LANG=de_DE.UTF-8"}
+        << QList<QStringList>{fronts(1, 3), fronts(4, 6), fronts(7, 7)} << 7 << 0 << a4;
+    QTest::newRow("backs with corners")
+        << QStringList{"--side", "back", "--outline", "corners"} << QStringList{}
+        << QList<QStringList>{backs(1, 3), backs(4, 6), backs(7, 7)} << 0 << 28 << a4;
+    QTest::newRow("fronts 2 to 5 without outlines")
+        << QStringList{"--side", "front", "--outline", "none", "--from", "2", "--to", "5"}
+        << QStringList{} << QList<QStringList>{fronts(2, 4), fronts(5, 5)} << 0 << 0 << a4;
+    QTest::newRow("from 7 on, both sides")
+        << QStringList{"--from", "7", "--side", "both"} << QStringList{}
+        << QList<QStringList>{fronts(7, 7), backs(7, 7)} << 2 << 0 << a4;
+    QTest::newRow("a US desktop prints on Letter")
+        << QStringList{"--to", "1"} << QStringList{"LC_ALL=en_US.UTF-8"}
+        << QList<QStringList>{fronts(1, 1)} << 1 << 0 << letter;
+    QTest::newRow("--paper letter")
+        << QStringList{"--to", "1", "--paper", "letter"} << QStringList{"LANG=de_DE.UTF-8"}
+        << QList<QStringList>{fronts(1, 1)} << 1 << 0 << letter;
+    QTest::newRow("--paper A4 on a US desktop")
+        << QStringList{"--to", "1", "--paper", "A4"} << QStringList{"LC_ALL=en_US.UTF-8"}
+        << QList<QStringList>{fronts(1, 1)} << 1 << 0 << a4;
+    // Neither is there without a display; the export needs neither.
+    QTest::newRow("a desktop platform and theme asked for")
+        << QStringList{"--to", "1"}
+        << QStringList{"QT_QPA_PLATFORM=xcb", "QT_QPA_PLATFORMTHEME=gtk3"}
+        << QList<QStringList>{fronts(1, 1)} << 1 << 0 << a4;
+}
+
+void TestCommandLine::pdfOptions() {
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, environment);
+    QFETCH(QList<QStringList>, pages);
+    QFETCH(int, rectangles);
+    QFETCH(int, dots);
+    QFETCH(QSize, paper);
+
+    Terminal terminal;
+    for (const QString& setting : environment)
+        terminal.environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
+    const QString set = terminal.writeSet(QStringLiteral("seven.crd"), sevenCards());
+    const QString out = terminal.path(QStringLiteral("cards.pdf"));
+    const Run run = terminal.run(QStringList{"--print-pdf", out} + options + QStringList{set});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    QCOMPARE(run.output, QString());
+
+    const PdfContent pdf(out);
+    QCOMPARE(pdf.pageTexts(), pages);
+    int drawnRectangles = 0, drawnDots = 0;
+    for (const auto& stroke : pdf.strokes())
+        ++(stroke.dot ? drawnDots : drawnRectangles);
+    QCOMPARE(drawnRectangles, rectangles);
+    QCOMPARE(drawnDots, dots);
+    QFile file(out);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    static const QRegularExpression mediaBox(
+        QStringLiteral("/MediaBox \\[0 0 ([\\d.]+) ([\\d.]+)\\]"));
+    const auto box = mediaBox.match(QString::fromLatin1(file.readAll()));
+    QVERIFY(box.hasMatch());
+    QCOMPARE(QSizeF(box.captured(1).toDouble(), box.captured(2).toDouble()).toSize(), paper);
+    // Written at 300 dpi: Qt scales its device pixels to points by 72 / 300.
+    QVERIFY(pdf.commands().contains("0.240000000 0 0 -0.240000000"));
+}
+
+// The card font chosen in the program comes from its settings file; --font overrides it.
+void TestCommandLine::cardFontOfTheSettingsFile() {
+    Terminal terminal;
+    Settings settings;
+    normalizeViewingOptionValues(settings);
+    settings.cardFont = QStringLiteral("DejaVu Serif");
+    QVERIFY(writeSettingsFile(terminal.configFolder() + QStringLiteral("/") +
+                                  QLatin1String(SettingsFileName),
+                              settings)
+                .ok);
+    const QString set = terminal.writeSet(QStringLiteral("seven.crd"), sevenCards());
+
+    const QString chosen = terminal.path(QStringLiteral("chosen.pdf"));
+    QCOMPARE(terminal.run({"--print-pdf", chosen, "--to", "1", set}).exitCode, 0);
+    const QString given = terminal.path(QStringLiteral("given.pdf"));
+    QCOMPARE(terminal.run({"--print-pdf", given, "--to", "1", "--font", "DejaVu Sans Mono", set})
+                 .exitCode,
+             0);
+
+    auto fontsOf = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QVERIFY(fontsOf(chosen).contains("/BaseFont /DejaVuSerif"));
+    QVERIFY(fontsOf(given).contains("/BaseFont /DejaVuSansMono"));
+    QVERIFY(!fontsOf(given).contains("/BaseFont /DejaVuSerif"));
+}
+
+void TestCommandLine::failuresLeaveNoFile_data() {
+    QTest::addColumn<QString>("set");    // in the test's folder
+    QTest::addColumn<QString>("output"); // in the test's folder
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("a set that is not there")
+        << "missing.crd"
+        << "out.pdf"
+        << "The card set could not be loaded from %1/missing.crd";
+    QTest::newRow("a folder that is not there")
+        << "seven.crd"
+        << "no folder/out.pdf"
+        << "The PDF file could not be written to %1/no folder/out.pdf";
+    // A FIFO stands for any file that cannot take a PDF: it is not even opened.
+    QTest::newRow("a FIFO") << "seven.crd"
+                            << "fifo"
+                            << "The PDF file could not be written to %1/fifo";
+}
+
+void TestCommandLine::failuresLeaveNoFile() {
+    QFETCH(QString, set);
+    QFETCH(QString, output);
+    QFETCH(QString, message);
+
+    Terminal terminal;
+    terminal.writeSet(QStringLiteral("seven.crd"), sevenCards());
+    QVERIFY(::mkfifo(QFile::encodeName(terminal.path(QStringLiteral("fifo"))).constData(), 0600) ==
+            0);
+    const QStringList before = terminal.files();
+    const Run run = terminal.run({"--print-pdf", terminal.path(output), terminal.path(set)});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.output, QString());
+    const QStringList lines = run.errors.trimmed().split(QLatin1Char('\n'));
+    QCOMPARE(lines.first(), QStringLiteral("mnemocards: ") + message.arg(terminal.dir.path()));
+    // The reason follows, and no usage: the arguments were right.
+    QVERIFY2(lines.size() >= 2 && !lines.at(1).isEmpty(), qPrintable(run.errors));
+    QVERIFY(!run.errors.contains(usageLine()));
+    QCOMPARE(terminal.files(), before);
+    QVERIFY(!QFileInfo::exists(terminal.path(QStringLiteral("no folder"))));
+}
+
+// The disk fills up while the PDF is written: the old PDF stays as it was, and nothing
+// of the new one is left beside it.
+void TestCommandLine::fullDiskKeepsTheOldPdf() {
+    Terminal terminal;
+    const QString set = terminal.writeSet(QStringLiteral("seven.crd"), sevenCards());
+    const QString out = terminal.path(QStringLiteral("cards.pdf"));
+    {
+        QFile old(out);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an older PDF");
+    }
+    const Run run = terminal.run({"--print-pdf", out, set}, 4096);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(
+        run.errors.startsWith(QStringLiteral("mnemocards: The PDF file could not be written to ") +
+                              out + QLatin1Char('\n')),
+        qPrintable(run.errors));
+    QVERIFY2(run.errors.contains(QStringLiteral("File too large")), qPrintable(run.errors));
+    QFile old(out);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("an older PDF"));
+    QCOMPARE(terminal.files(), (QStringList{"cards.pdf", "seven.crd"}));
+
+    // With room on the disk the same command replaces it.
+    QCOMPARE(terminal.run({"--print-pdf", out, set}).exitCode, 0);
+    QCOMPARE(PdfContent(out).pageCount(), 3);
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "test_commandline.moc"

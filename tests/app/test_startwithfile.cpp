@@ -1,0 +1,102 @@
+#include "core/cardsetfile.h"
+#include "tests/support/controls.h"
+#include "tests/support/testprogram.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+// `mnemocards FILE`: the start-up loads the set from FILE, as Load Set does, once the
+// settings are read and before the start window comes up.
+class TestStartWithFile : public QObject {
+    Q_OBJECT
+public:
+    // Qt's own dialogs, which a test can drive, whatever the desktop.
+    static void initMain() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
+
+private slots:
+    void theWindowsShowTheSet();
+    void unreadableFileIsToldAndTheNewSetStays_data();
+    void unreadableFileIsToldAndTheNewSetStays();
+};
+
+void TestStartWithFile::theWindowsShowTheSet() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Spanish words.crd"));
+    CardSet set;
+    fillCards(set, 4, QStringLiteral("Spanish"), QStringLiteral("English"));
+    QVERIFY(writeCardSetFile(path, set).ok);
+
+    TestProgram program;
+    program.platform.answerMessage(MessageAnswer::Ok); // the About box
+    program.startUp(path);
+    // Nothing more was asked: the set was read without a word.
+    QCOMPARE(program.platform.events,
+             (QStringList{"settings folder", "message:About Mnemo Cards", "seed"}));
+    QVERIFY(!program.startWindow().isVisible());
+
+    program.show();
+    ViewerWindow* viewer = program.openViewer();
+    QVERIFY(viewer);
+    QCOMPARE(labelText(viewer, "lblTotCards"), QStringLiteral("Total Cards: 4"));
+    QCOMPARE(labelText(viewer, "lblFront"), QStringLiteral("Spanish first, then English"));
+    QVERIFY(click(viewer, "cmdQuit"));
+
+    EditorWindow* editor = program.openEditor();
+    QVERIFY(editor);
+    QCOMPARE(child<QLineEdit>(editor, "Text1")->text(), QStringLiteral("front 1"));
+}
+
+void TestStartWithFile::unreadableFileIsToldAndTheNewSetStays_data() {
+    QTest::addColumn<QString>("name"); // in a temporary folder
+    QTest::addColumn<QByteArray>("content");
+
+    QTest::newRow("a file that is not there") << "missing.crd" << QByteArray();
+    QTest::newRow("an empty file") << "empty.crd" << QByteArray("");
+    QTest::newRow("a folder") << "folder.crd" << QByteArray();
+}
+
+void TestStartWithFile::unreadableFileIsToldAndTheNewSetStays() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    if (name.startsWith(QStringLiteral("folder")))
+        QVERIFY(QDir().mkdir(path));
+    else if (!content.isNull()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    TestProgram program;
+    program.platform.answerMessage(MessageAnswer::Ok); // the About box
+    program.platform.answerMessage(MessageAnswer::Ok);
+    program.startUp(path);
+
+    QCOMPARE(program.platform.events, (QStringList{"settings folder", "message:About Mnemo Cards",
+                                                   "seed", "message:Mnemo Cards"}));
+    const ScriptedPlatform::Question& told = program.platform.asked.constLast();
+    QVERIFY2(told.text.startsWith(QStringLiteral("The card set could not be loaded from ") +
+                                  QDir::toNativeSeparators(path) + QStringLiteral("\n\n")),
+             qPrintable(told.text));
+    QCOMPARE(told.buttons, MessageButtons::Ok);
+    QCOMPARE(told.parent, nullptr);
+
+    // The program goes on with the new set, and all of it works.
+    program.show();
+    PrintWindow* printWindow = program.openPrintWindow();
+    QVERIFY(printWindow);
+    QCOMPARE(child<QWidget>(printWindow, "optFront")->property("text").toString(),
+             QStringLiteral("English Side"));
+    QVERIFY(click(printWindow, "cmdCancel"));
+    ViewerWindow* viewer = program.openViewer();
+    QVERIFY(viewer);
+    QCOMPARE(labelText(viewer, "lblTotCards"), QStringLiteral("Total Cards: 1"));
+}
+
+QTEST_MAIN(TestStartWithFile)
+#include "test_startwithfile.moc"
