@@ -1,6 +1,5 @@
 #include "platform/qtcardprinter.h"
 
-#include <QFontMetricsF>
 #include <QPrinter>
 
 QtCardPrinter::QtCardPrinter(QPrinter& printer)
@@ -52,13 +51,37 @@ QPointF QtCardPrinter::toDevice(double x, double y) const {
     return {x * dpi() + shift, y * dpi()};
 }
 
+const QFontMetricsF& QtCardPrinter::metrics() {
+    if (!m_metrics)
+        m_metrics.emplace(m_font, &m_printer);
+    return *m_metrics;
+}
+
+void QtCardPrinter::fontChanged() {
+    m_metrics.reset();
+    m_lineWidths.clear();
+}
+
+double QtCardPrinter::lineWidth(const QString& line) {
+    if (line.isEmpty())
+        return 0;
+    const auto known = m_lineWidths.constFind(line);
+    if (known != m_lineWidths.constEnd())
+        return *known;
+    const double width = metrics().horizontalAdvance(line);
+    m_lineWidths.insert(line, width);
+    return width;
+}
+
 bool QtCardPrinter::setFontName(const QString& face) {
     m_font.setFamily(face);
+    fontChanged();
     return true;
 }
 
 bool QtCardPrinter::setFontSize(double points) {
     m_font.setPointSizeF(points);
+    fontChanged();
     return true;
 }
 
@@ -71,16 +94,16 @@ double QtCardPrinter::printableWidth() {
 }
 
 double QtCardPrinter::textWidth(const QString& text) {
-    const QFontMetricsF metrics(m_font, &m_printer);
+    if (!text.contains(QLatin1Char('\n')))
+        return lineWidth(text) / dpi();
     double widest = 0;
     for (const QString& line : text.split(QLatin1Char('\n')))
-        widest = qMax(widest, metrics.horizontalAdvance(line));
+        widest = qMax(widest, lineWidth(line));
     return widest / dpi();
 }
 
 double QtCardPrinter::textHeight(const QString& text) {
-    const QFontMetricsF metrics(m_font, &m_printer);
-    return static_cast<double>(text.count(QLatin1Char('\n')) + 1) * metrics.lineSpacing() / dpi();
+    return static_cast<double>(text.count(QLatin1Char('\n')) + 1) * metrics().lineSpacing() / dpi();
 }
 
 bool QtCardPrinter::setPrintPosition(double x, double y) {
@@ -94,11 +117,11 @@ bool QtCardPrinter::printText(const QString& text) {
         return false;
     m_painter.setFont(m_font);
     m_painter.setPen(QPen(Qt::black));
-    const QFontMetricsF metrics(m_font, &m_printer);
+    const QFontMetricsF& fontMetrics = metrics();
     QPointF at = toDevice(m_x, m_y);
     for (const QString& line : text.split(QLatin1Char('\n'))) {
-        m_painter.drawText(QPointF(at.x(), at.y() + metrics.ascent()), line);
-        at.ry() += metrics.lineSpacing();
+        m_painter.drawText(QPointF(at.x(), at.y() + fontMetrics.ascent()), line);
+        at.ry() += fontMetrics.lineSpacing();
     }
     m_y += textHeight(text);
     return true;

@@ -3,13 +3,20 @@
 #include "platform/cardprinter.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
+
+#include <optional>
 
 class QPrinter;
 
 // Prints through QPainter on a QPrinter. The painter starts with the first drawing, so
 // a job that draws nothing opens no document, and a page break waits for the next
 // drawing, so ending the document right after one leaves no blank sheet.
+//
+// Text is measured with one set of font metrics for as long as the font stays, and
+// each line's width is measured once: the engine asks again for the lines it wraps.
 //
 // The printable band is moved sideways so that its centre line is the paper's centre
 // line: with unequal side margins the backs of a duplex run then still land behind
@@ -40,10 +47,15 @@ private:
     bool flushBreaks(int keep);
     QPointF toDevice(double x, double y) const;
     double dpi() const;
+    const QFontMetricsF& metrics();
+    double lineWidth(const QString& line); // device pixels
+    void fontChanged();
 
     QPrinter& m_printer;
     QPainter m_painter;
     QFont m_font;
+    std::optional<QFontMetricsF> m_metrics; // of m_font on the printer, made when needed
+    QHash<QString, double> m_lineWidths;    // in m_font, device pixels
     bool m_begun = false;
     int m_pendingBreaks = 0; // sheets ended, the next one not begun yet
     double m_x = 0;

@@ -40,6 +40,16 @@ QString breakIntoLines(const QString& text, int n) {
     return s;
 }
 
+// Whether the widest line of text is narrower than limit, measuring only until a line
+// is found that is not: the attempt is then turned down without the rest.
+bool everyLineNarrowerThan(CardPrinter& printer, const QString& text, double limit) {
+    for (const QString& line : text.split(LineBreak)) {
+        if (!(printer.textWidth(line) < limit))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void wrapText(CardPrinter& printer, QString& text, int& lines) {
@@ -48,7 +58,7 @@ void wrapText(CardPrinter& printer, QString& text, int& lines) {
     do {
         ++n;
         s = breakIntoLines(text, n);
-    } while (!(printer.textWidth(s) < WrapLimit || n == MaxWrapLines));
+    } while (n != MaxWrapLines && !everyLineNarrowerThan(printer, s, WrapLimit));
     text = s;
     lines = static_cast<int>(s.count(LineBreak)) + 1;
 }
