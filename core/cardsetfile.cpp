@@ -33,11 +33,8 @@ bool fitsPlainLine(QStringView text) {
     const QStringView trimmed = trimmedView(text);
     if (trimmed.startsWith(QLatin1Char(' ')) || trimmed.startsWith(QLatin1Char('"')))
         return false;
-    for (const QChar c : trimmed) {
-        if (c == QLatin1Char(',') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-            return false;
-    }
-    return true;
+    return !trimmed.contains(QLatin1Char(',')) && !trimmed.contains(QLatin1Char('\r')) &&
+           !trimmed.contains(QLatin1Char('\n'));
 }
 
 void appendWithTypographicQuotes(QString& line, QStringView text) {
@@ -101,11 +98,9 @@ QString joinLines(const QStringList& lines) {
 // begin the way the UTF-8 mark does (the reader would take them for it), otherwise UTF-8
 // behind the mark.
 QByteArray encodeWholeFile(const QString& text) {
-    if (Cp1252::canEncode(text)) {
-        const QByteArray bytes = Cp1252::encode(text);
-        if (!bytes.startsWith(Utf8ByteOrderMark))
-            return bytes;
-    }
+    if (const auto bytes = Cp1252::encodeExactly(text);
+        bytes && !bytes->startsWith(Utf8ByteOrderMark))
+        return *bytes;
     return Utf8ByteOrderMark + text.toUtf8();
 }
 
@@ -245,8 +240,8 @@ FileResult appendToCardSetFile(const QString& path, const CardSet& set, FileOper
         bytes = text.toUtf8();
     } else if (old.isEmpty()) {
         bytes = encodeWholeFile(text); // an empty file can take either form
-    } else if (Cp1252::canEncode(text)) {
-        bytes = Cp1252::encode(text);
+    } else if (const auto classic = Cp1252::encodeExactly(text)) {
+        bytes = *classic;
     } else {
         return FileResult::failure(QCoreApplication::translate(
             "CardSetFile", "The cards hold characters that this file's character set "

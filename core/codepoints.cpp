@@ -32,10 +32,11 @@ namespace CodePoints {
 qsizetype count(QStringView text) {
     // Every unit is a code point of its own, but for the second half of each pair. Pairs
     // cannot overlap (a low surrogate is never a high one), so each is counted alone.
+    // Counted without branches, so that the compiler checks many units at a time.
     const char16_t* const units = text.utf16();
     qsizetype pairs = 0;
     for (qsizetype at = 0; at + 1 < text.size(); ++at)
-        pairs += QChar::isHighSurrogate(units[at]) && QChar::isLowSurrogate(units[at + 1]);
+        pairs += int(QChar::isHighSurrogate(units[at])) & int(QChar::isLowSurrogate(units[at + 1]));
     return text.size() - pairs;
 }
 

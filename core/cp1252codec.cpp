@@ -37,15 +37,31 @@ constexpr std::array<qint16, 256> makeLowBytes() {
 
 constexpr std::array<qint16, 256> LowBytes = makeLowBytes();
 
-// The byte for a character, or -1 when the code page has none.
-int byteFor(char16_t c) {
-    if (c < LowBytes.size())
-        return LowBytes[c];
+// The byte for a character above 0xFF, or -1 when the code page has none.
+int highByteFor(char16_t c) {
     for (size_t i = 0; i < HighControls.size(); ++i) {
         if (HighControls[i] == c)
             return static_cast<int>(0x80 + i);
     }
     return -1;
+}
+
+// The byte for a character, or -1 when the code page has none.
+inline int byteFor(char16_t c) {
+    return c < LowBytes.size() ? LowBytes[c] : highByteFor(c);
+}
+
+// Writes the bytes of text to out; returns false at the first character without a byte
+// when `exactly`, and writes '?' for it otherwise.
+bool encodeInto(QStringView text, char* out, bool exactly) {
+    for (const QChar character : text) {
+        const char16_t c = character.unicode();
+        const int byte = c < 0x80 ? c : byteFor(c);
+        if (byte < 0 && exactly)
+            return false;
+        *out++ = byte < 0 ? '?' : static_cast<char>(byte);
+    }
+    return true;
 }
 
 } // namespace
@@ -74,11 +90,14 @@ bool canEncode(const QString& text) {
 
 QByteArray encode(const QString& text) {
     QByteArray bytes(text.size(), Qt::Uninitialized);
-    char* out = bytes.data();
-    for (const QChar c : text) {
-        const int byte = byteFor(c.unicode());
-        *out++ = byte < 0 ? '?' : static_cast<char>(byte);
-    }
+    encodeInto(text, bytes.data(), false);
+    return bytes;
+}
+
+std::optional<QByteArray> encodeExactly(const QString& text) {
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    if (!encodeInto(text, bytes.data(), true))
+        return std::nullopt;
     return bytes;
 }
 

@@ -3,7 +3,8 @@
 #include <QTest>
 
 // The code page as a whole: a buffer decodes byte by byte as each byte does alone, and
-// exactly the characters that some byte decodes to can be encoded, each to that byte.
+// exactly the characters that some byte decodes to can be encoded, each to that byte;
+// encoding exactly gives those bytes or, for any other character, nothing.
 class TestCp1252Table : public QObject {
     Q_OBJECT
 private slots:
@@ -35,6 +36,10 @@ void TestCp1252Table::everyCharacterEncodesToItsOwnByteOrNone() {
         const bool encodable = known != byteOf.constEnd();
         QVERIFY2(Cp1252::canEncode(text) == encodable, qPrintable(QString::number(unit, 16)));
         QCOMPARE(Cp1252::encode(text), QByteArray(1, encodable ? *known : '?'));
+        const auto exactly = Cp1252::encodeExactly(QStringLiteral("ab") + text);
+        QCOMPARE(exactly.has_value(), encodable);
+        if (exactly)
+            QCOMPARE(*exactly, QByteArray("ab") + *known);
     }
 }
 
