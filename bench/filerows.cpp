@@ -29,7 +29,7 @@ public:
 QStringList linesOf(const CardSet& set) {
     QStringList lines;
     for (int i = 0; i <= set.count(); ++i)
-        lines << set[i].front() << set[i].back();
+        lines << set[i].trimmedFront() << set[i].trimmedBack();
     return lines;
 }
 
@@ -50,13 +50,13 @@ BenchRow fileRow(const QString& work, const std::function<void()>& ours,
 
 BenchRow loadRow(const QDir& folder) {
     const QString path = folder.filePath(QStringLiteral("load.crd"));
-    if (!WriteCardSetFile(path, sampleCardSet(SampleAlphabet::Windows1252)).ok)
+    if (!writeCardSetFile(path, sampleCardSet(SampleAlphabet::Windows1252)).ok)
         qFatal("The card set to load could not be written to %s", qPrintable(path));
 
     auto loaded = std::make_unique<CardSet>(); // the program's one set, made once
     qsizetype seen = 0;
     auto ours = [&]() {
-        if (!ReadCardSetFile(path, *loaded).ok)
+        if (!readCardSetFile(path, *loaded).ok)
             qFatal("The card set could not be read");
         seen += loaded->count();
     };
@@ -83,7 +83,7 @@ BenchRow saveRow(const QDir& folder) {
     NoSyncFileOperations files;
 
     auto ours = [&]() {
-        if (!WriteCardSetFile(oursPath, set, files).ok)
+        if (!writeCardSetFile(oursPath, set, files).ok)
             qFatal("The card set could not be saved");
     };
     auto floor = [&]() {

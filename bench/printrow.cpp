@@ -65,7 +65,7 @@ private:
 
 std::unique_ptr<QPrinter> pdfPrinter(const QString& path) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setResolution(QtCardPrinter::PrintResolution);
+    printer->setResolution(CardPrinter::Resolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(path);
     return printer;
@@ -79,7 +79,8 @@ QFont cardFont() {
 
 QList<Sheet> planOf(const CardSet& set, QPrinter& printer) {
     PlanningPrinter planner(printer);
-    PrintCardRange(planner, set, QString(), 1, set.count(), 1, CompleteBorders);
+    printCardRange(planner, set, QString(), 1, set.count(), CardFace::Front,
+                   OutlineStyle::CompleteBorders);
     return planner.pages();
 }
 
@@ -133,7 +134,8 @@ BenchRow printRow(const QDir& folder, SampleAlphabet alphabet) {
 
     auto ours = [&]() {
         auto job = platform.startPrintJob();
-        PrintCardRange(*job, set, QString(), 1, set.count(), 1, CompleteBorders);
+        printCardRange(*job, set, QString(), 1, set.count(), CardFace::Front,
+                       OutlineStyle::CompleteBorders);
     };
     auto floor = [&]() {
         drawPlan(*floorPrinter, plan);

@@ -3,6 +3,7 @@
 // writes the settings file, as it does for the user.
 
 #include "app/program.h"
+#include "platform/qtplatform.h"
 #include "scriptedrun.h"
 
 #include <QApplication>
@@ -13,7 +14,9 @@ int main(int argc, char* argv[]) {
     ScriptedRun run;
     application.installEventFilter(&run);
     Program::configureApplication();
-    Program program;
+    QtPlatform desktop;
+    Program program(desktop);
+    program.startUp();
     program.show();
     return QApplication::exec();
 }

@@ -32,8 +32,8 @@ BenchRow viewingOrderRow() {
     auto set = std::make_unique<CardSet>();
     set->setCount(MaxCards);
     Settings settings;
-    settings.CardOrder = 4;
-    settings.FaceOrder = 1;
+    settings.cardOrder = CardOrder::RandomNonRepeating;
+    settings.faceOrder = FaceOrder::FrontFirst;
     CountingRandomSource random;
     random.seed(13);
     ViewingOrder order(*set, settings, random);
@@ -50,9 +50,9 @@ BenchRow viewingOrderRow() {
     QElapsedTimer timer;
     timer.start();
     for (int pass = 0; pass < Passes; ++pass) {
-        step([&]() { order.StartOver(); });
-        while (order.state().NextAvailable)
-            step([&]() { order.NextCard(); });
+        step([&]() { order.startOver(); });
+        while (order.state().nextAvailable)
+            step([&]() { order.nextCard(); });
     }
     const double seconds = static_cast<double>(timer.nsecsElapsed()) * 1e-9;
     if (steps != qint64(Passes) * MaxCards)
