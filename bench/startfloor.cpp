@@ -1,6 +1,6 @@
 // The floor of the start-up benchmark: a bare Qt program with the start window's four
-// buttons and Help menu and the About box, shown in the same order as the program shows
-// them, driven by the same ScriptedRun.
+// buttons and Help menu, in its 8-point face on its grey, and the About box, shown in
+// the same order as the program shows them, driven by the same ScriptedRun.
 
 #include "scriptedrun.h"
 
@@ -48,10 +48,20 @@ int main(int argc, char* argv[]) {
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Mnemo Cards"));
+    QFont face = window.font();
+    face.setPointSize(8);
+    window.setFont(face);
     addHelpMenu(window);
     auto* client = new QWidget(&window);
     window.setCentralWidget(client);
     addButtons(client);
+    for (QWidget* widget : {static_cast<QWidget*>(&window), client}) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, QColor(192, 192, 192));
+        widget->setPalette(palette);
+        widget->setAutoFillBackground(true);
+    }
+    window.menuBar()->setPalette(QPalette());
     window.setFixedSize(174, 198);
     window.move(59, 123);
 
