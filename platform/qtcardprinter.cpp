@@ -1,6 +1,15 @@
 #include "platform/qtcardprinter.h"
 
 #include <QPrinter>
+#include <QTextLayout>
+
+namespace {
+
+// A card's text is wrapped from at most a few dozen lines: the lines of a card more
+// than outnumber them, and the shaped lines are let go when there are more.
+constexpr qsizetype KeptShapedLines = 64;
+
+} // namespace
 
 QtCardPrinter::QtCardPrinter(QPrinter& printer)
     : m_printer(printer)
@@ -59,18 +68,40 @@ const QFontMetricsF& QtCardPrinter::metrics() {
 
 void QtCardPrinter::fontChanged() {
     m_metrics.reset();
-    m_lineWidths.clear();
+    m_shapedLines.clear();
+}
+
+const QTextLayout& QtCardPrinter::shapedLine(const QString& line) {
+    if (const auto known = m_shapedLines.constFind(line); known != m_shapedLines.constEnd())
+        return **known;
+    if (m_shapedLines.size() >= KeptShapedLines)
+        m_shapedLines.clear();
+    // One line as it stands, spaces at its end included: its advance is then exactly
+    // what QFontMetricsF::horizontalAdvance gives, and drawing it draws what
+    // QPainter::drawText draws, without shaping it again.
+    auto layout = std::make_shared<QTextLayout>(line, m_font, &m_printer);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    layout->createLine();
+    layout->endLayout();
+    return **m_shapedLines.insert(line, std::move(layout));
 }
 
 double QtCardPrinter::lineWidth(const QString& line) {
     if (line.isEmpty())
         return 0;
-    const auto known = m_lineWidths.constFind(line);
-    if (known != m_lineWidths.constEnd())
-        return *known;
-    const double width = metrics().horizontalAdvance(line);
-    m_lineWidths.insert(line, width);
-    return width;
+    return shapedLine(line).lineAt(0).horizontalAdvance();
+}
+
+void QtCardPrinter::drawLine(const QString& line, double left, double baseline) {
+    if (line.isEmpty())
+        return;
+    const QTextLayout& layout = shapedLine(line);
+    layout.draw(&m_painter, QPointF(left, baseline - layout.lineAt(0).ascent()));
 }
 
 bool QtCardPrinter::setFontName(const QString& face) {
@@ -115,13 +146,17 @@ bool QtCardPrinter::setPrintPosition(double x, double y) {
 bool QtCardPrinter::printText(const QString& text) {
     if (!readyToDraw())
         return false;
-    m_painter.setFont(m_font);
     m_painter.setPen(QPen(Qt::black));
     const QFontMetricsF& fontMetrics = metrics();
-    QPointF at = toDevice(m_x, m_y);
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
-        m_painter.drawText(QPointF(at.x(), at.y() + fontMetrics.ascent()), line);
-        at.ry() += fontMetrics.lineSpacing();
+    const QPointF at = toDevice(m_x, m_y);
+    if (!text.contains(QLatin1Char('\n'))) {
+        drawLine(text, at.x(), at.y() + fontMetrics.ascent());
+    } else {
+        double top = at.y();
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
+            drawLine(line, at.x(), top + fontMetrics.ascent());
+            top += fontMetrics.lineSpacing();
+        }
     }
     m_y += textHeight(text);
     return true;

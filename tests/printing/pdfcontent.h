@@ -6,8 +6,8 @@
 #include <QString>
 
 // Just enough of a PDF file written by Qt to check what was printed: the pages and,
-// from the pages' drawing commands, the rectangles, the dots and the line widths.
-// Positions are in points from the paper's top-left corner.
+// from the pages' drawing commands, the rectangles, the dots, the line widths and the
+// text. Positions are in points from the paper's top-left corner.
 class PdfContent {
 public:
     explicit PdfContent(const QString& path);
@@ -25,7 +25,15 @@ public:
     };
     QList<Stroke> strokes() const;
 
+    // The text of every page in page order, a line for each baseline from the top, its
+    // characters from left to right (as the fonts' character maps give them back; a
+    // space may be read as a tab, and is given as a space).
+    QList<QStringList> pageLines() const;
+
 private:
+    QByteArray objectBody(int id) const;
+    QByteArray streamOf(int id) const;
+
     bool m_exists = false;
     QByteArray m_file;
     QByteArray m_commands;
