@@ -5,11 +5,23 @@
 #include <QCoreApplication>
 
 QString storedText(const QString& text) {
-    QString stored = CodePoints::cut(text, CardTextLength);
+    // Every blank field of every card shares one text: a new set holds 400 of them.
+    static const QString blankField(CardTextLength, QLatin1Char(' '));
+    if (text.isEmpty())
+        return blankField;
+    const QStringView view(text);
+    qsizetype end = CodePoints::cutOffset(view, CardTextLength);
     // A text can only end in the first half of a pair where something cut it there.
-    if (!stored.isEmpty() && stored.back().isHighSurrogate())
-        stored.chop(1);
-    stored.append(QString(CardTextLength - CodePoints::count(stored), QLatin1Char(' ')));
+    if (end > 0 && view.at(end - 1).isHighSurrogate())
+        --end;
+    const QStringView kept = view.first(end);
+    const qsizetype padding = CardTextLength - CodePoints::count(kept);
+    if (end == text.size() && padding == 0)
+        return text; // already a stored field
+    QString stored;
+    stored.reserve(end + padding);
+    stored.append(kept);
+    stored.resize(end + padding, QLatin1Char(' '));
     return stored;
 }
 

@@ -17,27 +17,53 @@ namespace {
 // while cards are appended to it.
 constexpr qint64 LargestAppendTarget = 64 * 1024 * 1024;
 
-// The reader gives a plain line back unchanged (up to trailing spaces, which storing
-// a text pads anyway) unless it holds a separator or starts the way a quoted or
-// space-led item does.
-bool fitsPlainLine(const QString& text) {
-    const QString trimmed = withoutTrailingSpaces(text);
+constexpr QStringView LineEnd = u"\r\n";
+
+// The text without its trailing spaces, which storing a text pads anyway.
+QStringView trimmedView(QStringView text) {
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.first(end);
+}
+
+// The reader gives a plain line back unchanged (up to trailing spaces) unless it holds a
+// separator or starts the way a quoted or space-led item does.
+bool fitsPlainLine(QStringView text) {
+    const QStringView trimmed = trimmedView(text);
     if (trimmed.startsWith(QLatin1Char(' ')) || trimmed.startsWith(QLatin1Char('"')))
         return false;
     return !trimmed.contains(QLatin1Char(',')) && !trimmed.contains(QLatin1Char('\r')) &&
            !trimmed.contains(QLatin1Char('\n'));
 }
 
-QString withTypographicQuotes(const QString& text) {
-    QString result = text;
+void appendWithTypographicQuotes(QString& line, QStringView text) {
     bool opening = true;
-    for (QChar& c : result) {
+    for (const QChar c : text) {
         if (c == QLatin1Char('"')) {
-            c = opening ? QChar(0x201C) : QChar(0x201D);
+            line += opening ? QChar(0x201C) : QChar(0x201D);
             opening = !opening;
+        } else {
+            line += c;
         }
     }
-    return result;
+}
+
+// Appends the line that carries text (see itemLine).
+void appendItemLine(QString& line, QStringView text, bool* quotesReplaced) {
+    if (fitsPlainLine(text)) {
+        line += text;
+        return;
+    }
+    line += QLatin1Char('"');
+    if (text.contains(QLatin1Char('"'))) {
+        if (quotesReplaced)
+            *quotesReplaced = true;
+        appendWithTypographicQuotes(line, text);
+    } else {
+        line += text;
+    }
+    line += QLatin1Char('"');
 }
 
 // Where a save really lands: QSaveFile follows symbolic links the same way.
@@ -51,15 +77,19 @@ QFileInfo finalTarget(const QString& path) {
 // What editors may leave after the last record: an empty line, a few spaces, or the
 // end-of-file byte of DOS. (The reader has already skipped the spaces before an item.)
 bool isEndPadding(const QString& front) {
-    const QString text = withoutTrailingSpaces(front);
+    const QStringView text = trimmedView(front);
     return text.isEmpty() || text == QChar(0x1A);
 }
 
 QString joinLines(const QStringList& lines) {
+    qsizetype size = 0;
+    for (const QString& line : lines)
+        size += line.size() + LineEnd.size();
     QString text;
+    text.reserve(size);
     for (const QString& line : lines) {
         text += line;
-        text += QStringLiteral("\r\n");
+        text += LineEnd;
     }
     return text;
 }
@@ -68,22 +98,27 @@ QString joinLines(const QStringList& lines) {
 // begin the way the UTF-8 mark does (the reader would take them for it), otherwise UTF-8
 // behind the mark.
 QByteArray encodeWholeFile(const QString& text) {
-    if (Cp1252::canEncode(text)) {
-        const QByteArray bytes = Cp1252::encode(text);
-        if (!bytes.startsWith(Utf8ByteOrderMark))
-            return bytes;
-    }
+    if (const auto bytes = Cp1252::encodeExactly(text);
+        bytes && !bytes->startsWith(Utf8ByteOrderMark))
+        return *bytes;
     return Utf8ByteOrderMark + text.toUtf8();
 }
 
-QStringList cardLines(const CardSet& set, int first, bool asStored, bool* quotesReplaced) {
+// The lines of cards first to Count, front then back, each ended by CR LF: the texts as
+// stored, or as read (without trailing spaces). Written straight into one text, which
+// is made large enough for every plain line at once.
+QString cardLines(const CardSet& set, int first, bool asStored, bool* quotesReplaced) {
     const int count = qBound(0, set.count(), MaxCards);
-    QStringList lines;
+    QString text;
+    text.reserve(qMax(0, count - first + 1) * 2 * (CardTextLength + LineEnd.size()));
     for (int i = first; i <= count; ++i) {
-        lines << itemLine(asStored ? set[i].storedFront() : set[i].trimmedFront(), quotesReplaced);
-        lines << itemLine(asStored ? set[i].storedBack() : set[i].trimmedBack(), quotesReplaced);
+        for (const QString* stored : {&set[i].storedFront(), &set[i].storedBack()}) {
+            const QStringView line = asStored ? QStringView(*stored) : trimmedView(*stored);
+            appendItemLine(text, line, quotesReplaced);
+            text += LineEnd;
+        }
     }
-    return lines;
+    return text;
 }
 
 // The whole file that cards are to be appended to; a name not taken yet reads as empty.
@@ -116,11 +151,9 @@ FileResult readForAppending(FileOperations& files, const QString& path, QByteArr
 QString itemLine(const QString& text, bool* quotesReplaced) {
     if (fitsPlainLine(text))
         return text;
-    if (!text.contains(QLatin1Char('"')))
-        return QLatin1Char('"') + text + QLatin1Char('"');
-    if (quotesReplaced)
-        *quotesReplaced = true;
-    return QLatin1Char('"') + withTypographicQuotes(text) + QLatin1Char('"');
+    QString line;
+    appendItemLine(line, text, quotesReplaced);
+    return line;
 }
 
 QByteArray encodeLines(const QStringList& lines) {
@@ -172,7 +205,7 @@ FileResult readCardSetFile(const QString& path, CardSet& set) {
 
 FileResult writeCardSetFile(const QString& path, const CardSet& set, FileOperations& files) {
     bool quotesReplaced = false;
-    const QByteArray bytes = encodeLines(cardLines(set, 0, false, &quotesReplaced));
+    const QByteArray bytes = encodeWholeFile(cardLines(set, 0, false, &quotesReplaced));
     FileResult result = replaceFileContents(path, bytes, files);
     result.quotesReplaced = result.ok && quotesReplaced;
     return result;
@@ -198,7 +231,7 @@ FileResult appendToCardSetFile(const QString& path, const CardSet& set, FileOper
     const bool endsWithLineEnd = old.size() == (utf8 ? Utf8ByteOrderMark.size() : 0) ||
                                  old.endsWith('\n') || old.endsWith('\r');
     bool quotesReplaced = false;
-    QString text = joinLines(cardLines(set, 1, true, &quotesReplaced));
+    QString text = cardLines(set, 1, true, &quotesReplaced);
     if (!endsWithLineEnd)
         text.prepend(QStringLiteral("\r\n"));
 
@@ -207,8 +240,8 @@ FileResult appendToCardSetFile(const QString& path, const CardSet& set, FileOper
         bytes = text.toUtf8();
     } else if (old.isEmpty()) {
         bytes = encodeWholeFile(text); // an empty file can take either form
-    } else if (Cp1252::canEncode(text)) {
-        bytes = Cp1252::encode(text);
+    } else if (const auto classic = Cp1252::encodeExactly(text)) {
+        bytes = *classic;
     } else {
         return FileResult::failure(QCoreApplication::translate(
             "CardSetFile", "The cards hold characters that this file's character set "

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 // Windows-1252, the character set of card-set and settings files. Every one of the
 // 256 bytes decodes to a character (the five bytes the code page leaves undefined
 // decode to the C1 control of the same number), so reading never loses a byte.
@@ -17,5 +19,8 @@ bool canEncode(const QString& text);
 // Encodes text; characters without a byte become '?'. Check canEncode first where
 // that matters.
 QByteArray encode(const QString& text);
+
+// The bytes of text when every character has one (in one pass), otherwise nothing.
+std::optional<QByteArray> encodeExactly(const QString& text);
 
 } // namespace Cp1252

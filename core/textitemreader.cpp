@@ -36,6 +36,13 @@ qsizetype lastSequenceStart(const QByteArray& bytes) {
     return bytes.size();
 }
 
+void chopTrailingSpaces(QString& text) {
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == Space)
+        --end;
+    text.truncate(end);
+}
+
 } // namespace
 
 TextItemReader::TextItemReader(QIODevice& device, qint64 blockSize)
@@ -155,6 +162,7 @@ void TextItemReader::skipSpaces() {
 QString TextItemReader::readItem() {
     skipSpaces();
 
+    // The item is cut and trimmed where it was gathered: no copy is made of it.
     QString item;
     if (peek() == QChar(Quote)) {
         get();
@@ -163,11 +171,14 @@ QString TextItemReader::readItem() {
         const auto separator = takeUntil(nullptr, Stop::AtSeparator);
         if (separator)
             skipLineEnd(*separator);
-        return CodePoints::left(item, KeptCodePoints);
+        item.truncate(CodePoints::offsetOf(item, KeptCodePoints));
+        return item;
     }
 
     const auto separator = takeUntil(&item, Stop::AtSeparator);
     if (separator)
         skipLineEnd(*separator);
-    return withoutTrailingSpaces(CodePoints::left(item, KeptCodePoints));
+    item.truncate(CodePoints::offsetOf(item, KeptCodePoints));
+    chopTrailingSpaces(item);
+    return item;
 }

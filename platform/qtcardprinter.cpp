@@ -3,6 +3,15 @@
 #include <QFontMetricsF>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QTextLayout>
+
+namespace {
+
+// A card's text is wrapped from at most a few dozen lines: the lines of a card more
+// than outnumber them, and the shaped lines are let go when there are more.
+constexpr qsizetype KeptShapedLines = 64;
+
+} // namespace
 
 QtCardPrinter::QtCardPrinter(QPrinter& printer)
     : m_printer(printer)
@@ -67,13 +76,59 @@ QPointF QtCardPrinter::toDevice(double x, double y) const {
     return {x * dpi() + shift, y * dpi()};
 }
 
+const QFontMetricsF& QtCardPrinter::metrics() {
+    if (!m_metrics)
+        m_metrics.emplace(m_font, &m_printer);
+    return *m_metrics;
+}
+
+void QtCardPrinter::fontChanged() {
+    m_metrics.reset();
+    m_shapedLines.clear();
+}
+
+const QTextLayout& QtCardPrinter::shapedLine(const QString& line) {
+    if (const auto known = m_shapedLines.constFind(line); known != m_shapedLines.constEnd())
+        return **known;
+    if (m_shapedLines.size() >= KeptShapedLines)
+        m_shapedLines.clear();
+    // One line as it stands, spaces at its end included: its advance is then exactly
+    // what QFontMetricsF::horizontalAdvance gives, and drawing it draws what
+    // QPainter::drawText draws, without shaping it again.
+    auto layout = std::make_shared<QTextLayout>(line, m_font, &m_printer);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    layout->createLine();
+    layout->endLayout();
+    return **m_shapedLines.insert(line, std::move(layout));
+}
+
+double QtCardPrinter::lineWidth(const QString& line) {
+    if (line.isEmpty())
+        return 0;
+    return shapedLine(line).lineAt(0).horizontalAdvance();
+}
+
+void QtCardPrinter::drawLine(const QString& line, double left, double baseline) {
+    if (line.isEmpty())
+        return;
+    const QTextLayout& layout = shapedLine(line);
+    layout.draw(&m_painter, QPointF(left, baseline - layout.lineAt(0).ascent()));
+}
+
 bool QtCardPrinter::setFontName(const QString& face) {
     m_font.setFamily(face);
+    fontChanged();
     return true;
 }
 
 bool QtCardPrinter::setFontSize(double points) {
     m_font.setPointSizeF(points);
+    fontChanged();
     return true;
 }
 
@@ -91,16 +146,16 @@ double QtCardPrinter::paperMiddle() {
 }
 
 double QtCardPrinter::textWidth(const QString& text) {
-    const QFontMetricsF metrics(m_font, &m_printer);
+    if (!text.contains(QLatin1Char('\n')))
+        return lineWidth(text) / dpi();
     double widest = 0;
     for (const QString& line : text.split(QLatin1Char('\n')))
-        widest = qMax(widest, metrics.horizontalAdvance(line));
+        widest = qMax(widest, lineWidth(line));
     return widest / dpi();
 }
 
 double QtCardPrinter::textHeight(const QString& text) {
-    const QFontMetricsF metrics(m_font, &m_printer);
-    return static_cast<double>(text.count(QLatin1Char('\n')) + 1) * metrics.lineSpacing() / dpi();
+    return static_cast<double>(text.count(QLatin1Char('\n')) + 1) * metrics().lineSpacing() / dpi();
 }
 
 bool QtCardPrinter::setPrintPosition(double x, double y) {
@@ -112,13 +167,17 @@ bool QtCardPrinter::setPrintPosition(double x, double y) {
 bool QtCardPrinter::printText(const QString& text) {
     if (!readyToDraw())
         return false;
-    m_painter.setFont(m_font);
     m_painter.setPen(QPen(Qt::black));
-    const QFontMetricsF metrics(m_font, &m_printer);
-    QPointF at = toDevice(m_x, m_y);
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
-        m_painter.drawText(QPointF(at.x(), at.y() + metrics.ascent()), line);
-        at.ry() += metrics.lineSpacing();
+    const QFontMetricsF& fontMetrics = metrics();
+    const QPointF at = toDevice(m_x, m_y);
+    if (!text.contains(QLatin1Char('\n'))) {
+        drawLine(text, at.x(), at.y() + fontMetrics.ascent());
+    } else {
+        double top = at.y();
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
+            drawLine(line, at.x(), top + fontMetrics.ascent());
+            top += fontMetrics.lineSpacing();
+        }
     }
     m_y += textHeight(text);
     return true;

@@ -3,16 +3,26 @@
 #include "platform/cardprinter.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
+
+#include <memory>
+#include <optional>
 
 class QPagedPaintDevice;
 class QPdfWriter;
 class QPrinter;
+class QTextLayout;
 
 // Prints through QPainter on a QPrinter, or on a QPdfWriter for a PDF file made without
 // a printer. The painter starts with the first drawing, so a job that draws nothing
 // opens no document, and a page break waits for the next drawing, so ending the
 // document right after one leaves no blank sheet.
+//
+// Each line of text is shaped once for as long as the font stays: its width is read
+// from the shaped line, and the line is drawn from it. The engine asks again for the
+// lines it wraps, and draws the lines it has measured to centre them.
 //
 // The printable band is moved sideways so that its centre line is the paper's centre
 // line: with unequal side margins the backs of a duplex run then still land behind
@@ -47,10 +57,18 @@ private:
     double dpi() const;
     QRectF paperRect() const;     // in device pixels
     QRectF printableRect() const; // in device pixels, from the paper's top-left corner
+    const QFontMetricsF& metrics();
+    const QTextLayout& shapedLine(const QString& line);
+    double lineWidth(const QString& line); // device pixels
+    void drawLine(const QString& line, double left, double baseline);
+    void fontChanged();
 
     QPagedPaintDevice& m_printer;
     QPainter m_painter;
     QFont m_font;
+    std::optional<QFontMetricsF> m_metrics; // of m_font on the printer, made when needed
+    // Lines shaped in m_font: those of the card being printed, the rest let go.
+    QHash<QString, std::shared_ptr<const QTextLayout>> m_shapedLines;
     bool m_begun = false;
     int m_pendingBreaks = 0; // sheets ended, the next one not begun yet
     double m_x = 0;

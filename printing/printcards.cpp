@@ -45,8 +45,7 @@ void printCard(CardPrinter& printer, const CardSet& cards, int card, CardFace fa
         return;
 
     QString text = cards[card].trimmedText(face);
-    if (printer.textWidth(text) > width - WrapMargin)
-        wrapText(printer, text, lines);
+    wrapTextWiderThan(printer, text, lines, width - WrapMargin);
 
     const double middle = top + height / 2;
     if (lines > 1) {

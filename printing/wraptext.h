@@ -19,3 +19,12 @@ class CardPrinter;
 // so no line is empty for want of a space. lines then counts the lines made, which is
 // 1 only for a text too short to cut.
 void wrapText(CardPrinter& printer, QString& text, int& lines);
+
+// One attempt of wrapText: text broken for n lines. Lengths and positions count
+// characters (code points), so a character beyond the basic plane moves no break.
+QString breakIntoLines(const QString& text, int n);
+
+// Wraps text as wrapText does where it is wider than width, leaving text and lines as
+// they are otherwise; returns whether it wrapped. Measures no more than it must: a
+// line is never narrower than the part it starts with.
+bool wrapTextWiderThan(CardPrinter& printer, QString& text, int& lines, double width);

@@ -1,8 +1,12 @@
 #include "pdfcontent.h"
 
 #include <QFile>
+#include <QHash>
+#include <QMap>
 #include <QRegularExpression>
 #include <QtEndian>
+
+#include <algorithm>
 
 namespace {
 
@@ -14,6 +18,57 @@ QByteArray inflate(const QByteArray& packed) {
     QByteArray sized(4, '\0');
     qToBigEndian<quint32>(1u << 20, sized.data());
     return qUncompress(sized + packed);
+}
+
+// "<0041>" or "<D83DDE00>": UTF-16 code units in hexadecimal.
+QString fromHexUnits(QStringView hex) {
+    QString text;
+    for (qsizetype i = 0; i + 4 <= hex.size(); i += 4)
+        text += QChar(static_cast<char16_t>(hex.mid(i, 4).toUInt(nullptr, 16)));
+    return text;
+}
+
+// A font's ToUnicode character map: from the codes drawn to the text they stand for.
+QHash<uint, QString> characterMap(const QByteArray& cmap) {
+    QHash<uint, QString> map;
+    const QString text = QString::fromLatin1(cmap);
+    static const QRegularExpression section(QStringLiteral("beginbf(char|range)(.*?)endbf\\1"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression single(QStringLiteral("<([0-9A-Fa-f]+)>\\s*<([0-9A-Fa-f]+)>"));
+    static const QRegularExpression range(QStringLiteral(
+        "<([0-9A-Fa-f]+)>\\s*<([0-9A-Fa-f]+)>\\s*(?:<([0-9A-Fa-f]+)>|\\[([^\\]]*)\\])"));
+    static const QRegularExpression listed(QStringLiteral("<([0-9A-Fa-f]+)>"));
+    for (auto it = section.globalMatch(text); it.hasNext();) {
+        const auto part = it.next();
+        const QString body = part.captured(2);
+        if (part.captured(1) == QStringLiteral("char")) {
+            for (auto entry = single.globalMatch(body); entry.hasNext();) {
+                const auto m = entry.next();
+                map.insert(m.captured(1).toUInt(nullptr, 16), fromHexUnits(m.captured(2)));
+            }
+            continue;
+        }
+        for (auto entry = range.globalMatch(body); entry.hasNext();) {
+            const auto m = entry.next();
+            const uint low = m.captured(1).toUInt(nullptr, 16);
+            const uint high = m.captured(2).toUInt(nullptr, 16);
+            if (m.capturedLength(3) > 0) {
+                const QString first = fromHexUnits(m.captured(3));
+                for (uint code = low; code <= high && !first.isEmpty(); ++code) {
+                    QString mapped = first;
+                    mapped.back() =
+                        QChar(static_cast<char16_t>(first.back().unicode() + (code - low)));
+                    map.insert(code, mapped);
+                }
+            } else {
+                uint code = low;
+                const QString values = m.captured(4);
+                for (auto value = listed.globalMatch(values); value.hasNext() && code <= high;)
+                    map.insert(code++, fromHexUnits(value.next().captured(1)));
+            }
+        }
+    }
+    return map;
 }
 
 } // namespace
@@ -99,104 +154,112 @@ QList<PdfContent::Stroke> PdfContent::strokes() const {
     return result;
 }
 
-QByteArray PdfContent::streamOf(int number) const {
-    const QRegularExpression object(
-        QStringLiteral("(?:^|\\s)%1 0 obj\\s*<<(?:.(?!endobj))*?>>\\s*stream\\r?\\n").arg(number),
-        QRegularExpression::DotMatchesEverythingOption);
-    const QString text = QString::fromLatin1(m_file);
-    const auto match = object.match(text);
+QByteArray PdfContent::objectBody(int id) const {
+    const QByteArray start = QByteArray::number(id) + " 0 obj";
+    qsizetype at = m_file.startsWith(start) ? 0 : m_file.indexOf("\n" + start);
+    if (at < 0)
+        return {};
+    at = m_file.indexOf("obj", at) + 3;
+    const qsizetype end = m_file.indexOf("endobj", at);
+    return end < 0 ? QByteArray() : m_file.mid(at, end - at);
+}
+
+QByteArray PdfContent::streamOf(int id) const {
+    const QByteArray body = objectBody(id);
+    static const QRegularExpression stream(QStringLiteral("stream\\r?\\n"));
+    const auto match = stream.match(QString::fromLatin1(body));
     if (!match.hasMatch())
         return {};
     const qsizetype begin = match.capturedEnd();
-    const qsizetype end = m_file.indexOf("endstream", begin);
-    return end < 0 ? QByteArray() : inflate(m_file.mid(begin, end - begin));
+    const qsizetype end = body.lastIndexOf("endstream");
+    return inflate(body.mid(begin, end - begin));
 }
 
-QHash<uint, QString> PdfContent::glyphCharacters() const {
-    // Qt names each font's map in "/ToUnicode N 0 R" and fills it with bfrange entries,
-    // "<first> <last> [<char> <char> ...]" or "<first> <last> <char>", and bfchar entries.
-    static const QRegularExpression toUnicode(QStringLiteral("/ToUnicode (\\d+) 0 R"));
-    static const QRegularExpression range(
-        QStringLiteral("<([0-9A-Fa-f]+)>\\s*<([0-9A-Fa-f]+)>\\s*(\\[[^\\]]*\\]|<[0-9A-Fa-f]+>)"));
-    static const QRegularExpression single(QStringLiteral("<([0-9A-Fa-f]+)>\\s*<([0-9A-Fa-f]+)>"));
-    static const QRegularExpression code(QStringLiteral("<([0-9A-Fa-f]+)>"));
-    auto characters = [](const QString& hex) {
-        QString text;
-        for (qsizetype i = 0; i + 4 <= hex.size(); i += 4)
-            text += QChar(char16_t(hex.mid(i, 4).toUInt(nullptr, 16)));
-        return text;
-    };
-    QHash<uint, QString> glyphs;
-    for (auto maps = toUnicode.globalMatch(QString::fromLatin1(m_file)); maps.hasNext();) {
-        const QString cmap = QString::fromLatin1(streamOf(maps.next().captured(1).toInt()));
-        const qsizetype rangesAt = cmap.indexOf(QStringLiteral("beginbfrange"));
-        const qsizetype rangesEnd = cmap.indexOf(QStringLiteral("endbfrange"));
-        if (rangesAt >= 0 && rangesEnd > rangesAt) {
-            const QString ranges = cmap.mid(rangesAt, rangesEnd - rangesAt);
-            for (auto it = range.globalMatch(ranges); it.hasNext();) {
-                const auto m = it.next();
-                const uint first = m.captured(1).toUInt(nullptr, 16);
-                const uint last = m.captured(2).toUInt(nullptr, 16);
-                QStringList targets;
-                for (auto c = code.globalMatch(m.captured(3)); c.hasNext();)
-                    targets << characters(c.next().captured(1));
-                for (uint glyph = first; glyph <= last; ++glyph) {
-                    const qsizetype i = glyph - first;
-                    if (targets.size() > 1)
-                        glyphs.insert(glyph, targets.value(i));
-                    else if (!targets.isEmpty())
-                        glyphs.insert(
-                            glyph, QString(QChar(char16_t(targets.first().at(0).unicode() + i))));
-                }
-            }
-        }
-        const qsizetype charsAt = cmap.indexOf(QStringLiteral("beginbfchar"));
-        const qsizetype charsEnd = cmap.indexOf(QStringLiteral("endbfchar"));
-        if (charsAt >= 0 && charsEnd > charsAt) {
-            const QString chars = cmap.mid(charsAt, charsEnd - charsAt);
-            for (auto it = single.globalMatch(chars); it.hasNext();) {
-                const auto m = it.next();
-                glyphs.insert(m.captured(1).toUInt(nullptr, 16), characters(m.captured(2)));
-            }
-        }
+QList<QList<PdfContent::Glyph>> PdfContent::pageGlyphs() const {
+    const QString file = QString::fromLatin1(m_file);
+    // Qt names each font in the pages' resources after its object: /F7 is object 7.
+    QHash<int, QHash<uint, QString>> fonts;
+    static const QRegularExpression fontObject(
+        QStringLiteral("(?:^|\\n)(\\d+) 0 obj\\s*<<\\s*/Type /Font\\s*/Subtype "
+                       "/Type0[^>]*?/ToUnicode (\\d+) 0 R"));
+    for (auto it = fontObject.globalMatch(file); it.hasNext();) {
+        const auto m = it.next();
+        fonts.insert(m.captured(1).toInt(), characterMap(streamOf(m.captured(2).toInt())));
     }
-    return glyphs;
+
+    static const QRegularExpression kids(
+        QStringLiteral("/Type /Pages\\s*/Kids\\s*\\[([^\\]]*)\\]"));
+    static const QRegularExpression reference(QStringLiteral("(\\d+) 0 R"));
+    static const QRegularExpression contents(QStringLiteral("/Contents (\\d+) 0 R"));
+    // The operators Qt draws text with: one glyph a Tj, each moved to by a Td from the
+    // glyph before, in a text object (BT ... ET) that starts at the origin.
+    static const QRegularExpression textToken(QStringLiteral(
+        "\\bBT\\b|/F(\\d+) [-\\d.]+ Tf|([-\\d.]+) ([-\\d.]+) Td|<([0-9A-Fa-f]+)> Tj"));
+
+    QList<QList<Glyph>> pages;
+    const auto pageList = kids.match(file);
+    for (auto page = reference.globalMatch(pageList.captured(1)); page.hasNext();) {
+        const int pageId = page.next().captured(1).toInt();
+        const auto content = contents.match(QString::fromLatin1(objectBody(pageId)));
+        QList<Glyph> glyphs;
+        const QHash<uint, QString>* font = nullptr;
+        double x = 0, y = 0;
+        int textObject = -1;
+        const QString commands = QString::fromLatin1(streamOf(content.captured(1).toInt()));
+        for (auto it = textToken.globalMatch(commands); it.hasNext();) {
+            const auto m = it.next();
+            if (m.capturedLength(1) > 0) {
+                const auto found = fonts.constFind(m.captured(1).toInt());
+                font = found == fonts.constEnd() ? nullptr : &*found;
+            } else if (m.capturedLength(2) > 0) {
+                x += m.captured(2).toDouble();
+                y += m.captured(3).toDouble();
+            } else if (m.capturedLength(4) > 0) {
+                QString text = font ? font->value(m.captured(4).toUInt(nullptr, 16)) : QString();
+                // The font draws the tab and the space with one glyph, and Qt maps it back
+                // to the tab; a card text holds no tab.
+                text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+                glyphs.append({textObject, x, y, text});
+            } else {
+                x = y = 0;
+                ++textObject;
+            }
+        }
+        pages << glyphs;
+    }
+    return pages;
+}
+
+QList<QStringList> PdfContent::pageLines() const {
+    QList<QStringList> pages;
+    for (const QList<Glyph>& glyphs : pageGlyphs()) {
+        // By baseline (text space, y up), then from left to right.
+        QMap<double, QMap<double, QString>> lines;
+        for (const Glyph& glyph : glyphs)
+            lines[-glyph.y][glyph.x] += glyph.text;
+        QStringList texts;
+        for (const QMap<double, QString>& line : std::as_const(lines)) {
+            QString text;
+            for (const QString& part : line)
+                text += part;
+            texts << text;
+        }
+        pages << texts;
+    }
+    return pages;
 }
 
 QList<QStringList> PdfContent::pageTexts() const {
-    const QString file = QString::fromLatin1(m_file);
-    // The pages in their order: the Kids of the page tree, each page naming its contents.
-    static const QRegularExpression kids(
-        QStringLiteral("/Type\\s*/Pages.*?/Kids\\s*\\[([^\\]]*)\\]"),
-        QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression reference(QStringLiteral("(\\d+) 0 R"));
-    const QHash<uint, QString> glyphs = glyphCharacters();
     QList<QStringList> pages;
-    const auto tree = kids.match(file);
-    if (!tree.hasMatch())
-        return pages;
-    for (auto kid = reference.globalMatch(tree.captured(1)); kid.hasNext();) {
-        const QRegularExpression page(
-            QStringLiteral("(?:^|\\s)%1 0 obj\\s*<<(.*?)>>\\s*endobj").arg(kid.next().captured(1)),
-            QRegularExpression::DotMatchesEverythingOption);
-        static const QRegularExpression contents(QStringLiteral("/Contents (\\d+) 0 R"));
-        const auto contentsOf = contents.match(page.match(file).captured(1));
-        const QString commands = QString::fromLatin1(streamOf(contentsOf.captured(1).toInt()));
-        // Each text is one BT .. ET block of glyph numbers shown with Tj.
-        static const QRegularExpression block(QStringLiteral("BT(.*?)ET"),
-                                              QRegularExpression::DotMatchesEverythingOption);
-        static const QRegularExpression shown(QStringLiteral("<([0-9A-Fa-f]+)>\\s*Tj"));
+    for (const QList<Glyph>& glyphs : pageGlyphs()) {
         QStringList texts;
-        for (auto b = block.globalMatch(commands); b.hasNext();) {
-            QString text;
-            for (auto g = shown.globalMatch(b.next().captured(1)); g.hasNext();) {
-                const QString hex = g.next().captured(1);
-                for (qsizetype i = 0; i + 4 <= hex.size(); i += 4)
-                    text += glyphs.value(hex.mid(i, 4).toUInt(nullptr, 16), QStringLiteral("?"));
+        int textObject = -1;
+        for (const Glyph& glyph : glyphs) {
+            if (glyph.textObject != textObject) {
+                texts << QString();
+                textObject = glyph.textObject;
             }
-            // The font draws the tab and the space with one glyph, and Qt maps it back to
-            // the tab; a card text holds no tab.
-            texts << text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+            texts.back() += glyph.text;
         }
         pages << texts;
     }

@@ -1,15 +1,14 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
 #include <QList>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
 
 // Just enough of a PDF file written by Qt to check what was printed: the pages and,
-// from the pages' drawing commands, the rectangles, the dots and the line widths, and
-// the texts of each page. Positions are in points from the paper's top-left corner.
+// from the pages' drawing commands, the rectangles, the dots, the line widths and the
+// texts. Positions are in points from the paper's top-left corner.
 class PdfContent {
 public:
     explicit PdfContent(const QString& path);
@@ -27,16 +26,25 @@ public:
     };
     QList<Stroke> strokes() const;
 
-    // The texts of each page in the order of the pages and of their drawing, one for
-    // each text drawn, read back through the fonts' ToUnicode maps. Qt shapes text, so
-    // letters that a font joins (such as "fi") come back as the joined character.
+    // The text of every page in page order, a line for each baseline from the top, its
+    // characters from left to right (as the fonts' character maps give them back; a
+    // space may be read as a tab, and is given as a space).
+    QList<QStringList> pageLines() const;
+    // The texts of every page in page order and in the order they were drawn, one for
+    // each text drawn. Qt shapes text, so letters that a font joins (such as "fi") come
+    // back as the joined character.
     QList<QStringList> pageTexts() const;
 
 private:
-    // The unpacked stream of object `number`, or empty.
-    QByteArray streamOf(int number) const;
-    // Every font's glyph number to its characters.
-    QHash<uint, QString> glyphCharacters() const;
+    struct Glyph {
+        int textObject = 0; // which text object of its page drew it, counted from 0
+        double x = 0;       // where, in text space (y up)
+        double y = 0;
+        QString text; // the characters it stands for
+    };
+    QList<QList<Glyph>> pageGlyphs() const;
+    QByteArray objectBody(int id) const;
+    QByteArray streamOf(int id) const;
 
     bool m_exists = false;
     QByteArray m_file;

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "benchrow.h"
+#include "sampleset.h"
+
+class QDir;
+
+// Printing every card of a sample set, front faces with complete borders, to a PDF file
+// in folder, against a bare QPainter drawing the same lines, borders and pages.
+BenchRow printRow(const QDir& folder, SampleAlphabet alphabet);

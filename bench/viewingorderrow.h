@@ -1,0 +1,7 @@
+#pragma once
+
+#include "benchrow.h"
+
+// Drilling a set of MaxCards cards in random non-repeating order: the time and the
+// random draws a step takes, and the most draws one step took.
+BenchRow viewingOrderRow();
