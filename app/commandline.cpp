@@ -15,35 +15,49 @@ const QStringList PdfOptionNames{"side", "outline", "from", "to", "font", "paper
 
 // The parser of every run, so that --help shows each option.
 void describeOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(
-        QStringLiteral("Edit, drill and print sets of two-sided study cards.\n"
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Edit, drill and print sets of two-sided study cards.\n"
                        "With FILE, the card set in FILE is loaded at start-up. With --print-pdf,\n"
                        "the cards of FILE are written to OUT.pdf as printed sheets, with no\n"
                        "window."));
     parser.addOptions({
-        {{"h", "help"}, QStringLiteral("Show this help and exit.")},
-        {{"v", "version"}, QStringLiteral("Show the version and exit.")},
-        {"print-pdf", QStringLiteral("Write the sheets of the card set to the PDF file OUT.pdf."),
+        {{"h", "help"}, QCoreApplication::translate("CommandLine", "Show this help and exit.")},
+        {{"v", "version"},
+         QCoreApplication::translate("CommandLine", "Show the version and exit.")},
+        {"print-pdf",
+         QCoreApplication::translate("CommandLine",
+                                     "Write the sheets of the card set to the PDF file OUT.pdf."),
          QStringLiteral("OUT.pdf")},
         {"side",
-         QStringLiteral("The face printed: front (default), back, or both: a page of fronts "
-                        "and a page of their backs for each sheet, for long-side two-sided "
-                        "printing."),
+         QCoreApplication::translate(
+             "CommandLine", "The face printed: front (default), back, or both: a page of fronts "
+                            "and a page of their backs for each sheet, for long-side two-sided "
+                            "printing."),
          QStringLiteral("front|back|both")},
-        {"outline", QStringLiteral("The card outlines: borders (default), corners or none."),
+        {"outline",
+         QCoreApplication::translate("CommandLine",
+                                     "The card outlines: borders (default), corners or none."),
          QStringLiteral("borders|corners|none")},
-        {"from", QStringLiteral("The first card printed (default 1)."), QStringLiteral("N")},
-        {"to", QStringLiteral("The last card printed (default the set's last)."),
+        {"from", QCoreApplication::translate("CommandLine", "The first card printed (default 1)."),
+         QStringLiteral("N")},
+        {"to",
+         QCoreApplication::translate("CommandLine",
+                                     "The last card printed (default the set's last)."),
          QStringLiteral("M")},
-        {"font", QStringLiteral("The card font (default the one chosen in the program)."),
+        {"font",
+         QCoreApplication::translate("CommandLine",
+                                     "The card font (default the one chosen in the program)."),
          QStringLiteral("FACE")},
-        {"paper", QStringLiteral("The paper: a4 or letter (default the desktop's)."),
+        {"paper",
+         QCoreApplication::translate("CommandLine",
+                                     "The paper: a4 or letter (default the desktop's)."),
          QStringLiteral("a4|letter")},
     });
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("The card set to load, or with --print-pdf the "
-                                                "set to print (SET.crd)."),
-                                 QStringLiteral("[FILE]"));
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QCoreApplication::translate("CommandLine", "The card set to load, or with --print-pdf the "
+                                                   "set to print (SET.crd)."),
+        QStringLiteral("[FILE]"));
 }
 
 // A card number of --from or --to: 1 or more.
@@ -82,7 +96,7 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        line.refuse(QStringLiteral("One card set only, not %1: %2.")
+        line.refuse(tr("One card set only, not %1: %2.")
                         .arg(files.size())
                         .arg(files.join(QStringLiteral(", "))));
         return line;
@@ -95,7 +109,7 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     }
     for (const QString& name : PdfOptionNames) {
         if (parser.isSet(name)) {
-            line.refuse(QStringLiteral("--%1 is an option of --print-pdf.").arg(name));
+            line.refuse(tr("--%1 is an option of --print-pdf.").arg(name));
             return line;
         }
     }
@@ -106,9 +120,9 @@ void CommandLine::readPdfOptions(const QCommandLineParser& parser) {
     m_pdf.output = parser.value(QStringLiteral("print-pdf"));
     m_pdf.setFile = m_setFile;
     if (m_pdf.output.isEmpty())
-        return refuse(QStringLiteral("--print-pdf needs the name of the PDF file."));
+        return refuse(tr("--print-pdf needs the name of the PDF file."));
     if (m_pdf.setFile.isEmpty())
-        return refuse(QStringLiteral("--print-pdf needs the card set to print."));
+        return refuse(tr("--print-pdf needs the card set to print."));
 
     const QString side = parser.value(QStringLiteral("side"));
     if (side == QLatin1String("back"))
@@ -116,7 +130,7 @@ void CommandLine::readPdfOptions(const QCommandLineParser& parser) {
     else if (side == QLatin1String("both"))
         m_pdf.faces = PrintedFaces::Both;
     else if (parser.isSet(QStringLiteral("side")) && side != QLatin1String("front"))
-        return refuse(QStringLiteral("--side takes front, back or both, not '%1'.").arg(side));
+        return refuse(tr("--side takes front, back or both, not '%1'.").arg(side));
 
     const QString outline = parser.value(QStringLiteral("outline"));
     if (outline == QLatin1String("corners"))
@@ -124,8 +138,7 @@ void CommandLine::readPdfOptions(const QCommandLineParser& parser) {
     else if (outline == QLatin1String("none"))
         m_pdf.outline = OutlineStyle::NoOutlines;
     else if (parser.isSet(QStringLiteral("outline")) && outline != QLatin1String("borders"))
-        return refuse(
-            QStringLiteral("--outline takes borders, corners or none, not '%1'.").arg(outline));
+        return refuse(tr("--outline takes borders, corners or none, not '%1'.").arg(outline));
 
     for (const char* name : {"from", "to"}) {
         const QString option = QLatin1String(name);
@@ -133,7 +146,7 @@ void CommandLine::readPdfOptions(const QCommandLineParser& parser) {
             continue;
         const std::optional<int> number = cardNumber(parser.value(option));
         if (!number)
-            return refuse(QStringLiteral("--%1 takes a card number from 1 on, not '%2'.")
+            return refuse(tr("--%1 takes a card number from 1 on, not '%2'.")
                               .arg(option, parser.value(option)));
         if (option == QLatin1String("from"))
             m_pdf.first = *number;
@@ -141,8 +154,7 @@ void CommandLine::readPdfOptions(const QCommandLineParser& parser) {
             m_pdf.last = number;
     }
     if (m_pdf.last && m_pdf.first > *m_pdf.last)
-        return refuse(
-            QStringLiteral("--from %1 comes after --to %2.").arg(m_pdf.first).arg(*m_pdf.last));
+        return refuse(tr("--from %1 comes after --to %2.").arg(m_pdf.first).arg(*m_pdf.last));
 
     if (parser.isSet(QStringLiteral("font")))
         m_pdf.cardFont = parser.value(QStringLiteral("font"));
@@ -153,8 +165,8 @@ void CommandLine::readPdfOptions(const QCommandLineParser& parser) {
     else if (paper == QLatin1String("letter"))
         m_pdf.paper = QPageSize::Letter;
     else if (parser.isSet(QStringLiteral("paper")))
-        return refuse(QStringLiteral("--paper takes a4 or letter, not '%1'.")
-                          .arg(parser.value(QStringLiteral("paper"))));
+        return refuse(
+            tr("--paper takes a4 or letter, not '%1'.").arg(parser.value(QStringLiteral("paper"))));
 }
 
 void CommandLine::refuse(const QString& why) {
@@ -170,7 +182,7 @@ QString CommandLine::helpText() {
 }
 
 QString CommandLine::versionText() {
-    return QStringLiteral("Mnemo Cards %1").arg(QLatin1String(ProgramInfo::Version));
+    return tr("Mnemo Cards %1").arg(QLatin1String(ProgramInfo::Version));
 }
 
 int CommandLine::answer(std::FILE* output, std::FILE* errors) const {

@@ -2,6 +2,7 @@
 
 #include "app/pdfexport.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,8 @@ class QCommandLineParser;
 //   mnemocards --print-pdf OUT.pdf [--side front|back|both] [--outline borders|corners|none]
 //              [--from N] [--to M] [--font FACE] [--paper a4|letter] SET.crd
 class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
 public:
     enum class Action { Start, ShowHelp, ShowVersion, ExportPdf, Refuse };
 

@@ -11,6 +11,7 @@
 #include "shell/settingsstore.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
 #include <QPageLayout>
@@ -23,8 +24,8 @@ namespace {
 const QMarginsF PaperMargins(10, 10, 10, 10);
 
 void tell(Platform& platform, const QString& text) {
-    platform.messageBox(nullptr, text, QStringLiteral("Mnemo Cards"), MessageIcon::None,
-                        MessageButtons::Ok);
+    platform.messageBox(nullptr, text, QCoreApplication::translate("PdfExport", "Mnemo Cards"),
+                        MessageIcon::None, MessageButtons::Ok);
 }
 
 // The whole document in memory, so that the file is written at once or not at all.
@@ -70,21 +71,24 @@ int exportPdf(Platform& platform, const PdfExportRequest& request) {
     const int last = request.last.value_or(count);
     // The command line has seen to it that 1 <= first <= last, where last was given.
     if (request.first > count || last > count) {
-        tell(platform, QStringLiteral("There is no card %1 in %2: it holds %3.")
-                           .arg(qMax(request.first, last))
-                           .arg(QDir::toNativeSeparators(request.setFile),
-                                count == 1 ? QStringLiteral("1 card")
-                                           : QStringLiteral("%1 cards").arg(count)));
+        tell(platform,
+             QCoreApplication::translate("PdfExport", "There is no card %1 in %2: it holds %3.")
+                 .arg(qMax(request.first, last))
+                 .arg(QDir::toNativeSeparators(request.setFile),
+                      count == 1
+                          ? QCoreApplication::translate("PdfExport", "1 card")
+                          : QCoreApplication::translate("PdfExport", "%1 cards").arg(count)));
         return ExitBadArguments;
     }
 
     const QByteArray pdf =
         renderSheets(request, cards, request.cardFont.value_or(settings.cardFont), last);
-    const FileResult written = pdf.isEmpty()
-                                   ? FileResult::failure(QStringLiteral("No page could be drawn."))
-                                   : replaceFileContents(request.output, pdf);
+    const FileResult written = pdf.isEmpty() ? FileResult::failure(QCoreApplication::translate(
+                                                   "PdfExport", "No page could be drawn."))
+                                             : replaceFileContents(request.output, pdf);
     if (!written.ok) {
-        tell(platform, QStringLiteral("The PDF file could not be written to %1\n\n%2")
+        tell(platform, QCoreApplication::translate("PdfExport",
+                                                   "The PDF file could not be written to %1\n\n%2")
                            .arg(QDir::toNativeSeparators(request.output), written.error));
         return ExitFailure;
     }

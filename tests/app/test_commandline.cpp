@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "core/settingsfile.h"
 #include "tests/printing/pdfcontent.h"
+#include "tests/support/markingtranslator.h"
 
 #include <QDir>
 #include <QFile>
@@ -142,6 +143,7 @@ private slots:
     void failuresLeaveNoFile_data();
     void failuresLeaveNoFile();
     void fullDiskKeepsTheOldPdf();
+    void textsGoThroughTranslation();
 };
 
 void TestCommandLine::versionAndHelp_data() {
@@ -448,6 +450,50 @@ void TestCommandLine::fullDiskKeepsTheOldPdf() {
     // With room on the disk the same command replaces it.
     QCOMPARE(terminal.run({"--print-pdf", out, set}).exitCode, 0);
     QCOMPARE(PdfContent(out).pageCount(), 3);
+}
+
+// What the terminal shows goes through Qt's translation, as the windows' texts do.
+void TestCommandLine::textsGoThroughTranslation() {
+    MarkingTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto removeTranslator =
+        qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+
+    TranslationCheck check;
+    check.check(QStringLiteral("version"), CommandLine::versionText());
+    const QStringList refused[] = {
+        {"one.crd", "two.crd"},
+        {"--side", "back", "set.crd"},
+        {"--print-pdf", "out.pdf"},
+        {"--print-pdf", "out.pdf", "--side", "top", "set.crd"},
+        {"--print-pdf", "out.pdf", "--outline", "dotted", "set.crd"},
+        {"--print-pdf", "out.pdf", "--from", "0", "set.crd"},
+        {"--print-pdf", "out.pdf", "--from", "5", "--to", "3", "set.crd"},
+        {"--print-pdf", "out.pdf", "--paper", "a3", "set.crd"},
+    };
+    for (const QStringList& arguments : refused) {
+        const CommandLine line = CommandLine::parse(QStringList{"mnemocards"} + arguments);
+        QCOMPARE(line.action(), CommandLine::Action::Refuse);
+        check.check(arguments.join(QLatin1Char(' ')), line.error());
+    }
+
+    // Outside the marks the help holds only the options' own spelling: the descriptions,
+    // wrapped over several lines, are marked whole.
+    QString help = CommandLine::helpText();
+    static const QRegularExpression marked(
+        QStringLiteral("\\x{27E6}[^\\x{27E6}\\x{27E7}]*\\x{27E7}"));
+    // Innermost first: Qt's usage line marks "[options]" inside its own mark.
+    for (qsizetype size = -1; size != help.size();) {
+        size = help.size();
+        help.remove(marked);
+    }
+    static const QRegularExpression syntax(
+        QStringLiteral("^\\s*((-\\w, )?--[\\w-]+( <[^>]+>)?|FILE)?\\s*$"));
+    for (const QString& line : help.split(QLatin1Char('\n'))) {
+        if (!syntax.match(line).hasMatch())
+            check.check(QStringLiteral("help"), line);
+    }
+    QVERIFY2(check.passed(), qPrintable(check.report()));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
