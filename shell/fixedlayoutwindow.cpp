@@ -1,5 +1,7 @@
 #include "shell/fixedlayoutwindow.h"
 
+#include "shell/textcolours.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QEvent>
@@ -44,16 +46,9 @@ void FixedLayoutWindow::placeWindow(int left, int top, int width, int height, bo
 }
 
 void FixedLayoutWindow::setBackground(const QColor& colour) {
-    for (QWidget* widget : {static_cast<QWidget*>(this), m_client}) {
-        QPalette palette = widget->palette();
-        palette.setColor(QPalette::Window, colour);
-        widget->setPalette(palette);
-        widget->setAutoFillBackground(true);
-    }
-    if (menuWidget()) {
-        // The menu bar keeps the desktop's colours.
-        menuWidget()->setPalette(QPalette());
-    }
+    // The client area only: the menu bar above it keeps the desktop's colours.
+    m_client->setPalette(onFixedBackground(m_client->palette(), colour));
+    m_client->setAutoFillBackground(true);
 }
 
 void FixedLayoutWindow::widenToCaption(QAbstractButton* button, int right) {

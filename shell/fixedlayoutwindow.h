@@ -28,6 +28,7 @@ public:
     // width × height; all in twips. A window that is not resizable keeps that size.
     void placeWindow(int left, int top, int width, int height, bool resizable);
 
+    // Fills the client area with colour, with black text on it.
     void setBackground(const QColor& colour);
 
     // Controls at (left, top, width, height) twips in parent (the client area when

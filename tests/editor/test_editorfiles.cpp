@@ -111,6 +111,7 @@ void TestEditorFiles::openWithChangesAnsweredNoThenCancelled() {
     QVERIFY(f.open());
     f.showCard(2);
     f.box("Text1")->setFocus();
+    f.key(Qt::Key_End);
     f.type(QStringLiteral("!"));
     const QStringList before = loaded(f.cards());
     f.platform.events.clear();
@@ -134,6 +135,7 @@ void TestEditorFiles::openWithChangesAnsweredYesSavesFirst() {
     writeLines(path("german.crd"), GermanFile);
     QVERIFY(f.open());
     f.box("Text2")->setFocus();
+    f.key(Qt::Key_End);
     f.type(QStringLiteral("!"));
     f.platform.answerMessage(MessageAnswer::Yes);
     f.platform.answerFile(path("mine.crd"));
@@ -173,6 +175,7 @@ void TestEditorFiles::saveAsCancelled() {
     QVERIFY(f.open());
     f.showCard(2);
     f.box("Text1")->setFocus();
+    f.key(Qt::Key_End);
     f.type(QStringLiteral("!"));
     f.platform.answerFile(QString());
     f.trigger("mnuSave");
@@ -189,6 +192,7 @@ void TestEditorFiles::saveAsReplacesAnExistingFileWithoutAQuestion() {
     writeLines(path("old.crd"), GermanFile + QStringList{"Maus", "mouse", "Haus", "house"});
     QVERIFY(f.open());
     f.box("Text1")->setFocus();
+    f.key(Qt::Key_End);
     f.type(QStringLiteral("!"));
     f.platform.answerFile(path("old.crd"));
     f.key(Qt::Key_A, Qt::ControlModifier);
@@ -241,6 +245,7 @@ void TestEditorFiles::saveAsFailing() {
     QVERIFY(f.open());
     if (before) {
         f.box("Text1")->setFocus();
+        f.key(Qt::Key_End);
         f.type(QStringLiteral("!"));
     }
     // A folder that is in the way of the file.
@@ -278,6 +283,7 @@ void TestEditorFiles::failedSaveInThePromptKeepsTheSet() {
     QVERIFY(f.open());
     f.showCard(2);
     f.box("Text1")->setFocus();
+    f.key(Qt::Key_End);
     f.type(QStringLiteral("!"));
     const QStringList before = loaded(f.cards());
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("taken.crd")));
@@ -381,6 +387,7 @@ void TestEditorFiles::appendFailing() {
     f.showCard(2);
     if (before) {
         f.box("Text2")->setFocus();
+        f.key(Qt::Key_End);
         f.type(QStringLiteral("!"));
         f.platform.answerMessage(MessageAnswer::No); // the Changes Made prompt
     }
@@ -454,6 +461,7 @@ void TestEditorFiles::leaving() {
     QPointer<EditorWindow> editor = f.editor();
     if (changed) {
         f.box("Text3")->setFocus();
+        f.key(Qt::Key_End);
         f.type(QStringLiteral("!"));
     }
     bool startShownDuringPrompt = false;
@@ -515,6 +523,7 @@ void TestEditorFiles::failedSaveWhenLeavingAsksAgain() {
     QVERIFY(f.open());
     QPointer<EditorWindow> editor = f.editor();
     f.box("Text1")->setFocus();
+    f.key(Qt::Key_End);
     f.type(QStringLiteral("!"));
     // A folder that is in the way of the file.
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("taken.crd")));
