@@ -112,8 +112,8 @@ void PrintWindow::buildControls() {
 // The side captions carry the set's face titles, the label the card font.
 void PrintWindow::refreshCaptions() {
     const Card& header = m_app.cards.header();
-    m_frontOption->setText(header.trimmedFront() + QStringLiteral(" Side"));
-    m_backOption->setText(header.trimmedBack() + QStringLiteral(" Side"));
+    m_frontOption->setText(literalCaption(header.trimmedFront() + QStringLiteral(" Side")));
+    m_backOption->setText(literalCaption(header.trimmedBack() + QStringLiteral(" Side")));
     const QString& font = m_app.settings.cardFont;
     m_fontLabel->setText(QStringLiteral("Font:  ") +
                          (font.isEmpty() ? QStringLiteral("Undefined") : font));

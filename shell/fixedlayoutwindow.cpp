@@ -3,6 +3,7 @@
 #include "shell/textcolours.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -49,6 +50,23 @@ void FixedLayoutWindow::setBackground(const QColor& colour) {
     // The client area only: the menu bar above it keeps the desktop's colours.
     m_client->setPalette(onFixedBackground(m_client->palette(), colour));
     m_client->setAutoFillBackground(true);
+}
+
+QString FixedLayoutWindow::literalCaption(const QString& text) {
+    return QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+void FixedLayoutWindow::tabIntoCheckedButton(QButtonGroup* group) {
+    const auto keepOneTabStop = [group]() {
+        const QList<QAbstractButton*> buttons = group->buttons();
+        QAbstractButton* stop = group->checkedButton();
+        if (!stop && !buttons.isEmpty())
+            stop = buttons.constFirst();
+        for (QAbstractButton* button : buttons)
+            button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    connect(group, &QButtonGroup::buttonToggled, group, keepOneTabStop);
+    keepOneTabStop();
 }
 
 void FixedLayoutWindow::widenToCaption(QAbstractButton* button, int right) {

@@ -175,6 +175,13 @@ void TestPrintWindow::captions_data() {
                                     << " Side"
                                     << " Side"
                                     << "Font:  Arial";
+    // An "&" of the set's own is shown, not taken for an access key.
+    QTest::newRow("ampersands") << "Q&A"
+                                << "R&&D"
+                                << ""
+                                << "Q&A Side"
+                                << "R&&D Side"
+                                << "Font:  Undefined";
 }
 
 void TestPrintWindow::captions() {
@@ -192,8 +199,8 @@ void TestPrintWindow::captions() {
     PrintWindow* window = program.openPrintWindow();
     QVERIFY(window);
 
-    QCOMPARE(child<QRadioButton>(window, "optFront")->text(), frontCaption);
-    QCOMPARE(child<QRadioButton>(window, "optBack")->text(), backCaption);
+    QCOMPARE(shownCaption(window, "optFront"), frontCaption);
+    QCOMPARE(shownCaption(window, "optBack"), backCaption);
     QCOMPARE(child<QLabel>(window, "lblFont")->text(), fontCaption);
 }
 
