@@ -22,7 +22,8 @@ bool report(Platform& platform, QWidget* parent, const FileResult& result, const
         platform.messageBox(
             parent,
             QStringLiteral("A card text that begins with a space or a double quote, or holds "
-                           "a comma, cannot keep its double quotes in a card-set file.\n"
+                           "a comma or a line break, cannot keep its double quotes in a "
+                           "card-set file.\n"
                            "Its double quotes were saved as \u201C and \u201D in %1.")
                 .arg(QDir::toNativeSeparators(path)),
             MessageTitle, MessageIcon::None, MessageButtons::Ok);
