@@ -1,5 +1,6 @@
 #include "shell/fixedlayoutwindow.h"
 
+#include "shell/captionedframe.h"
 #include "shell/textcolours.h"
 
 #include <QAbstractButton>
@@ -105,6 +106,6 @@ QCheckBox* FixedLayoutWindow::addCheckBox(const char* name, const QString& capti
 
 QGroupBox* FixedLayoutWindow::addGroupBox(const char* name, const QString& caption, int left,
                                           int top, int width, int height, QWidget* parent) {
-    return place(new QGroupBox(caption, parent ? parent : m_client), name, left, top, width,
+    return place(new CaptionedFrame(caption, parent ? parent : m_client), name, left, top, width,
                  height);
 }
