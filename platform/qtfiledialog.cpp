@@ -2,6 +2,7 @@
 
 #include "platform/qtdialogs.h"
 
+#include <QAbstractItemView>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -20,8 +21,15 @@ void QtFileDialog::accept() {
         const bool plainName = !typed.isEmpty() && !typed.contains(QLatin1Char('"')) &&
                                !named.fileName().contains(QLatin1Char('.')) && !named.isDir();
         const QString extended = typed + QLatin1Char('.') + m_defaultExtension;
-        if (plainName && QFileInfo(directory().absoluteFilePath(extended)).isFile())
+        if (plainName && QFileInfo(directory().absoluteFilePath(extended)).isFile()) {
+            // The file lists select what the name box names; a file they still hold
+            // selected would be taken before the name box.
+            for (const char* name : {"listView", "treeView"}) {
+                if (auto* view = findChild<QAbstractItemView*>(QString::fromLatin1(name)))
+                    view->clearSelection();
+            }
             nameEdit->setText(extended);
+        }
     }
     QFileDialog::accept();
 }

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -63,6 +64,11 @@ QString chooseIn(QtFileDialog& dialog, const QString& folder, bool allFiles, con
     dialog.show();
     if (!QTest::qWaitForWindowExposed(&dialog))
         return QStringLiteral("<not shown>");
+    // Once the folder is listed, the list selects what the name box names, as it does
+    // for a user.
+    if (!QTest::qWaitFor(
+            [&]() { return QDir(folder).isEmpty() || !listedNames(dialog).isEmpty(); }))
+        return QStringLiteral("<folder not listed>");
     auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
     auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     if (!types || !edit)
