@@ -214,6 +214,9 @@ void EditorWindow::showCard(const QList<QWidget*>& focusIfDisabled) {
     m_backText->setText(cards[m_currentCard].trimmedBack());
     m_frontTitle->setText(cards.header().trimmedFront());
     m_backTitle->setText(cards.header().trimmedBack());
+    // A long text is read from its start, not from the end setText() leaves the cursor at.
+    for (TextBox* box : {m_frontText, m_backText, m_frontTitle, m_backTitle})
+        box->setCursorPosition(0);
 
     // Qt hands the focus of a button it disables to the next control in the tab order,
     // which may be "Del. Card" or "New Set": one more Enter there would lose cards.
@@ -319,12 +322,18 @@ void EditorWindow::gotoCard() {
 }
 
 void EditorWindow::enterPressedIn(TextBox* box) {
+    // The next box comes with its text selected, as Tab brings it, so that typing
+    // replaces it.
+    const auto moveTo = [](TextBox* next) {
+        next->setFocus(Qt::TabFocusReason);
+        next->selectAll();
+    };
     if (box == m_frontTitle)
-        m_backTitle->setFocus();
+        moveTo(m_backTitle);
     else if (box == m_backTitle)
-        m_frontText->setFocus();
+        moveTo(m_frontText);
     else if (box == m_frontText)
-        m_backText->setFocus();
+        moveTo(m_backText);
     else
         // With a full set there is no card to append: Enter goes on through the set.
         focusFirstEnabled({m_appendButton, m_nextButton, m_previousButton});

@@ -1,5 +1,7 @@
 #include "platform/qtdialogs.h"
 
+#include "platform/qtfiledialog.h"
+
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -10,8 +12,11 @@
 #include <QListView>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QStringListModel>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -31,6 +36,23 @@ void listEveryFileForStarDotStar(QFileDialog& dialog) {
         return;
     if (auto* model = dialog.findChild<QFileSystemModel*>())
         model->setNameFilters({QStringLiteral("*")});
+}
+
+// Qt gives a typed name the extension of the filter chosen in a save dialog, and for
+// "All Files (*.*)" that is "*": the name is kept as it was instead.
+void keepTheNameUnderAllFiles(QFileDialog& dialog, QComboBox& types) {
+    auto* nameEdit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!nameEdit)
+        return;
+    auto before = std::make_shared<QString>();
+    // The index changes before Qt applies the filter on activation, and this handler
+    // runs after Qt's, which was connected when the dialog was made.
+    QObject::connect(&types, &QComboBox::currentIndexChanged, nameEdit,
+                     [nameEdit, before]() { *before = nameEdit->text(); });
+    QObject::connect(&types, &QComboBox::activated, nameEdit, [&dialog, nameEdit, before]() {
+        if (dialog.selectedNameFilter().endsWith(QStringLiteral("(*.*)")))
+            nameEdit->setText(*before);
+    });
 }
 
 // Keeps the size list of Qt's font dialog at the one allowed size.
@@ -93,11 +115,16 @@ void configureFileDialog(QFileDialog& dialog, const FileDialogRequest& request) 
         dialog.setNameFilters(filters);
         dialog.selectNameFilter(filters.first());
     }
-    dialog.setDefaultSuffix(request.defaultExtension);
+    // An opened name is given the extension only where that file exists (QtFileDialog).
+    const bool save = request.kind == FileDialogRequest::Kind::Save;
+    if (save)
+        dialog.setDefaultSuffix(request.defaultExtension);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
     // Queued, so that it runs after the dialog has applied the chosen filter itself.
     if (auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+        if (save)
+            keepTheNameUnderAllFiles(dialog, *types);
         QObject::connect(
             types, &QComboBox::currentIndexChanged, &dialog,
             [&dialog]() { listEveryFileForStarDotStar(dialog); }, Qt::QueuedConnection);
@@ -109,8 +136,7 @@ void configureFileDialog(QFileDialog& dialog, const FileDialogRequest& request) 
 }
 
 QString runFileDialog(QWidget* parent, const FileDialogRequest& request) {
-    QFileDialog dialog(parent);
-    configureFileDialog(dialog, request);
+    QtFileDialog dialog(request, parent);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -135,11 +161,18 @@ QString runFontDialog(QWidget* parent, const FontDialogRequest& request) {
     configureFontDialog(dialog, request);
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    const QString family = dialog.selectedFont().family();
-    // Only a face the font database knows is taken.
-    if (request.mustExist && !QFontDatabase::families().contains(family))
+    return chosenFontFace(dialog.selectedFont().family(), request.mustExist,
+                          QFontDatabase::families());
+}
+
+QString chosenFontFace(const QString& family, bool mustExist, const QStringList& known) {
+    // Checked as the dialog gives it: the list may hold only the tagged names.
+    if (mustExist && !known.contains(family))
         return {};
-    return family;
+    static const QRegularExpression foundryTag(QStringLiteral("\\s*\\[[^\\[\\]]*\\]$"));
+    QString face = family;
+    face.remove(foundryTag);
+    return face.isEmpty() ? family : face;
 }
 
 void configurePrintDialog(QPrintDialog& dialog, const PrinterDialogRequest& request) {

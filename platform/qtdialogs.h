@@ -19,6 +19,10 @@ void configureFileDialog(QFileDialog& dialog, const FileDialogRequest& request);
 QString runFileDialog(QWidget* parent, const FileDialogRequest& request);
 
 void configureFontDialog(QFontDialog& dialog, const FontDialogRequest& request);
+// The face name the font dialog's family stands for: empty when it must exist and is not
+// among the known families, and without the foundry tag (" [URW]") that Qt adds where
+// several foundries make the family, since only the plain name is kept and shown.
+QString chosenFontFace(const QString& family, bool mustExist, const QStringList& known);
 QString runFontDialog(QWidget* parent, const FontDialogRequest& request);
 
 void configurePrintDialog(QPrintDialog& dialog, const PrinterDialogRequest& request);

@@ -47,20 +47,17 @@ void printCard(CardPrinter& printer, const CardSet& cards, int card, CardFace fa
     QString text = cards[card].trimmedText(face);
     wrapTextWiderThan(printer, text, lines, width - WrapMargin);
 
-    const double middle = top + height / 2;
-    if (lines > 1) {
-        const double blockTop = middle - printer.textHeight(text) / 2;
-        for (int i = 1; i <= lines; ++i) {
-            qsizetype p = text.indexOf(LineBreak);
-            if (p < 0)
-                p = text.size();
-            const QString line = text.left(p);
-            if (!printLine(printer, line, cx, blockTop + (i - 1) * printer.textHeight(line)))
-                return;
-            text = text.mid(p + 1);
-        }
-    } else {
-        printLine(printer, text, cx, middle - printer.textHeight(text) / 2);
+    // Each line is centred on its own, those of the text's own line breaks too.
+    lines = static_cast<int>(text.count(LineBreak)) + 1;
+    const double blockTop = top + height / 2 - printer.textHeight(text) / 2;
+    for (int i = 1; i <= lines; ++i) {
+        qsizetype p = text.indexOf(LineBreak);
+        if (p < 0)
+            p = text.size();
+        const QString line = text.left(p);
+        if (!printLine(printer, line, cx, blockTop + (i - 1) * printer.textHeight(line)))
+            return;
+        text = text.mid(p + 1);
     }
 }
 

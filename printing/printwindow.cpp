@@ -108,8 +108,8 @@ void PrintWindow::buildControls() {
 // The side captions carry the set's face titles, the label the card font.
 void PrintWindow::refreshCaptions() {
     const Card& header = m_app.cards.header();
-    m_frontOption->setText(tr("%1 Side").arg(header.trimmedFront()));
-    m_backOption->setText(tr("%1 Side").arg(header.trimmedBack()));
+    m_frontOption->setText(literalCaption(tr("%1 Side").arg(header.trimmedFront())));
+    m_backOption->setText(literalCaption(tr("%1 Side").arg(header.trimmedBack())));
     const QString& font = m_app.settings.cardFont;
     m_fontLabel->setText(tr("Font:  %1").arg(font.isEmpty() ? tr("Undefined") : font));
     update();

@@ -27,7 +27,8 @@ bool report(Platform& platform, QWidget* parent, const FileResult& result, const
                             QCoreApplication::translate(
                                 "CardSetCommands",
                                 "A card text that begins with a space or a double quote, or holds "
-                                "a comma, cannot keep its double quotes in a card-set file.\n"
+                                "a comma or a line break, cannot keep its double quotes in a "
+                                "card-set file.\n"
                                 "Its double quotes were saved as \u201C and \u201D in %1.")
                                 .arg(QDir::toNativeSeparators(path)),
                             messageTitle(), MessageIcon::None, MessageButtons::Ok);

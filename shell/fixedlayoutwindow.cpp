@@ -1,6 +1,10 @@
 #include "shell/fixedlayoutwindow.h"
 
+#include "shell/captionedframe.h"
+#include "shell/textcolours.h"
+
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -44,16 +48,26 @@ void FixedLayoutWindow::placeWindow(int left, int top, int width, int height, bo
 }
 
 void FixedLayoutWindow::setBackground(const QColor& colour) {
-    for (QWidget* widget : {static_cast<QWidget*>(this), m_client}) {
-        QPalette palette = widget->palette();
-        palette.setColor(QPalette::Window, colour);
-        widget->setPalette(palette);
-        widget->setAutoFillBackground(true);
-    }
-    if (menuWidget()) {
-        // The menu bar keeps the desktop's colours.
-        menuWidget()->setPalette(QPalette());
-    }
+    // The client area only: the menu bar above it keeps the desktop's colours.
+    m_client->setPalette(onFixedBackground(m_client->palette(), colour));
+    m_client->setAutoFillBackground(true);
+}
+
+QString FixedLayoutWindow::literalCaption(const QString& text) {
+    return QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+void FixedLayoutWindow::tabIntoCheckedButton(QButtonGroup* group) {
+    const auto keepOneTabStop = [group]() {
+        const QList<QAbstractButton*> buttons = group->buttons();
+        QAbstractButton* stop = group->checkedButton();
+        if (!stop && !buttons.isEmpty())
+            stop = buttons.constFirst();
+        for (QAbstractButton* button : buttons)
+            button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    connect(group, &QButtonGroup::buttonToggled, group, keepOneTabStop);
+    keepOneTabStop();
 }
 
 void FixedLayoutWindow::widenToCaption(QAbstractButton* button, int right) {
@@ -92,6 +106,6 @@ QCheckBox* FixedLayoutWindow::addCheckBox(const char* name, const QString& capti
 
 QGroupBox* FixedLayoutWindow::addGroupBox(const char* name, const QString& caption, int left,
                                           int top, int width, int height, QWidget* parent) {
-    return place(new QGroupBox(caption, parent ? parent : m_client), name, left, top, width,
+    return place(new CaptionedFrame(caption, parent ? parent : m_client), name, left, top, width,
                  height);
 }

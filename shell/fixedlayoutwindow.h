@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 class QAbstractButton;
+class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -28,6 +29,7 @@ public:
     // width × height; all in twips. A window that is not resizable keeps that size.
     void placeWindow(int left, int top, int width, int height, bool resizable);
 
+    // Fills the client area with colour, with black text on it.
     void setBackground(const QColor& colour);
 
     // Controls at (left, top, width, height) twips in parent (the client area when
@@ -42,6 +44,14 @@ public:
                            int height, QWidget* parent = nullptr);
     QGroupBox* addGroupBox(const char* name, const QString& caption, int left, int top, int width,
                            int height, QWidget* parent = nullptr);
+
+    // A button caption that shows text as it is: an "&" in a set's own text marks no
+    // access key.
+    static QString literalCaption(const QString& text);
+
+    // Makes Tab enter the group of option buttons on its checked one (on the first when
+    // none is checked); the arrow keys move within the group.
+    static void tabIntoCheckedButton(QButtonGroup* group);
 
     // Widens a button whose caption the face in use would cut off, as far as right
     // (in pixels of its parent) leaves room; place and height stay as laid out.

@@ -5,9 +5,15 @@
 
 #include <QAccessible>
 #include <QPainter>
+#include <QTextLayout>
 #include <QTextOption>
 
+#include <cmath>
+
 namespace {
+
+// The steps a text too long for the display shrinks by, in points.
+constexpr double ShrinkStep = 0.5;
 
 QAccessibleInterface* accessibleCardDisplay(const QString& className, QObject* object) {
     if (className == QLatin1String(CardDisplay::staticMetaObject.className()))
@@ -48,10 +54,7 @@ void CardDisplay::announce(const QString& oldText) {
     QAccessible::updateAccessibility(&event);
 }
 
-void CardDisplay::paintEvent(QPaintEvent* /*event*/) {
-    QPainter painter(this);
-    drawFrame(&painter);
-
+QRectF CardDisplay::textArea() const {
     // The text sits where a plain label puts it: inside the frame and the margin, and,
     // with a frame and no indent of its own, half an "x" in from the edge it is aligned to.
     QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
@@ -67,11 +70,57 @@ void CardDisplay::paintEvent(QPaintEvent* /*event*/) {
         area.setTop(area.top() + inset);
     if (align & Qt::AlignBottom)
         area.setBottom(area.bottom() - inset);
+    return QRectF(area);
+}
 
-    QTextOption option(align);
+QTextOption CardDisplay::textOption() const {
+    QTextOption option(alignment());
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     // A Hebrew or Arabic card reads right to left, whatever the desktop's direction.
     option.setTextDirection(Qt::LayoutDirectionAuto);
+    return option;
+}
+
+qreal CardDisplay::textHeight(const QString& text, const QFont& font) const {
+    // Laid out as the painter lays out a text in a rectangle: the line feeds put in front
+    // of short texts are line breaks, and the font's leading goes between lines.
+    QString shown = text;
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(shown, font, const_cast<CardDisplay*>(this));
+    layout.setTextOption(textOption());
+    const qreal leading = QFontMetricsF(font, this).leading();
+    const qreal width = textArea().width();
+    qreal height = -leading;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        height += leading + line.height();
+    }
+    layout.endLayout();
+    return std::max<qreal>(height, 0);
+}
+
+QFont CardDisplay::textFont() const {
+    const QFont cardFont = font();
+    const QString shown = text();
+    const qreal room = textArea().height();
+    if (cardFont.pointSizeF() <= SmallestPoints || textHeight(shown, cardFont) <= room)
+        return cardFont;
+    QFont smaller = cardFont;
+    double points = std::ceil(cardFont.pointSizeF() / ShrinkStep - 1) * ShrinkStep;
+    for (; points > SmallestPoints; points -= ShrinkStep) {
+        smaller.setPointSizeF(points);
+        if (textHeight(shown, smaller) <= room)
+            return smaller;
+    }
+    smaller.setPointSizeF(SmallestPoints);
+    return smaller;
+}
+
+void CardDisplay::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    drawFrame(&painter);
+    painter.setFont(textFont());
     painter.setPen(palette().color(foregroundRole()));
-    painter.drawText(QRectF(area), text(), option);
+    painter.drawText(textArea(), text(), textOption());
 }

@@ -7,11 +7,11 @@
 #include "shell/cardsetcommands.h"
 #include "shell/help.h"
 #include "shell/programicon.h"
+#include "shell/textcolours.h"
 #include "viewer/carddisplay.h"
 #include "viewer/viewertexts.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -27,13 +27,7 @@ QFont displayFont() {
     return font;
 }
 
-// The card display's colour for a background of the drill: light grey, or the desktop's
-// background of text areas.
-QColor backgroundColour(BackgroundColour background) {
-    if (background == BackgroundColour::WindowBackground)
-        return QApplication::palette().color(QPalette::Base);
-    return QColor(224, 224, 224);
-}
+const QColor CardGrey(224, 224, 224);
 
 } // namespace
 
@@ -117,9 +111,6 @@ void ViewerWindow::showAgain() {
 
 void ViewerWindow::startOver() {
     m_order.startOver();
-    QPalette palette = m_cardDisplay->palette();
-    palette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::Text));
-    m_cardDisplay->setPalette(palette);
     displayCard();
     refreshLabels();
     m_flipButton->setFocus();
@@ -127,9 +118,12 @@ void ViewerWindow::startOver() {
 
 void ViewerWindow::displayCard() {
     const ViewState& state = m_order.state();
-    QPalette palette = m_cardDisplay->palette();
-    palette.setColor(QPalette::Window, backgroundColour(state.background));
-    m_cardDisplay->setPalette(palette);
+    // The card's grey, or the desktop's background of text areas, each with its own text
+    // colour.
+    const QPalette palette = m_cardDisplay->palette();
+    m_cardDisplay->setPalette(state.background == BackgroundColour::WindowBackground
+                                  ? onDesktopTextArea(palette)
+                                  : onFixedBackground(palette, CardGrey));
     showStepping();
 
     if (!m_order.hasCard()) {

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -54,6 +55,8 @@ ViewingOptionsDialog::ViewingOptionsDialog(const CardSet& cards, Settings& setti
     auto* faces = new QButtonGroup(this);
     faces->addButton(m_frontFirstOption);
     faces->addButton(m_backFirstOption);
+    for (QButtonGroup* group : {orders, faces})
+        tabIntoCheckedButton(group);
 
     // Selected without storing anything; the settings decide which buttons show.
     m_sequentialForwardOption->setChecked(true);
@@ -112,8 +115,8 @@ void ViewingOptionsDialog::selectCardOrder(CardOrder order) {
 }
 
 void ViewingOptionsDialog::refreshCaptions() {
-    m_frontFirstOption->setText(faceOrderText(m_cards, true));
-    m_backFirstOption->setText(faceOrderText(m_cards, false));
+    m_frontFirstOption->setText(literalCaption(faceOrderText(m_cards, true)));
+    m_backFirstOption->setText(literalCaption(faceOrderText(m_cards, false)));
     // A value other than 0 and 1, from an altered settings file, counts as on.
     m_colourChanges->setChecked(m_settings.colourChanges != 0);
 }
@@ -122,6 +125,15 @@ void ViewingOptionsDialog::okClicked() {
     hide();
     if (m_left)
         m_left();
+}
+
+void ViewingOptionsDialog::keyPressEvent(QKeyEvent* event) {
+    // Escape leaves the dialog as its close box does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    FixedLayoutWindow::keyPressEvent(event);
 }
 
 void ViewingOptionsDialog::closeEvent(QCloseEvent* event) {

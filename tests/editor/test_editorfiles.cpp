@@ -137,6 +137,7 @@ void TestEditorFiles::openWithChangesAnsweredNoThenCancelled() {
     QVERIFY(f.open());
     f.showCard(2);
     f.box("Text1")->setFocus();
+    f.key(Qt::Key_End);
     f.type(QStringLiteral("!"));
     const QStringList before = loaded(f.cards());
     f.platform.events.clear();
@@ -160,6 +161,7 @@ void TestEditorFiles::openWithChangesAnsweredYesSavesFirst() {
     writeLines(path("german.crd"), GermanFile);
     QVERIFY(f.open());
     f.box("Text2")->setFocus();
+    f.key(Qt::Key_End);
     f.type(QStringLiteral("!"));
     f.platform.answerMessage(MessageAnswer::Yes);
     f.platform.answerFile(path("mine.crd"));
@@ -199,6 +201,7 @@ void TestEditorFiles::saveAsCancelled() {
     QVERIFY(f.open());
     f.showCard(2);
     f.box("Text1")->setFocus();
+    f.key(Qt::Key_End);
     f.type(QStringLiteral("!"));
     f.platform.answerFile(QString());
     f.trigger("mnuSave");
@@ -215,6 +218,7 @@ void TestEditorFiles::saveAsReplacesAnExistingFileWithoutAQuestion() {
     writeLines(path("old.crd"), GermanFile + QStringList{"Maus", "mouse", "Haus", "house"});
     QVERIFY(f.open());
     f.box("Text1")->setFocus();
+    f.key(Qt::Key_End);
     f.type(QStringLiteral("!"));
     f.platform.answerFile(path("old.crd"));
     f.key(Qt::Key_A, Qt::ControlModifier);
@@ -267,6 +271,7 @@ void TestEditorFiles::saveAsFailing() {
     QVERIFY(f.open());
     if (before) {
         f.box("Text1")->setFocus();
+        f.key(Qt::Key_End);
         f.type(QStringLiteral("!"));
     }
     // A folder that is in the way of the file.
@@ -304,6 +309,7 @@ void TestEditorFiles::failedSaveInThePromptKeepsTheSet() {
     QVERIFY(f.open());
     f.showCard(2);
     f.box("Text1")->setFocus();
+    f.key(Qt::Key_End);
     f.type(QStringLiteral("!"));
     const QStringList before = loaded(f.cards());
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("taken.crd")));
@@ -407,6 +413,7 @@ void TestEditorFiles::appendFailing() {
     f.showCard(2);
     if (before) {
         f.box("Text2")->setFocus();
+        f.key(Qt::Key_End);
         f.type(QStringLiteral("!"));
         f.platform.answerMessage(MessageAnswer::No); // the Changes Made prompt
     }
@@ -480,6 +487,7 @@ void TestEditorFiles::leaving() {
     QPointer<EditorWindow> editor = f.editor();
     if (changed) {
         f.box("Text3")->setFocus();
+        f.key(Qt::Key_End);
         f.type(QStringLiteral("!"));
     }
     bool startShownDuringPrompt = false;
@@ -541,6 +549,7 @@ void TestEditorFiles::failedSaveWhenLeavingAsksAgain() {
     QVERIFY(f.open());
     QPointer<EditorWindow> editor = f.editor();
     f.box("Text1")->setFocus();
+    f.key(Qt::Key_End);
     f.type(QStringLiteral("!"));
     // A folder that is in the way of the file.
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("taken.crd")));
@@ -762,6 +771,7 @@ void TestEditorFiles::noCardSetIsWrittenUnderAnotherProgramsName() {
     EditorFixture f(2);
     QVERIFY(f.open());
     f.box("Text1")->setFocus();
+    f.key(Qt::Key_End);
     f.type(QStringLiteral("!"));
     if (append)
         f.platform.answerMessage(MessageAnswer::No); // "Changes Made": not saved first
@@ -770,8 +780,10 @@ void TestEditorFiles::noCardSetIsWrittenUnderAnotherProgramsName() {
     f.trigger(append ? "mnuAppend" : "mnuSave");
 
     QCOMPARE(f.platform.unansweredCount(), 0);
+    const QString shownTarget = QDir::toNativeSeparators(target);
     QCOMPARE(f.platform.asked.constLast().text,
-             message.arg(QDir::toNativeSeparators(target), QFileInfo(file).suffix()));
+             append ? message.arg(shownTarget)
+                    : message.arg(shownTarget, QFileInfo(file).suffix()));
     QCOMPARE(QFileInfo::exists(target), exists);
     if (exists)
         QCOMPARE(readBytes(target), bytes);

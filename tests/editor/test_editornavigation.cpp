@@ -60,6 +60,10 @@ private slots:
     void labelsAndTexts();
     void fontLabel();
     void enterFlowEntersCardsFromTheKeyboard();
+    void enterSelectsTheTextOfTheNextBox_data();
+    void enterSelectsTheTextOfTheNextBox();
+    void boxesShowTextsFromTheStart_data();
+    void boxesShowTextsFromTheStart();
     void enterInTheBackBoxOfAFullSet_data();
     void enterInTheBackBoxOfAFullSet();
     void helpTopics_data();
@@ -406,7 +410,7 @@ void TestEditorNavigation::enterFlowEntersCardsFromTheKeyboard() {
     f.type(QStringLiteral("English"));
     f.key(Qt::Key_Return);
     QCOMPARE(focusName(), QStringLiteral("Text4"));
-    f.key(Qt::Key_Home, Qt::ShiftModifier); // select the old title
+    // Coming in with Enter selects the old title too.
     f.type(QStringLiteral("German"));
     f.key(Qt::Key_Return);
     QCOMPARE(focusName(), QStringLiteral("Text1"));
@@ -436,6 +440,60 @@ void TestEditorNavigation::enterFlowEntersCardsFromTheKeyboard() {
         QCOMPARE(cards[i].trimmedBack(), backs.at(i - 1));
     }
     QCOMPARE(f.editor()->changesMade(), true);
+}
+
+void TestEditorNavigation::enterSelectsTheTextOfTheNextBox_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("front title to back title") << "Text3"
+                                               << "Text4";
+    QTest::newRow("back title to front text") << "Text4"
+                                              << "Text1";
+    QTest::newRow("front text to back text") << "Text1"
+                                             << "Text2";
+}
+
+void TestEditorNavigation::enterSelectsTheTextOfTheNextBox() {
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    EditorFixture f(2);
+    QVERIFY(f.open());
+    TextBox* next = f.box(qPrintable(to));
+    const QString old = next->text();
+    QVERIFY(!old.isEmpty());
+    f.box(qPrintable(from))->setFocus();
+    f.key(Qt::Key_Return);
+    QCOMPARE(focusName(), to);
+    QCOMPARE(next->selectedText(), old);
+    // Typing replaces the old text instead of running on from it.
+    f.type(QStringLiteral("new"));
+    QCOMPARE(next->text(), QStringLiteral("new"));
+}
+
+void TestEditorNavigation::boxesShowTextsFromTheStart_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("opening") << "";
+    QTest::newRow("next card") << "cmdNext";
+    QTest::newRow("last card") << "cmdEnd";
+    QTest::newRow("inserted card") << "cmdInsert";
+}
+
+void TestEditorNavigation::boxesShowTextsFromTheStart() {
+    QFETCH(QString, command);
+    EditorFixture f(2);
+    const QString longText = QStringLiteral("the beginning ") + QString(100, QLatin1Char('x'));
+    f.cards().header().setFront(QStringLiteral("Fronts ") + QString(17, QLatin1Char('y')));
+    for (int card = 1; card <= 2; ++card) {
+        f.cards()[card].setFront(longText);
+        f.cards()[card].setBack(longText);
+    }
+    QVERIFY(f.open());
+    if (!command.isEmpty())
+        f.click(qPrintable(command));
+    for (const char* name : {"Text1", "Text2", "Text3", "Text4"}) {
+        TextBox* box = f.box(name);
+        QVERIFY2(box->cursorPosition() == 0, name);
+    }
 }
 
 void TestEditorNavigation::enterInTheBackBoxOfAFullSet_data() {
@@ -492,6 +550,7 @@ void TestEditorNavigation::eachOpeningStartsAfresh() {
     QPointer<EditorWindow> first = f.editor();
     f.showCard(4);
     f.box("Text1")->setFocus();
+    f.key(Qt::Key_End);
     f.type(QStringLiteral("x"));
     QCOMPARE(first->changesMade(), true);
     f.platform.answerMessage(MessageAnswer::No);

@@ -1,8 +1,10 @@
 #include "platform/qtdialogs.h"
+#include "platform/qtfiledialog.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -46,6 +48,46 @@ FileDialogRequest cardSetRequest(FileDialogRequest::Kind kind, bool mustExist) {
     return request;
 }
 
+// Closes a box that comes up over a file dialog a test drives, so that the test goes on.
+void closeABoxOverTheDialog() {
+    QTimer::singleShot(50, []() {
+        if (auto* box = QApplication::activeModalWidget(); box && !qobject_cast<QFileDialog*>(box))
+            box->close();
+    });
+}
+
+// Shows the dialog on folder, chooses its second filter ("All Files") with the keyboard
+// when allFiles, types name into its name box when it is not empty, and presses OK.
+// Returns the file the dialog gives, or the empty text when it stayed open.
+QString chooseIn(QtFileDialog& dialog, const QString& folder, bool allFiles, const QString& name) {
+    dialog.setDirectory(folder);
+    dialog.show();
+    if (!QTest::qWaitForWindowExposed(&dialog))
+        return QStringLiteral("<not shown>");
+    // Once the folder is listed, the list selects what the name box names, as it does
+    // for a user.
+    if (!QTest::qWaitFor(
+            [&]() { return QDir(folder).isEmpty() || !listedNames(dialog).isEmpty(); }))
+        return QStringLiteral("<folder not listed>");
+    auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!types || !edit)
+        return QStringLiteral("<no filter or name box>");
+    if (allFiles) {
+        types->setFocus();
+        QTest::keyClick(types, Qt::Key_Down);
+        QCoreApplication::processEvents();
+    }
+    if (!name.isEmpty())
+        edit->setText(name);
+    closeABoxOverTheDialog();
+    dialog.accept();
+    const bool taken = dialog.result() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    const QString chosen = taken ? dialog.selectedFiles().constFirst() : QString();
+    dialog.close();
+    return chosen;
+}
+
 // Answers the file dialog that is about to open by typing name and pressing OK.
 void typeIntoNextFileDialog(const QString& name, bool* stayedOpen = nullptr) {
     QTimer::singleShot(0, [name, stayedOpen]() {
@@ -76,7 +118,13 @@ private slots:
     void allFilesListsNamesWithoutADot();
     void saveDialogAddsTheExtensionAndDoesNotAsk();
     void openDialogRefusesAMissingFile();
+    void allFilesInASaveDialogKeepsTheName_data();
+    void allFilesInASaveDialogKeepsTheName();
+    void openDialogTakesTheExtensionOnlyWhereThatFileExists_data();
+    void openDialogTakesTheExtensionOnlyWhereThatFileExists();
     void fontDialogOffersOneSize();
+    void chosenFontFaceHasNoFoundryTag_data();
+    void chosenFontFaceHasNoFoundryTag();
     void printDialogGetsTheRange();
 };
 
@@ -145,16 +193,71 @@ void TestQtDialogs::openDialogRefusesAMissingFile() {
 
     bool stayedOpen = false;
     typeIntoNextFileDialog(dir.filePath(QStringLiteral("nothere.crd")), &stayedOpen);
-    // A warning box comes up over the dialog; close it so the test goes on.
-    QTimer::singleShot(50, []() {
-        if (auto* box = QApplication::activeModalWidget(); box && !qobject_cast<QFileDialog*>(box))
-            box->close();
-    });
+    // A warning box comes up over the dialog.
+    closeABoxOverTheDialog();
     QCOMPARE(QtDialogs::runFileDialog(nullptr, request), QString());
     QVERIFY(stayedOpen);
 
     typeIntoNextFileDialog(dir.filePath(QStringLiteral("here")));
     QCOMPARE(QtDialogs::runFileDialog(nullptr, request), dir.filePath(QStringLiteral("here.crd")));
+}
+
+void TestQtDialogs::allFilesInASaveDialogKeepsTheName_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("allFiles");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("shown name, All Files") << "der Hund.crd" << true << ""
+                                           << "der Hund.crd";
+    QTest::newRow("other extension, All Files") << "words.txt" << true << ""
+                                                << "words.txt";
+    QTest::newRow("typed without extension") << "der Hund.crd" << true << "notes"
+                                             << "notes.crd";
+    QTest::newRow("typed with extension") << "" << true << "notes.txt"
+                                          << "notes.txt";
+    QTest::newRow("card sets, typed without extension") << "" << false << "notes"
+                                                        << "notes.crd";
+}
+
+void TestQtDialogs::allFilesInASaveDialogKeepsTheName() {
+    QFETCH(QString, shown);
+    QFETCH(bool, allFiles);
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QTemporaryDir dir;
+    FileDialogRequest request = cardSetRequest(FileDialogRequest::Kind::Save, false);
+    if (!shown.isEmpty())
+        request.fileName = dir.filePath(shown);
+    QtFileDialog dialog(request);
+    QCOMPARE(chooseIn(dialog, dir.path(), allFiles, typed), dir.filePath(saved));
+}
+
+void TestQtDialogs::openDialogTakesTheExtensionOnlyWhereThatFileExists_data() {
+    QTest::addColumn<bool>("allFiles");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("no dot, no such card set") << true << "README"
+                                              << "README";
+    QTest::newRow("card set before the name as typed") << true << "words"
+                                                       << "words.crd";
+    QTest::newRow("only the card set") << false << "here"
+                                       << "here.crd";
+    QTest::newRow("other extension") << true << "notes.txt"
+                                     << "notes.txt";
+    QTest::newRow("neither exists") << true << "nothing"
+                                    << "";
+}
+
+void TestQtDialogs::openDialogTakesTheExtensionOnlyWhereThatFileExists() {
+    QFETCH(bool, allFiles);
+    QFETCH(QString, typed);
+    QFETCH(QString, opened);
+    QTemporaryDir dir;
+    for (const char* name : {"README", "words", "words.crd", "here.crd", "notes.txt"})
+        touch(dir.filePath(QString::fromLatin1(name)));
+    QtFileDialog dialog(cardSetRequest(FileDialogRequest::Kind::Open, true));
+    const QString chosen = chooseIn(dialog, dir.path(), allFiles, typed);
+    QCOMPARE(chosen, opened.isEmpty() ? QString() : dir.filePath(opened));
 }
 
 void TestQtDialogs::fontDialogOffersOneSize() {
@@ -182,6 +285,29 @@ void TestQtDialogs::fontDialogOffersOneSize() {
     QTRY_COMPARE(sizes->stringList(), QStringList{"20"});
     QCOMPARE(dialog.currentFont().pointSize(), 20);
     dialog.reject();
+}
+
+void TestQtDialogs::chosenFontFaceHasNoFoundryTag_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("mustExist");
+    QTest::addColumn<QStringList>("known");
+    QTest::addColumn<QString>("face");
+    const QStringList tagged = {"C059 [UKWN]", "C059 [URW]", "DejaVu Sans"};
+    QTest::newRow("plain name") << "DejaVu Sans" << true << tagged << "DejaVu Sans";
+    QTest::newRow("tagged, only tagged names known") << "C059 [UKWN]" << true << tagged << "C059";
+    QTest::newRow("tagged, need not exist") << "C059 [URW]" << false << QStringList() << "C059";
+    QTest::newRow("plain name of a tagged family") << "C059" << true << tagged << "";
+    QTest::newRow("unknown") << "Nowhere Sans" << true << tagged << "";
+    QTest::newRow("brackets inside the name")
+        << "Font [x] Mono" << true << QStringList{"Font [x] Mono"} << "Font [x] Mono";
+    QTest::newRow("nothing but a tag") << "[URW]" << false << QStringList() << "[URW]";
+}
+
+void TestQtDialogs::chosenFontFaceHasNoFoundryTag() {
+    QFETCH(QString, family);
+    QFETCH(bool, mustExist);
+    QFETCH(QStringList, known);
+    QTEST(QtDialogs::chosenFontFace(family, mustExist, known), "face");
 }
 
 void TestQtDialogs::printDialogGetsTheRange() {

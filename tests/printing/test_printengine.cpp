@@ -84,6 +84,8 @@ private slots:
     void wrapExample_data();
     void wrapExample();
     void wrappedBlockIsCentred();
+    void ownLineBreaksAreCentredLineByLine_data();
+    void ownLineBreaksAreCentredLineByLine();
     void textTooWideAtFiveLinesTakesFive();
     void wrapWithoutSpaces_data();
     void wrapWithoutSpaces();
@@ -334,6 +336,43 @@ void TestPrintEngine::wrappedBlockIsCentred() {
         QCOMPARE(texts.at(i).text, lines.at(i));
         QCOMPARE(texts.at(i).x, 4.0 - double(lines.at(i).size()) * 0.2 / 2);
         QCOMPARE(texts.at(i).y, blockTop + double(i) * 0.3);
+    }
+}
+
+void TestPrintEngine::ownLineBreaksAreCentredLineByLine_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("one line wide enough") << QStringLiteral("der Hund\nthe dog, a friend")
+                                          << QStringList{"der Hund", "the dog, a friend"};
+    QTest::newRow("empty line between")
+        << QStringLiteral("top\n\nbottom line") << QStringList{"top", "", "bottom line"};
+    // A line of 43 characters is too wide for the card: it is wrapped as well.
+    QTest::newRow("wrapped") << QStringLiteral("Hi\nthe quick brown fox jumps over the lazy dog")
+                             << QStringList{"Hi", "the quick brown fox", "jumps over the lazy dog"};
+}
+
+void TestPrintEngine::ownLineBreaksAreCentredLineByLine() {
+    QFETCH(QString, stored);
+    QFETCH(QStringList, lines);
+    RecordingPrinter printer;
+    printCardRange(printer, oneCard(stored), QString(), 1, 1, CardFace::Front,
+                   OutlineStyle::NoOutlines);
+
+    QStringList printed;
+    for (const auto& step : printer.stepsOf(Kind::Text))
+        printed << step.text;
+    QStringList shown = lines;
+    shown.removeAll(QString()); // an empty line keeps its place but prints nothing
+    QCOMPARE(printed, shown);
+    // The block is centred on the middle of the card, 2.25 in down; each line across the
+    // card's middle, 4 in from the left.
+    const double blockTop = 2.25 - double(lines.size()) * 0.3 / 2;
+    const auto texts = printer.stepsOf(Kind::Text);
+    for (const auto& text : texts) {
+        const qsizetype row = lines.indexOf(text.text);
+        QCOMPARE(text.x, 4.0 - double(text.text.size()) * printer.characterWidth / 2);
+        QCOMPARE(text.y, blockTop + double(row) * 0.3);
     }
 }
 

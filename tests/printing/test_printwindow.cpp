@@ -13,6 +13,9 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -51,6 +54,8 @@ public:
 
 private slots:
     void layout();
+    void framesHoldTheirFirstOptionInside_data();
+    void framesHoldTheirFirstOptionInside();
     void captions_data();
     void captions();
     void captionsFollowTheSetWhenShownAgain();
@@ -151,6 +156,60 @@ void TestPrintWindow::layout() {
              QColor(192, 192, 192));
 }
 
+void TestPrintWindow::framesHoldTheirFirstOptionInside_data() {
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("option");
+    QTest::newRow("side") << "Frame1"
+                          << "optFront";
+    QTest::newRow("card outlines") << "Frame2"
+                                   << "Option1";
+}
+
+// Run at 96 dpi and, with QT_SCALE_FACTOR, at 1.5 and 2 times that.
+void TestPrintWindow::framesHoldTheirFirstOptionInside() {
+    QFETCH(QString, frame);
+    QFETCH(QString, option);
+    const QByteArray scale = qgetenv("QT_SCALE_FACTOR");
+    if (!scale.isEmpty())
+        QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), scale.toDouble());
+    SevenCardProgram program;
+    PrintWindow* window = program.openPrintWindow();
+    QVERIFY(window);
+    auto* box = child<QGroupBox>(window, qPrintable(frame));
+    auto* button = child<QRadioButton>(window, qPrintable(option));
+    QVERIFY(box && button);
+
+    // The top line, found where the caption does not reach: the first row, from the
+    // top, whose colour is not the window's.
+    const QImage picture = box->grab().toImage();
+    const QColor background = window->client()->palette().color(QPalette::Window);
+    const int column = picture.width() - 6;
+    int row = 0;
+    while (row < picture.height() && picture.pixelColor(column, row) == background)
+        ++row;
+    QVERIFY(row < picture.height());
+    const int line = static_cast<int>(row / picture.devicePixelRatio());
+
+    QStyleOptionButton look;
+    look.initFrom(button);
+    const QRect indicator =
+        button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &look, button);
+    // Some options lie on the window over their frame, not in it.
+    const int indicatorTop =
+        button->mapTo(window, indicator.topLeft()).y() - box->mapTo(window, QPoint()).y();
+    const int captionHeight = box->fontMetrics().height();
+    const QString where = QStringLiteral("line at %1, caption 0 to %2, option's circle from %3")
+                              .arg(line)
+                              .arg(captionHeight)
+                              .arg(indicatorTop);
+    QVERIFY2(line > 0 && line < captionHeight, qPrintable(where));
+    QVERIFY2(line < indicatorTop, qPrintable(where));
+    // The places stay as laid out.
+    QCOMPARE(button->geometry().topLeft(), frame == QLatin1String("Frame1")
+                                               ? Twips::rect(120, 240, 0, 0).topLeft()
+                                               : Twips::rect(240, 720, 0, 0).topLeft());
+}
+
 void TestPrintWindow::captions_data() {
     QTest::addColumn<QString>("front");
     QTest::addColumn<QString>("back");
@@ -177,6 +236,13 @@ void TestPrintWindow::captions_data() {
                                     << " Side"
                                     << " Side"
                                     << "Font:  Arial";
+    // An "&" of the set's own is shown, not taken for an access key.
+    QTest::newRow("ampersands") << "Q&A"
+                                << "R&&D"
+                                << ""
+                                << "Q&A Side"
+                                << "R&&D Side"
+                                << "Font:  Undefined";
 }
 
 void TestPrintWindow::captions() {
@@ -194,8 +260,8 @@ void TestPrintWindow::captions() {
     PrintWindow* window = program.openPrintWindow();
     QVERIFY(window);
 
-    QCOMPARE(child<QRadioButton>(window, "optFront")->text(), frontCaption);
-    QCOMPARE(child<QRadioButton>(window, "optBack")->text(), backCaption);
+    QCOMPARE(shownCaption(window, "optFront"), frontCaption);
+    QCOMPARE(shownCaption(window, "optBack"), backCaption);
     QCOMPARE(child<QLabel>(window, "lblFont")->text(), fontCaption);
 }
 

@@ -1,4 +1,5 @@
 #include "tests/support/controls.h"
+#include "tests/support/desktopcolours.h"
 #include "tests/support/testprogram.h"
 
 #include <QAction>
@@ -11,7 +12,8 @@
 
 // Pictures every window of the program, wired as main() wires it, on a scripted
 // desktop, and checks each picture is the whole window. With MNEMOCARDS_SCREENSHOTS
-// naming a folder (scripts/screenshots.sh), the pictures are kept there.
+// naming a folder (scripts/screenshots.sh), the pictures are kept there; with
+// MNEMOCARDS_SCREENSHOTS_PALETTE=dark they are taken on a dark desktop colour scheme.
 
 namespace {
 
@@ -58,6 +60,8 @@ void TestScreenshots::initTestCase() {
     if (m_folder.isEmpty())
         m_folder = m_scratch.path();
     QVERIFY2(QDir().mkpath(m_folder), qPrintable(m_folder));
+    if (qEnvironmentVariable("MNEMOCARDS_SCREENSHOTS_PALETTE") == QLatin1String("dark"))
+        QApplication::setPalette(darkDesktopPalette());
 }
 
 QString TestScreenshots::picture(QWidget* window, const QString& file) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QTest>
 #include <QWidget>
@@ -48,6 +50,20 @@ inline bool trigger(const QWidget* window, const char* name) {
 inline QString labelText(const QWidget* window, const char* name) {
     auto* label = child<QLabel>(window, name);
     return label ? label->text() : QStringLiteral("<no label>");
+}
+
+// A button's caption as the user sees it and a screen reader says it, followed by its
+// access key in brackets when it has one: "Q&&A" reads "Q&A", "Q&A" reads "QA [Alt+A]".
+inline QString shownCaption(const QWidget* window, const char* name) {
+    auto* button = child<QAbstractButton>(window, name);
+    if (!button)
+        return QStringLiteral("<no button>");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+    QString shown = accessible ? accessible->text(QAccessible::Name) : QString();
+    const QKeySequence key = QKeySequence::mnemonic(button->text());
+    if (!key.isEmpty())
+        shown += QStringLiteral(" [%1]").arg(key.toString());
+    return shown;
 }
 
 // The name of the control that has the keyboard focus.

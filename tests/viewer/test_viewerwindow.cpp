@@ -1,5 +1,6 @@
 #include "tests/support/controls.h"
 #include "tests/support/testprogram.h"
+#include "viewer/carddisplay.h"
 #include "viewer/viewerwindow.h"
 #include "viewer/viewingoptionsdialog.h"
 
@@ -7,6 +8,8 @@
 #include "shell/twips.h"
 
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -30,6 +33,12 @@ bool enabled(QWidget* viewer, const char* name) {
 
 const QColor LightGrey(224, 224, 224);
 
+// The viewer opened on a set of one card whose front reads text.
+ViewerWindow* openOnFront(TestProgram& program, const QString& text) {
+    program.cards()[1].setFront(text);
+    return program.openViewer();
+}
+
 } // namespace
 
 class TestViewerWindow : public QObject {
@@ -44,6 +53,9 @@ private slots:
     void wordTooLongForALineIsBrokenNotCut();
     void displayPaintsWhatALabelWould_data();
     void displayPaintsWhatALabelWould();
+    void textTooLongIsDrawnSmallerToFit_data();
+    void textTooLongIsDrawnSmallerToFit();
+    void textIsNeverDrawnBelowEightPoints();
     void steppingAndFocus();
     void flipAtTheLastCardFocusesStartOver();
     void returnPressesTheFocusedButton();
@@ -76,7 +88,7 @@ void TestViewerWindow::opensOnTheFirstCard() {
     QCOMPARE(focusName(), QStringLiteral("cmdFlip"));
     QCOMPARE(displayBackground(viewer), LightGrey);
     QCOMPARE(child<QLabel>(viewer, "Label1")->palette().color(QPalette::WindowText),
-             QApplication::palette().color(QPalette::Text));
+             QColor(Qt::black));
 
     // The number shown is the card's place in the set.
     for (int i = 0; i < 6; ++i)
@@ -274,8 +286,7 @@ void TestViewerWindow::displayPaintsWhatALabelWould() {
     // word-wrapping label with its font, colours, frame and alignment.
     QFETCH(QString, text);
     TestProgram program(1);
-    program.cards()[1].setFront(text);
-    ViewerWindow* viewer = program.openViewer();
+    ViewerWindow* viewer = openOnFront(program, text);
     QVERIFY(viewer);
     auto* display = child<QLabel>(viewer, "Label1");
 
@@ -291,6 +302,68 @@ void TestViewerWindow::displayPaintsWhatALabelWould() {
     label.resize(display->size());
     label.setText(display->text());
     QCOMPARE(display->grab().toImage(), label.grab().toImage());
+}
+
+namespace {
+
+// Whether the display's text, laid out by a painter in font, fits in its text area.
+bool fitsTheDisplay(const CardDisplay& display, const QFont& font) {
+    QPixmap canvas(display.size());
+    QPainter painter(&canvas);
+    painter.setFont(font);
+    QTextOption option(display.alignment());
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const QRectF area = display.textArea();
+    return painter.boundingRect(area, display.text(), option).height() <= area.height();
+}
+
+} // namespace
+
+void TestViewerWindow::textTooLongIsDrawnSmallerToFit_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("smaller");
+    QTest::newRow("128 W") << QString(128, QLatin1Char('W')) << true;
+    QTest::newRow("128 W in words") << QStringLiteral("WWWWWWW ").repeated(16) << true;
+    QTest::newRow("128 m") << QString(128, QLatin1Char('m')) << true;
+    QTest::newRow("short, after line feeds") << QStringLiteral("the cat") << false;
+    QTest::newRow("90 letters") << QStringLiteral("abcdefghi ").repeated(9) << false;
+}
+
+void TestViewerWindow::textTooLongIsDrawnSmallerToFit() {
+    QFETCH(QString, text);
+    QFETCH(bool, smaller);
+    TestProgram program(1);
+    ViewerWindow* viewer = openOnFront(program, text);
+    QVERIFY(viewer);
+    auto* display = child<CardDisplay>(viewer, "Label1");
+    QVERIFY(display);
+    const QFont cardFont = display->font();
+    const QFont drawn = display->textFont();
+    QCOMPARE(drawn.family(), cardFont.family());
+    QCOMPARE(drawn.bold(), cardFont.bold());
+    QCOMPARE(fitsTheDisplay(*display, cardFont), !smaller);
+    QVERIFY(fitsTheDisplay(*display, drawn));
+    if (!smaller) {
+        QCOMPARE(drawn.pointSizeF(), cardFont.pointSizeF());
+        return;
+    }
+    QVERIFY(drawn.pointSizeF() < cardFont.pointSizeF());
+    QVERIFY(drawn.pointSizeF() >= CardDisplay::SmallestPoints);
+    // As large as it fits: half a point more and it would not.
+    QFont larger = drawn;
+    larger.setPointSizeF(drawn.pointSizeF() + 0.5);
+    QVERIFY(!fitsTheDisplay(*display, larger));
+}
+
+void TestViewerWindow::textIsNeverDrawnBelowEightPoints() {
+    CardDisplay display;
+    QFont font = display.font();
+    font.setPointSizeF(13.8);
+    display.setFont(font);
+    display.setFrameStyle(QFrame::Box | QFrame::Plain);
+    display.resize(80, 30);
+    display.setText(QString(128, QLatin1Char('W')));
+    QCOMPARE(display.textFont().pointSizeF(), CardDisplay::SmallestPoints);
 }
 
 void TestViewerWindow::steppingAndFocus() {

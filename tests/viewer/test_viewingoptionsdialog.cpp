@@ -31,8 +31,7 @@ QStringList checkedButtons(QWidget* dialog) {
 }
 
 QString caption(QWidget* dialog, const char* name) {
-    auto* button = child<QAbstractButton>(dialog, name);
-    return button ? button->text() : QString();
+    return shownCaption(dialog, name);
 }
 
 // Opens the viewer and, through its Options command, the dialog.
@@ -53,6 +52,9 @@ private slots:
     void buildingChangesNoSetting();
     void layout();
     void tabOrder();
+    void tabEntersEachGroupOnItsCheckedButton_data();
+    void tabEntersEachGroupOnItsCheckedButton();
+    void escapeLeavesAsTheCloseBoxDoes();
     void optionsCommandSwapsTheWindows();
     void clicksStoreAtOnce_data();
     void clicksStoreAtOnce();
@@ -190,12 +192,81 @@ void TestViewingOptionsDialog::tabOrder() {
     QStringList chain;
     QWidget* widget = child(dialog, "optFrontBack");
     do {
-        if (widget->focusPolicy() & Qt::TabFocus)
+        if (widget->focusPolicy() & Qt::ClickFocus)
             chain << widget->objectName();
         widget = widget->nextInFocusChain();
     } while (widget && widget->objectName() != QStringLiteral("optFrontBack"));
     QCOMPARE(chain, (QStringList{"optFrontBack", "optBackFront", "optSeqBack", "optRandRep",
                                  "optRandNon", "cmdOK", "optSeqFor", "Check1"}));
+}
+
+void TestViewingOptionsDialog::tabEntersEachGroupOnItsCheckedButton_data() {
+    QTest::addColumn<int>("cardOrder");
+    QTest::addColumn<int>("faceOrder");
+    QTest::addColumn<QStringList>("stops");
+    QTest::newRow("first buttons checked")
+        << 1 << 1 << QStringList{"optSeqFor", "Check1", "optFrontBack", "cmdOK"};
+    QTest::newRow("later buttons checked")
+        << 3 << 2 << QStringList{"Check1", "optBackFront", "optRandRep", "cmdOK"};
+    QTest::newRow("last order button checked")
+        << 4 << 1 << QStringList{"Check1", "optFrontBack", "optRandNon", "cmdOK"};
+}
+
+void TestViewingOptionsDialog::tabEntersEachGroupOnItsCheckedButton() {
+    QFETCH(int, cardOrder);
+    QFETCH(int, faceOrder);
+    QFETCH(QStringList, stops);
+    TestProgram program(3);
+    program.settings().cardOrder = static_cast<CardOrder>(cardOrder);
+    program.settings().faceOrder = static_cast<FaceOrder>(faceOrder);
+    ViewingOptionsDialog* dialog = openOptions(program);
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    child(dialog, "cmdOK")->setFocus();
+
+    const auto tabRound = [&stops]() {
+        QStringList seen;
+        for (qsizetype i = 0; i < stops.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            seen << focusName();
+        }
+        return seen;
+    };
+    QCOMPARE(tabRound(), stops);
+
+    // Space on the button Tab came in on keeps the setting the user never meant to touch.
+    const QStringList orders = {"optSeqFor", "optSeqBack", "optRandRep", "optRandNon"};
+    const QString entered = orders.at(cardOrder - 1);
+    QVERIFY(stops.contains(entered));
+    child(dialog, qPrintable(entered))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(int(program.settings().cardOrder), cardOrder);
+    QVERIFY(checked(dialog, qPrintable(entered)));
+
+    // An arrow key chooses a neighbouring order; Tab then comes back to that one.
+    const bool last = cardOrder == 4;
+    const int next = last ? 3 : cardOrder + 1;
+    const QString nextName = orders.at(next - 1);
+    QTest::keyClick(QApplication::focusWidget(), last ? Qt::Key_Up : Qt::Key_Down);
+    QCOMPARE(focusName(), nextName);
+    QCOMPARE(int(program.settings().cardOrder), next);
+    child(dialog, "cmdOK")->setFocus();
+    QVERIFY(tabRound().contains(nextName));
+}
+
+void TestViewingOptionsDialog::escapeLeavesAsTheCloseBoxDoes() {
+    TestProgram program(3);
+    ViewingOptionsDialog* dialog = openOptions(program);
+    QVERIFY(dialog);
+    ViewerWindow* viewer = program.viewerLauncher().window();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QVERIFY(click(dialog, "optRandRep"));
+    QPointer<ViewingOptionsDialog> closed(dialog);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!program.viewerLauncher().optionsDialog());
+    QVERIFY(viewer->isVisible());
+    QCOMPARE(labelText(viewer, "lblOrder"), QStringLiteral("Random, Repeating"));
+    QTRY_VERIFY(closed.isNull());
 }
 
 void TestViewingOptionsDialog::optionsCommandSwapsTheWindows() {
@@ -266,6 +337,13 @@ void TestViewingOptionsDialog::captionsFollowTheSetInMemory() {
     QVERIFY(trigger(program.viewerLauncher().window(), "mnuOpt"));
     QCOMPARE(caption(dialog, "optFrontBack"), QStringLiteral("English first, then"));
     QCOMPARE(caption(dialog, "optBackFront"), QStringLiteral(" first, then English"));
+    QVERIFY(click(dialog, "cmdOK"));
+
+    // An "&" of the set's own is shown, not taken for an access key.
+    program.cards().header().setBack(QStringLiteral("Q&A"));
+    QVERIFY(trigger(program.viewerLauncher().window(), "mnuOpt"));
+    QCOMPARE(caption(dialog, "optFrontBack"), QStringLiteral("English first, then Q&A"));
+    QCOMPARE(caption(dialog, "optBackFront"), QStringLiteral("Q&A first, then English"));
 }
 
 void TestViewingOptionsDialog::okHidesAndTheViewerStartsANewPass() {
