@@ -5,9 +5,11 @@
 #include "core/settingsfile.h"
 #include "tests/printing/pdfcontent.h"
 #include "tests/support/markingtranslator.h"
+#include "tests/support/otherprogramsfile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -137,6 +139,8 @@ private slots:
     void badArgumentsShowTheUsage_data();
     void badArgumentsShowTheUsage();
     void bothSidesOfSevenCards();
+    void otherProgramsFilesPrint_data();
+    void otherProgramsFilesPrint();
     void pdfOptions_data();
     void pdfOptions();
     void cardFontOfTheSettingsFile();
@@ -280,6 +284,31 @@ void TestCommandLine::bothSidesOfSevenCards() {
     QCOMPARE(strokes.at(3).rectangle, strokes.at(0).rectangle);
     QCOMPARE(strokes.at(13).rectangle, strokes.at(12).rectangle);
     QCOMPARE(terminal.files(), (QStringList{"seven.crd", "seven.pdf"}));
+}
+
+void TestCommandLine::otherProgramsFilesPrint_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a tab-separated word list") << "deck.txt";
+    QTest::newRow("a vocabulary file") << "deck.kvtml";
+}
+
+void TestCommandLine::otherProgramsFilesPrint() {
+    QFETCH(QString, name);
+    Terminal terminal;
+    const QString set = terminal.path(name);
+    {
+        QFile file(set);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(otherProgramsFile(QFileInfo(name).suffix(), 4)) > 0);
+    }
+    const QString out = terminal.path(QStringLiteral("deck.pdf"));
+    const Run run = terminal.run({"--print-pdf", out, "--side", "back", set});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    QCOMPARE(PdfContent(out).pageTexts(), (QList<QStringList>{backs(1, 3), backs(4, 4)}));
+    // The other program's file is only read.
+    QStringList files{"deck.pdf", name};
+    files.sort();
+    QCOMPARE(terminal.files(), files);
 }
 
 void TestCommandLine::pdfOptions_data() {

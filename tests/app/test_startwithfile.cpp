@@ -1,9 +1,11 @@
 #include "core/cardsetfile.h"
 #include "tests/support/controls.h"
+#include "tests/support/otherprogramsfile.h"
 #include "tests/support/testprogram.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,17 +19,32 @@ public:
     static void initMain() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
 
 private slots:
+    void theWindowsShowTheSet_data();
     void theWindowsShowTheSet();
     void unreadableFileIsToldAndTheNewSetStays_data();
     void unreadableFileIsToldAndTheNewSetStays();
 };
 
+void TestStartWithFile::theWindowsShowTheSet_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a card set") << "Spanish words.crd";
+    QTest::newRow("a tab-separated word list") << "Spanish words.txt";
+    QTest::newRow("a vocabulary file") << "Spanish words.kvtml";
+}
+
 void TestStartWithFile::theWindowsShowTheSet() {
+    QFETCH(QString, name);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Spanish words.crd"));
-    CardSet set;
-    fillCards(set, 4, QStringLiteral("Spanish"), QStringLiteral("English"));
-    QVERIFY(writeCardSetFile(path, set).ok);
+    const QString path = dir.filePath(name);
+    if (path.endsWith(QStringLiteral(".crd"))) {
+        CardSet set;
+        fillCards(set, 4, QStringLiteral("Spanish"), QStringLiteral("English"));
+        QVERIFY(writeCardSetFile(path, set).ok);
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(otherProgramsFile(QFileInfo(name).suffix(), 4)) > 0);
+    }
 
     TestProgram program;
     program.platform.answerMessage(MessageAnswer::Ok); // the About box
@@ -47,6 +64,7 @@ void TestStartWithFile::theWindowsShowTheSet() {
     EditorWindow* editor = program.openEditor();
     QVERIFY(editor);
     QCOMPARE(child<QLineEdit>(editor, "Text1")->text(), QStringLiteral("front 1"));
+    QCOMPARE(child<QLineEdit>(editor, "Text2")->text(), QStringLiteral("back 1"));
 }
 
 void TestStartWithFile::unreadableFileIsToldAndTheNewSetStays_data() {
