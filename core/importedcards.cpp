@@ -5,9 +5,20 @@
 
 namespace {
 
+// A text on one line from its first to its last character that is not a blank: the
+// blanks around a field mean nothing on a card (as the blanks in front of an item of a
+// card-set file), and blanks in front of a long text would be all a cut kept of it.
+QString fieldText(const QString& text) {
+    const QString line = withoutTrailingSpaces(textOnOneLine(text));
+    qsizetype first = 0;
+    while (first < line.size() && line.at(first) == QLatin1Char(' '))
+        ++first;
+    return line.mid(first);
+}
+
 // A title as the editor would hold it, or the default where the file gives none.
 QString titleText(const QString& text, const QString& fallback, int& cut) {
-    const QString title = withoutTrailingSpaces(textOnOneLine(text));
+    const QString title = fieldText(text);
     if (title.isEmpty())
         return fallback;
     const QString kept = withoutTrailingSpaces(CodePoints::cut(title, ImportedTitleLength));
@@ -31,9 +42,13 @@ QString ImportedCards::keptText(const QString& line) {
 }
 
 void ImportedCards::add(const QString& front, const QString& back) {
-    const QString frontLine = withoutTrailingSpaces(textOnOneLine(front));
-    const QString backLine = withoutTrailingSpaces(textOnOneLine(back));
-    if (frontLine.isEmpty() && backLine.isEmpty()) {
+    const QString frontLine = fieldText(front);
+    const QString backLine = fieldText(back);
+    // A text whose first character is longer than a card holds is cut to nothing.
+    const auto showsNothing = [](const QString& line) {
+        return withoutTrailingSpaces(::storedText(line)).isEmpty();
+    };
+    if (showsNothing(frontLine) && showsNothing(backLine)) {
         ++m_emptyPending;
         return;
     }

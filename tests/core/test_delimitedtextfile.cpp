@@ -86,6 +86,15 @@ void TestDelimitedTextFile::addCommonRows() {
     QTest::newRow("trailing spaces beyond 128 are no cut")
         << "#separator:tab\n" + QByteArray(128, 'a') + "     \tb\n"
         << DefaultTitles + QStringList{QString(128, u'a'), "b"} << "";
+    // Blanks around a field mean nothing on a card; in front of a long text they would be
+    // all that a cut kept of it.
+    QTest::newRow("blanks around the fields are dropped")
+        << "#separator:tab\n#columns:  English \t Deutsch\n" + QByteArray(130, ' ') +
+               "lonely\t  b1  \n"
+        << QStringList{"English", "Deutsch", "lonely", "b1"} << "";
+    QTest::newRow("a first character longer than a card holds leaves no card text")
+        << "#separator:tab\na" + QString(130, QChar(0x0301)).toUtf8() + "\t\n" + numberedLines(1, 1)
+        << DefaultTitles + numberedTexts(1, 1) << "1 line held no card text and was skipped.";
     QTest::newRow("a text beyond the basic plane counts once a character")
         << "#separator:tab\n" + emoji.repeated(128).toUtf8() + "\tb\n"
         << DefaultTitles + QStringList{emoji.repeated(128), "b"} << "";
