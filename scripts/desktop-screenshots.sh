@@ -5,7 +5,9 @@
 #   scripts/desktop-screenshots.sh [FOLDER]   (default /tmp/desktop-shots)
 # The pictures land in FOLDER/default and FOLDER/dark.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+script="$(realpath "$0")"
+[ "${1:-}" = --session ] || out="$(realpath -m "${1:-/tmp/desktop-shots}")"
+cd "$(dirname "$script")/.."
 
 # One desktop session, run by this script on the display xvfb-run made: Openbox, then the
 # pictures.
@@ -20,7 +22,6 @@ if [ "${1:-}" = --session ]; then
     exit "$status"
 fi
 
-out="$(realpath -m "${1:-/tmp/desktop-shots}")"
 mapfile -t packages < scripts/build-packages.txt
 scripts/ensure-packages.sh "${packages[@]}" xvfb xauth openbox
 cmake --preset default >/dev/null
@@ -34,10 +35,12 @@ chmod 700 "$home/runtime"
 for palette in default dark; do
     mkdir -p "$out/$palette"
     rm -f "$out/$palette"/*.png
+    scheme=""
+    [ "$palette" = dark ] && scheme=dark
     env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" \
         QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME= CUPS_SERVER="$home/runtime/no-print-server.sock" \
         MNEMOCARDS_SCREENSHOTS="$out/$palette" MNEMOCARDS_SCREENSHOTS_DESKTOP=1 \
-        MNEMOCARDS_SCREENSHOTS_PALETTE="$([ "$palette" = dark ] && echo dark || true)" \
-        xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --session
+        MNEMOCARDS_SCREENSHOTS_PALETTE="$scheme" \
+        xvfb-run -a -s "-screen 0 1280x1024x24" "$script" --session
 done
 echo "Pictures in $out/default and $out/dark"
