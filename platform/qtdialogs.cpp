@@ -7,12 +7,16 @@
 #include <QFileSystemModel>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QSpacerItem>
 #include <QStringListModel>
 #include <QTimer>
 
@@ -86,6 +90,28 @@ void limitFontSizes(QFontDialog& dialog, int size) {
 } // namespace
 
 namespace QtDialogs {
+
+int titleBarWidth(const QString& title, const QFont& font) {
+    QFont bold(font);
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    // The bar's icon and buttons are about square, a little higher than a line, and the
+    // title keeps its distance from them on either side; a window manager's face for
+    // titles may also be larger than the program's.
+    return metrics.horizontalAdvance(title) + 8 * metrics.height();
+}
+
+void configureMessageBox(QMessageBox& box, MessageButtons buttons) {
+    box.setTextFormat(Qt::PlainText);
+    if (buttons == MessageButtons::YesNo)
+        box.setDefaultButton(QMessageBox::Yes);
+    // A row of its own across the whole box: the box is never narrower than this.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int margins = grid->contentsMargins().left() + grid->contentsMargins().right();
+        grid->addItem(new QSpacerItem(titleBarWidth(box.windowTitle(), box.font()) - margins, 0),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+}
 
 QStringList nameFilters(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));

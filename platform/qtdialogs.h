@@ -3,13 +3,23 @@
 #include "platform/platform.h"
 
 class QFileDialog;
+class QFont;
 class QFontDialog;
+class QMessageBox;
 class QPrintDialog;
 class QPrinter;
 
-// Qt's file, font and print dialogs set up from the program's requests. The set-up is
-// apart from running the dialog so that tests can check it without a modal loop.
+// Qt's message box and its file, font and print dialogs set up from the program's requests. The
+// set-up is apart from running the dialog so that tests can check it without a modal loop.
 namespace QtDialogs {
+
+// The width a window needs for a title bar to show its whole title: the title in the
+// bold face title bars use, and room for the bar's icon and its three buttons.
+int titleBarWidth(const QString& title, const QFont& font);
+// The text shown as it is, Yes the default answer of a question, and the box wide
+// enough for its title: Qt sizes a box to its text, and a short text would leave
+// "About Mnemo Cards" cut short in the title bar.
+void configureMessageBox(QMessageBox& box, MessageButtons buttons);
 
 // "Card Sets (*.crd)|*.crd|All Files (*.*)|*.*" as Qt name filters. "*.*" becomes "*"
 // so that "All Files" lists names without a dot too.

@@ -27,9 +27,7 @@ MessageAnswer QtPlatform::messageBox(QWidget* parent, const QString& text, const
         text,
         buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
         parent);
-    box.setTextFormat(Qt::PlainText);
-    if (buttons == MessageButtons::YesNo)
-        box.setDefaultButton(QMessageBox::Yes);
+    QtDialogs::configureMessageBox(box, buttons);
     const int answer = box.exec();
     if (buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;

@@ -8,10 +8,13 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QStringListModel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -113,6 +116,8 @@ public:
     static void initMain() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
 
 private slots:
+    void messageBoxShowsItsWholeTitle_data();
+    void messageBoxShowsItsWholeTitle();
     void nameFilters_data();
     void nameFilters();
     void allFilesListsNamesWithoutADot();
@@ -127,6 +132,45 @@ private slots:
     void chosenFontFaceHasNoFoundryTag();
     void printDialogGetsTheRange();
 };
+
+void TestQtDialogs::messageBoxShowsItsWholeTitle_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("question");
+    QTest::newRow("About box, a short text") << "About Mnemo Cards"
+                                             << "Mnemo Cards ver. 1.4" << false;
+    QTest::newRow("question") << "Changes Made"
+                              << "You have made changes.\nDo you wish to save them?" << true;
+    QTest::newRow("text wider than the title")
+        << "Mnemo Cards"
+        << "The card set could not be loaded from /tmp/words.crd" << false;
+    QTest::newRow("markup shown as typed") << "Delete Card"
+                                           << "<b>1 & 2</b>" << true;
+}
+
+void TestQtDialogs::messageBoxShowsItsWholeTitle() {
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(bool, question);
+    QMessageBox box(QMessageBox::NoIcon, title, text,
+                    question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+    QtDialogs::configureMessageBox(box, question ? MessageButtons::YesNo : MessageButtons::Ok);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const int wanted = QtDialogs::titleBarWidth(title, box.font());
+    QVERIFY2(
+        box.width() >= wanted,
+        qPrintable(QStringLiteral("%1 px wide, the title wants %2").arg(box.width()).arg(wanted)));
+    // The whole text still shows on one line where it is the wider.
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(label->text(), text);
+    QVERIFY(label->width() >= label->fontMetrics().boundingRect(QRect(), 0, text).width());
+    if (question)
+        QCOMPARE(box.defaultButton(), box.button(QMessageBox::Yes));
+    box.close();
+}
 
 void TestQtDialogs::nameFilters_data() {
     QTest::addColumn<QString>("filter");

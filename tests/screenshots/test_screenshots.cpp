@@ -1,12 +1,22 @@
+#include "core/cardsetfile.h"
+#include "editor/editorwindow.h"
+#include "platform/qtplatform.h"
+#include "printing/printwindow.h"
+#include "tests/screenshots/dialogcamera.h"
 #include "tests/support/controls.h"
 #include "tests/support/desktopcolours.h"
 #include "tests/support/testprogram.h"
+#include "viewer/viewerwindow.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,6 +24,10 @@
 // desktop, and checks each picture is the whole window. With MNEMOCARDS_SCREENSHOTS
 // naming a folder (scripts/screenshots.sh), the pictures are kept there; with
 // MNEMOCARDS_SCREENSHOTS_PALETTE=dark they are taken on a dark desktop colour scheme.
+//
+// With MNEMOCARDS_SCREENSHOTS_DESKTOP set, on a real X display with a window manager
+// (scripts/desktop-screenshots.sh), the program runs on the desktop's own dialogs
+// instead, and every window and dialog a user meets is pictured with its frame.
 
 namespace {
 
@@ -34,6 +48,26 @@ void fillVocabulary(CardSet& cards) {
     }
 }
 
+// The desktop's own boxes and dialogs, with the settings file in a folder of the test's.
+class DesktopPlatform : public QtPlatform {
+public:
+    explicit DesktopPlatform(const QString& settingsFolder)
+        : m_settingsFolder(settingsFolder + QLatin1Char('/')) {}
+    QString settingsFolder() override { return m_settingsFolder; }
+
+private:
+    QString m_settingsFolder;
+};
+
+// Types the name into an open file dialog and accepts it, as Enter in its name box does.
+DialogCamera::Answer chooseFile(const QString& name) {
+    return [name](QDialog& dialog) {
+        if (auto* nameBox = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            nameBox->setText(name);
+        dialog.accept();
+    };
+}
+
 } // namespace
 
 class TestScreenshots : public QObject {
@@ -41,6 +75,7 @@ class TestScreenshots : public QObject {
 private slots:
     void initTestCase();
     void everyWindowIsPictured();
+    void everyWindowAndDialogOnTheDesktop();
 
 private:
     // Saves a picture of the window as file.png; returns what went wrong, if anything.
@@ -122,6 +157,94 @@ void TestScreenshots::everyWindowIsPictured() {
              QStringList{QStringLiteral("message:About Mnemo Cards")});
     QCOMPARE(m_taken,
              (QStringList{"start-window", "editor", "viewer", "viewing-options", "print-window"}));
+}
+
+void TestScreenshots::everyWindowAndDialogOnTheDesktop() {
+    if (qEnvironmentVariableIsEmpty("MNEMOCARDS_SCREENSHOTS_DESKTOP") ||
+        QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X display with a window manager: scripts/desktop-screenshots.sh");
+    // The file dialogs open in a folder of card sets: one to list, one that cannot load.
+    const QString setFolder = m_scratch.filePath(QStringLiteral("Card Sets"));
+    QVERIFY(QDir().mkpath(setFolder));
+    QFile empty(QDir(setFolder).filePath(QStringLiteral("empty.crd")));
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    QVERIFY(QDir::setCurrent(setFolder));
+
+    DesktopPlatform desktop(m_scratch.filePath(QStringLiteral("settings")));
+    DialogCamera camera(m_folder);
+    TestProgram program(desktop);
+    camera.expect(QStringLiteral("about-box"));
+    program.startUp();
+    fillVocabulary(program.cards());
+    QVERIFY(writeCardSetFile(QDir(setFolder).filePath(QStringLiteral("vocabulary.crd")),
+                             program.cards())
+                .ok);
+    StartWindow& start = program.startWindow();
+    program.show();
+    QCOMPARE(camera.picture(&start, QStringLiteral("start-window")), QString());
+    camera.expect(QStringLiteral("help-topic"));
+    QVERIFY(trigger(&start, "mnuEnter"));
+
+    EditorWindow* editor = program.openEditor();
+    QVERIFY(editor);
+    QCOMPARE(camera.picture(editor, QStringLiteral("editor")), QString());
+    camera.expect(QStringLiteral("input-box"));
+    QVERIFY(click(editor, "cmdGoto"));
+    camera.expect(QStringLiteral("delete-card-question"));
+    QVERIFY(click(editor, "cmdDelete"));
+    // A change, so that opening a set asks about it first; the question is answered No.
+    QVERIFY(click(editor, "cmdAdd"));
+    camera.expect(QStringLiteral("changes-made-question"));
+    camera.expect(QStringLiteral("open-dialog"));
+    QVERIFY(trigger(editor, "mnuLoad"));
+    camera.expect(QStringLiteral("append-dialog"));
+    QVERIFY(trigger(editor, "mnuAppend"));
+    camera.expect(QStringLiteral("save-dialog"));
+    QVERIFY(trigger(editor, "mnuSave"));
+    camera.expect(QStringLiteral("font-dialog"));
+    QVERIFY(trigger(editor, "mnuFont"));
+    QVERIFY(click(editor, "cmdQuit"));
+
+    ViewerWindow* viewer = program.openViewer();
+    QVERIFY(viewer);
+    QCOMPARE(camera.picture(viewer, QStringLiteral("viewer")), QString());
+    QVERIFY(trigger(viewer, "mnuOpt"));
+    QWidget* options = shownWindow("frmOptions2");
+    QVERIFY(options);
+    QCOMPARE(camera.picture(options, QStringLiteral("viewing-options")), QString());
+    QVERIFY(click(options, "cmdOK"));
+    QVERIFY(click(viewer, "cmdQuit"));
+
+    PrintWindow* print = program.openPrintWindow();
+    QVERIFY(print);
+    QCOMPARE(camera.picture(print, QStringLiteral("print-window")), QString());
+    // The empty file cannot be loaded: the error message follows the dialog.
+    camera.expect(QStringLiteral("open-dialog-untitled"), chooseFile(QStringLiteral("empty.crd")));
+    camera.expect(QStringLiteral("file-error-message"));
+    QVERIFY(click(print, "cmdLoad"));
+    // The dialog is pictured again with its options shown.
+    camera.expect(QStringLiteral("print-dialog"), [&camera](QDialog& dialog) {
+        for (auto* button : dialog.findChildren<QPushButton*>()) {
+            if (button->text().startsWith(QStringLiteral("&Options")))
+                button->click();
+        }
+        const QString problem = camera.picture(&dialog, QStringLiteral("print-dialog-options"));
+        if (!problem.isEmpty())
+            camera.problems << problem;
+        dialog.reject();
+    });
+    QVERIFY(click(print, "cmdPrint"));
+    QVERIFY(click(print, "cmdCancel"));
+
+    QVERIFY2(camera.problems.isEmpty(), qPrintable(camera.problems.join(QLatin1Char('\n'))));
+    QCOMPARE(camera.expectedCount(), 0);
+    QCOMPARE(camera.taken,
+             (QStringList{"about-box", "start-window", "help-topic", "editor", "input-box",
+                          "delete-card-question", "changes-made-question", "open-dialog",
+                          "append-dialog", "save-dialog", "font-dialog", "viewer",
+                          "viewing-options", "print-window", "open-dialog-untitled",
+                          "file-error-message", "print-dialog", "print-dialog-options"}));
 }
 
 QTEST_MAIN(TestScreenshots)
