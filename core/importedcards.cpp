@@ -8,8 +8,19 @@ namespace {
 // A text on one line from its first to its last character that is not a blank: the
 // blanks around a field mean nothing on a card (as the blanks in front of an item of a
 // card-set file), and blanks in front of a long text would be all a cut kept of it.
+// A half of a surrogate pair that stands alone (UTF-16 files can hold them) becomes a
+// replacement character, as damaged UTF-8 does: storing a text would drop it.
 QString fieldText(const QString& text) {
-    const QString line = withoutTrailingSpaces(textOnOneLine(text));
+    QString line = withoutTrailingSpaces(textOnOneLine(text));
+    for (qsizetype at = 0; at < line.size(); ++at) {
+        const QChar unit = line.at(at);
+        if (!unit.isSurrogate())
+            continue;
+        if (unit.isHighSurrogate() && at + 1 < line.size() && line.at(at + 1).isLowSurrogate())
+            ++at;
+        else
+            line[at] = QChar::ReplacementCharacter;
+    }
     qsizetype first = 0;
     while (first < line.size() && line.at(first) == QLatin1Char(' '))
         ++first;

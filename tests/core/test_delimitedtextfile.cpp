@@ -178,6 +178,14 @@ void TestDelimitedTextFile::addCommonRows() {
     QTest::newRow("UTF-16 big-endian with the mark")
         << QByteArray("\xFE\xFF\0#\0s\0e\0p\0a\0r\0a\0t\0o\0r\0:\0t\0a\0b\0\n\x03\xA9\0\t\0x", 38)
         << DefaultTitles + QStringList{"\u03A9", "x"} << "";
+    // Storing a text drops a half pair at its end, so such a text was stored blank.
+    QTest::newRow("UTF-16 halves of pairs alone become replacement characters")
+        << QByteArray("\xFF\xFEx\0\t\0y\0\n\0\x0A\xDB\x3D\xD8\n\0\x3D\xD8\x00\xDE\t\0\x00\xDEz\0",
+                      26)
+        << DefaultTitles +
+               QStringList{"x",      "y", "\uFFFD\uFFFD", "", QString::fromUcs4(U"\U0001F600"),
+                           "\uFFFDz"}
+        << "";
 }
 
 void TestDelimitedTextFile::check(LoadResult (*read)(const QString&, CardSet&),
