@@ -60,6 +60,30 @@ void describeOptions(QCommandLineParser& parser) {
         QStringLiteral("[FILE]"));
 }
 
+// Qt's own options, which QApplication takes from the same arguments: a desktop that
+// restores its session starts the program again with -session, and -platform or -style
+// are how Qt programs are run in another way. They are read past, not refused.
+const QStringList QtValueOptions{
+    "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry", "geometry",
+    "qwindowicon", "qwindowtitle",       "title",         "session", "display",         "name",
+    "style",       "stylesheet"};
+const QStringList QtFlagOptions{"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+void acceptQtOptions(QCommandLineParser& parser) {
+    // Qt's options are single words after one dash, as -h and -v are.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const QString& name : QtValueOptions) {
+        QCommandLineOption option(name, QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const QString& name : QtFlagOptions) {
+        QCommandLineOption option(name);
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
 // A card number of --from or --to: 1 or more.
 std::optional<int> cardNumber(const QString& text) {
     bool ok = false;
@@ -82,6 +106,7 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     CommandLine line;
     QCommandLineParser parser;
     describeOptions(parser);
+    acceptQtOptions(parser);
     if (!parser.parse(arguments)) {
         line.refuse(parser.errorText());
         return line;

@@ -11,9 +11,13 @@ namespace {
 // No window and no display: the offscreen platform is chosen before the application
 // object exists, whatever the environment asks for, and no desktop theme is loaded
 // (some end the program when there is no display).
-int runPdfExport(int& argc, char* argv[], const PdfExportRequest& request) {
+// The application is given the program's name alone, so that no -platform among the
+// arguments can ask for a display either.
+int runPdfExport(char* programName, const PdfExportRequest& request) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qunsetenv("QT_QPA_PLATFORMTHEME");
+    int argc = 1;
+    char* argv[] = {programName, nullptr};
     QGuiApplication application(argc, argv);
     Program::nameApplication();
     ConsolePlatform console;
@@ -30,7 +34,7 @@ int main(int argc, char* argv[]) {
     case CommandLine::Action::Refuse:
         return command.answer();
     case CommandLine::Action::ExportPdf:
-        return runPdfExport(argc, argv, command.pdfExport());
+        return runPdfExport(argv[0], command.pdfExport());
     case CommandLine::Action::Start:
         break;
     }

@@ -197,6 +197,12 @@ void TestCommandLine::setFileForTheStartUp_data() {
     QTest::newRow("a file") << QStringList{"/tmp/Spanish words.crd"} << "/tmp/Spanish words.crd";
     QTest::newRow("a file named like an option, after --")
         << QStringList{"--", "--help"} << "--help";
+    // Qt's own options are QApplication's: a desktop restoring its session starts the
+    // program again with -session.
+    QTest::newRow("a session to restore")
+        << QStringList{"-session", "10d3f2a_1", "set.crd"} << "set.crd";
+    QTest::newRow("Qt's platform, style and direction")
+        << QStringList{"-platform", "xcb", "-style", "fusion", "-reverse"} << QString();
 }
 
 // What main() hands to the start-up; the start-up itself loads it (test_startwithfile).
@@ -346,6 +352,9 @@ void TestCommandLine::pdfOptions_data() {
     QTest::newRow("a desktop platform and theme asked for")
         << QStringList{"--to", "1"}
         << QStringList{"QT_QPA_PLATFORM=xcb", "QT_QPA_PLATFORMTHEME=gtk3"}
+        << QList<QStringList>{fronts(1, 1)} << 1 << 0 << a4;
+    QTest::newRow("a desktop platform asked for in the arguments")
+        << QStringList{"--to", "1", "-platform", "xcb"} << QStringList{}
         << QList<QStringList>{fronts(1, 1)} << 1 << 0 << a4;
 }
 
