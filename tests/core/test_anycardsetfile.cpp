@@ -3,6 +3,7 @@
 #include "core/cardsetfile.h"
 #include "core/textitemreader.h"
 #include "loadedsets.h"
+#include "socketfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -255,7 +256,7 @@ void TestAnyCardSetFile::onlyOrdinaryFilesAreLoaded_data() {
                                                 << "It is not an ordinary file.";
         QTest::addRow("a link to a pipe, .%s", extension) << ext << "link to pipe"
                                                           << "It is not an ordinary file.";
-        QTest::addRow("a link to a device, .%s", extension) << ext << "device"
+        QTest::addRow("a link to a socket, .%s", extension) << ext << "link to socket"
                                                             << "It is not an ordinary file.";
         QTest::addRow("a folder, .%s", extension) << ext << "folder"
                                                   << "It is a folder, not a file.";
@@ -273,13 +274,14 @@ void TestAnyCardSetFile::onlyOrdinaryFilesAreLoaded() {
         QVERIFY(QFile::rename(pipe, target));
     else if (kind == u"link to pipe")
         QVERIFY(QFile::link(pipe, target));
-    else if (kind == u"device")
-        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), target));
-    else
+    else if (kind == u"link to socket") {
+        QVERIFY(makeSocketFile(path(QStringLiteral("socket"))));
+        QVERIFY(QFile::link(path(QStringLiteral("socket")), target));
+    } else
         QVERIFY(QDir().mkdir(target));
 
-    // Opening the pipe would wait for a writer and the device never ends: should the
-    // load try either, the alarm ends this program instead of hanging the suite.
+    // Opening the pipe would wait for a writer: should the load try, the alarm ends this
+    // program instead of hanging the suite.
     auto set = numberedSet(3);
     alarm(10);
     const LoadResult result = readAnyCardSetFile(target, *set);

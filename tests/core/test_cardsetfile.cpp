@@ -1,4 +1,5 @@
 #include "core/cardsetfile.h"
+#include "socketfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,8 +9,6 @@
 #include <QTest>
 
 #include <memory>
-#include <sys/stat.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -477,19 +476,20 @@ void TestCardSetFile::onlyOrdinaryFilesAreLoaded_data() {
     QTest::addColumn<QString>("name");
     QTest::newRow("a pipe") << "pipe.crd";
     QTest::newRow("a link to a pipe") << "to-pipe.crd";
-    QTest::newRow("a link to a device") << "zero.crd";
+    QTest::newRow("a socket") << "socket.crd";
+    QTest::newRow("a link to a socket") << "to-socket.crd";
 }
 
 void TestCardSetFile::onlyOrdinaryFilesAreLoaded() {
     QFETCH(QString, name);
     QCOMPARE(mkfifo(QFile::encodeName(path("pipe.crd")).constData(), 0600), 0);
     QVERIFY(QFile::link(path("pipe.crd"), path("to-pipe.crd")));
-    // The link is only looked at: the device behind it is never opened.
-    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path("zero.crd")));
+    QVERIFY(makeSocketFile(path("socket.crd")));
+    QVERIFY(QFile::link(path("socket.crd"), path("to-socket.crd")));
     auto set = numberedSet(3);
 
-    // Opening the pipe would wait for a writer and the device never ends: should the
-    // load try either, the alarm ends this program instead of hanging the suite.
+    // Opening the pipe would wait for a writer: should the load try, the alarm ends this
+    // program instead of hanging the suite.
     alarm(10);
     const FileResult result = readCardSetFile(path(name), *set);
     alarm(0);

@@ -1,4 +1,5 @@
 #include "core/settingsfile.h"
+#include "socketfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,7 +90,7 @@ void TestSettingsFile::missingFileChangesNothing_data() {
     QTest::newRow("a folder") << "folder";
     QTest::newRow("a pipe") << "pipe.ini";
     QTest::newRow("a link to a pipe") << "to-pipe.ini";
-    QTest::newRow("a link to a device") << "zero.ini";
+    QTest::newRow("a link to a socket") << "to-socket.ini";
     QTest::newRow("a link to nothing") << "dangling.ini";
 }
 
@@ -101,16 +102,17 @@ void TestSettingsFile::missingFileChangesNothing() {
              0);
     QVERIFY(QFile::link(dir.filePath(QStringLiteral("pipe.ini")),
                         dir.filePath(QStringLiteral("to-pipe.ini"))));
-    // The link is only looked at: the device behind it is never opened.
-    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("zero.ini"))));
+    QVERIFY(makeSocketFile(dir.filePath(QStringLiteral("socket"))));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("socket")),
+                        dir.filePath(QStringLiteral("to-socket.ini"))));
     QVERIFY(QFile::link(dir.filePath(QStringLiteral("absent.ini")),
                         dir.filePath(QStringLiteral("dangling.ini"))));
     Settings settings;
     settings.cardOrder = CardOrder::RandomRepeating;
     settings.cardFont = QStringLiteral("Arial");
 
-    // Opening the pipe would wait for a writer and the device never ends: should the
-    // read try either, the alarm ends this program instead of hanging the suite.
+    // Opening the pipe would wait for a writer: should the read try, the alarm ends this
+    // program instead of hanging the suite.
     alarm(10);
     readSettingsFile(dir.filePath(name), settings);
     alarm(0);
