@@ -10,11 +10,6 @@ QStringList titlesAndCards(const CardSet& set) {
     return texts;
 }
 
-bool writeTestFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-}
-
 void verifyLoaded(const LoadResult& result, const CardSet& set, const QStringList& texts,
                   const QString& notice) {
     QVERIFY2(result.ok, qPrintable(result.error));

@@ -2,6 +2,7 @@
 
 #include "core/cardset.h"
 #include "core/loadresult.h"
+#include "tests/support/testfiles.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,9 +12,6 @@
 
 // The face titles, then each card's front and back, up to the count.
 QStringList titlesAndCards(const CardSet& set);
-
-// Writes bytes to a new file at path; false when that fails.
-bool writeTestFile(const QString& path, const QByteArray& bytes);
 
 // Checks that a load succeeded with these titles and cards and this notice.
 void verifyLoaded(const LoadResult& result, const CardSet& set, const QStringList& texts,

@@ -1,4 +1,5 @@
 #include "core/anycardsetfile.h"
+#include "tests/support/testfiles.h"
 
 #include "core/cardsetfile.h"
 #include "core/textitemreader.h"
@@ -16,10 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QVERIFY2(writeTestFile(path, bytes), qPrintable(path));
-}
 
 // A set of n cards whose texts name their card, with every card marked as shown.
 std::unique_ptr<CardSet> numberedSet(int n) {
@@ -197,7 +194,7 @@ void TestAnyCardSetFile::filesThatAreRefusedLeaveTheSetAlone() {
     QFETCH(QString, error);
     const bool ownFile = QFileInfo(file).isRelative();
     if (ownFile && !bytes.isNull())
-        writeBytes(path(file), bytes);
+        QVERIFY(writeBytes(path(file), bytes));
     const QString target = ownFile ? path(file) : file;
 
     auto set = numberedSet(3);
@@ -209,7 +206,7 @@ void TestAnyCardSetFile::filesThatAreRefusedLeaveTheSetAlone() {
 }
 
 void TestAnyCardSetFile::loadingKeepsShownMarksAndLaterPlaces() {
-    writeBytes(path("two.tsv"), "a\tb\nc\td\n");
+    QVERIFY(writeBytes(path("two.tsv"), "a\tb\nc\td\n"));
     auto set = numberedSet(5);
     QVERIFY(readAnyCardSetFile(path("two.tsv"), *set).ok);
     QCOMPARE(set->count(), 2);
@@ -239,7 +236,7 @@ void TestAnyCardSetFile::extensionPicksTheReader_data() {
 void TestAnyCardSetFile::extensionPicksTheReader() {
     QFETCH(QString, name);
     QFETCH(QStringList, texts);
-    writeBytes(path(name), "a,b\nc\td\ne;f\ng\n");
+    QVERIFY(writeBytes(path(name), "a,b\nc\td\ne;f\ng\n"));
     auto set = numberedSet(3);
     const LoadResult result = readAnyCardSetFile(path(name), *set);
     QVERIFY2(result.ok, qPrintable(result.error));
@@ -323,7 +320,7 @@ void TestAnyCardSetFile::aFileOfTheLargestSizeIsRead() {
     bytes += QByteArray(TextItemReader::ReadLimit - bytes.size() - 1, 'x');
     bytes += "\n";
     QCOMPARE(bytes.size(), TextItemReader::ReadLimit);
-    writeBytes(path("largest.txt"), bytes);
+    QVERIFY(writeBytes(path("largest.txt"), bytes));
     auto set = numberedSet(3);
     const LoadResult result = readAnyCardSetFile(path("largest.txt"), *set);
     QVERIFY2(result.ok, qPrintable(result.error));

@@ -1,5 +1,6 @@
 #include "core/cardsetfile.h"
 #include "socketfile.h"
+#include "tests/support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,19 +16,6 @@
 namespace {
 
 const QByteArray Bom("\xEF\xBB\xBF");
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
 
 // A set of n cards whose texts name their card: "<prefix> front 7", "<prefix> back 7".
 std::unique_ptr<CardSet> numberedSet(int n, const QString& prefix = QStringLiteral("card")) {
@@ -226,9 +214,9 @@ void TestCardSetFile::textsOutsideWindows1252AreSavedAsUtf8() {
 
 void TestCardSetFile::titleThatBeginsLikeTheMarkSurvivesASave() {
     // The first title is U+00EF U+00BB U+00BF "Fr, after a space the reader skips.
-    writeBytes(path("fr.crd"),
-               QByteArray::fromHex("20efbbbf2246720d0a44650d0a636861740d0a4b61747a650d0a"
-                                   "636869656e0d0a48756e640d0a"));
+    QVERIFY(writeBytes(path("fr.crd"),
+                       QByteArray::fromHex("20efbbbf2246720d0a44650d0a636861740d0a4b61747a650d0a"
+                                           "636869656e0d0a48756e640d0a")));
     auto loaded = std::make_unique<CardSet>();
     QVERIFY(readCardSetFile(path("fr.crd"), *loaded).ok);
     QCOMPARE(textsOf(*loaded),
@@ -304,7 +292,7 @@ void TestCardSetFile::recordCounts_data() {
 void TestCardSetFile::recordCounts() {
     QFETCH(int, cardsInFile);
     QFETCH(int, cardsLoaded);
-    writeBytes(path("n.crd"), numberedFile(cardsInFile));
+    QVERIFY(writeBytes(path("n.crd"), numberedFile(cardsInFile)));
     auto set = numberedSet(3, QStringLiteral("old"));
     QVERIFY(readCardSetFile(path("n.crd"), *set).ok);
     QCOMPARE(set->count(), cardsLoaded);
@@ -322,7 +310,7 @@ void TestCardSetFile::recordCounts() {
 }
 
 void TestCardSetFile::fileEndingAfterAFrontTextGivesAnEmptyBack() {
-    writeBytes(path("short.crd"), "titles,backs\r\nfront 1\r\nback 1\r\nfront 2\r\n");
+    QVERIFY(writeBytes(path("short.crd"), "titles,backs\r\nfront 1\r\nback 1\r\nfront 2\r\n"));
     auto set = numberedSet(5, QStringLiteral("old"));
     QVERIFY(readCardSetFile(path("short.crd"), *set).ok);
     QCOMPARE(set->count(), 2);
@@ -332,7 +320,7 @@ void TestCardSetFile::fileEndingAfterAFrontTextGivesAnEmptyBack() {
 }
 
 void TestCardSetFile::fileWithoutRecordsIsRefused() {
-    writeBytes(path("empty.crd"), {});
+    QVERIFY(writeBytes(path("empty.crd"), {}));
     auto set = numberedSet(4);
     const FileResult result = readCardSetFile(path("empty.crd"), *set);
     QVERIFY(!result.ok);
@@ -374,7 +362,7 @@ void TestCardSetFile::paddingAfterTheLastRecordIsNoCard_data() {
 void TestCardSetFile::paddingAfterTheLastRecordIsNoCard() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, texts);
-    writeBytes(path("padded.crd"), bytes);
+    QVERIFY(writeBytes(path("padded.crd"), bytes));
     auto set = numberedSet(4);
     QVERIFY(readCardSetFile(path("padded.crd"), *set).ok);
     QCOMPARE(textsOf(*set), texts);
@@ -384,7 +372,7 @@ void TestCardSetFile::paddingAfterTheLastRecordIsNoCard() {
 }
 
 void TestCardSetFile::loadingKeepsShownMarksAndLaterPlaces() {
-    writeBytes(path("two.crd"), numberedFile(2));
+    QVERIFY(writeBytes(path("two.crd"), numberedFile(2)));
     auto set = numberedSet(5);
     (*set)[1].setShown(true);
     QVERIFY(readCardSetFile(path("two.crd"), *set).ok);
@@ -395,7 +383,7 @@ void TestCardSetFile::loadingKeepsShownMarksAndLaterPlaces() {
 
 void TestCardSetFile::longItemsKeepTheirFirst128Characters() {
     const QByteArray line300 = QByteArray(128, 'a') + QByteArray(172, 'b');
-    writeBytes(path("long.crd"), "t1\r\nt2\r\n" + line300 + "\r\n\"" + line300 + "\"\r\n");
+    QVERIFY(writeBytes(path("long.crd"), "t1\r\nt2\r\n" + line300 + "\r\n\"" + line300 + "\"\r\n"));
     auto set = std::make_unique<CardSet>();
     QVERIFY(readCardSetFile(path("long.crd"), *set).ok);
     QCOMPARE(set->count(), 1);
@@ -421,8 +409,8 @@ void TestCardSetFile::longTextsAreCutAsACardCutsThem() {
     QFETCH(QString, text);
     Card typed;
     typed.setFront(text);
-    writeBytes(path("long.crd"),
-               Bom + "t1\r\nt2\r\n" + text.toUtf8() + "\r\n\"" + text.toUtf8() + "\"\r\n");
+    QVERIFY(writeBytes(path("long.crd"),
+                       Bom + "t1\r\nt2\r\n" + text.toUtf8() + "\r\n\"" + text.toUtf8() + "\"\r\n"));
     auto set = std::make_unique<CardSet>();
     QVERIFY(readCardSetFile(path("long.crd"), *set).ok);
     QCOMPARE((*set)[1].trimmedFront(), typed.trimmedFront());
@@ -457,7 +445,7 @@ void TestCardSetFile::badInputNeverHurts() {
     QFETCH(QByteArray, bytes);
     QFETCH(int, count);
     QFETCH(QString, lastBack);
-    writeBytes(path("bad.crd"), bytes);
+    QVERIFY(writeBytes(path("bad.crd"), bytes));
     auto set = std::make_unique<CardSet>();
     newCardSet(*set);
     QVERIFY(readCardSetFile(path("bad.crd"), *set).ok);
@@ -551,7 +539,7 @@ void TestCardSetFile::oversizedFilesAreRefused() {
 }
 
 void TestCardSetFile::savingOverALongerFileLeavesNoTrace() {
-    writeBytes(path("over.crd"), numberedFile(10));
+    QVERIFY(writeBytes(path("over.crd"), numberedFile(10)));
     auto set = numberedSet(1, QStringLiteral("new"));
     QVERIFY(writeCardSetFile(path("over.crd"), *set).ok);
     QCOMPARE(readBytes(path("over.crd")),
@@ -569,7 +557,7 @@ void TestCardSetFile::failuresLeaveEverythingAsItWas_data() {
 void TestCardSetFile::failuresLeaveEverythingAsItWas() {
     QFETCH(QString, name);
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder")));
-    writeBytes(path("plain.txt"), "keep me");
+    QVERIFY(writeBytes(path("plain.txt"), "keep me"));
     auto set = numberedSet(3);
 
     const FileResult load = readCardSetFile(path(name), *set);
@@ -625,7 +613,7 @@ void TestCardSetFile::appendAddsCardsUnderTheFilesTitles_data() {
 
 void TestCardSetFile::appendAddsCardsUnderTheFilesTitles() {
     QFETCH(QByteArray, file);
-    writeBytes(path("target.crd"), file);
+    QVERIFY(writeBytes(path("target.crd"), file));
     auto set = numberedSet(3, QStringLiteral("mine"));
     const FileResult result = appendToCardSetFile(path("target.crd"), *set);
     QVERIFY2(result.ok, qPrintable(result.error));
@@ -642,7 +630,7 @@ void TestCardSetFile::appendAddsCardsUnderTheFilesTitles() {
 }
 
 void TestCardSetFile::appendWritesTextsAsStored() {
-    writeBytes(path("target.crd"), "a\r\nb\r\n");
+    QVERIFY(writeBytes(path("target.crd"), "a\r\nb\r\n"));
     auto set = numberedSet(1);
     (*set)[1].setFront(QStringLiteral("dog"));
     (*set)[1].setBack(QStringLiteral("  leading, comma"));
@@ -653,7 +641,7 @@ void TestCardSetFile::appendWritesTextsAsStored() {
 }
 
 void TestCardSetFile::appendKeepsAUtf8File() {
-    writeBytes(path("utf8.crd"), Bom + "t\xC3\xA9\r\nu\r\n");
+    QVERIFY(writeBytes(path("utf8.crd"), Bom + "t\xC3\xA9\r\nu\r\n"));
     auto set = numberedSet(1);
     (*set)[1].setFront(QStringLiteral("\u03A9 and caf\u00E9"));
     QVERIFY(appendToCardSetFile(path("utf8.crd"), *set).ok);
@@ -665,7 +653,7 @@ void TestCardSetFile::appendKeepsAUtf8File() {
 }
 
 void TestCardSetFile::appendToAnEmptyFileKeepsTheMarksLetters() {
-    writeBytes(path("empty.crd"), {});
+    QVERIFY(writeBytes(path("empty.crd"), {}));
     auto set = numberedSet(2);
     (*set)[1].setFront(QStringLiteral("\u00EF\u00BB\u00BF\"Fr"));
     QVERIFY(appendToCardSetFile(path("empty.crd"), *set).ok);
@@ -678,7 +666,7 @@ void TestCardSetFile::appendToAnEmptyFileKeepsTheMarksLetters() {
 
 void TestCardSetFile::appendRefusesWhatWindows1252CannotHold() {
     const QByteArray before = numberedFile(2).chopped(2);
-    writeBytes(path("cp.crd"), before);
+    QVERIFY(writeBytes(path("cp.crd"), before));
     auto set = numberedSet(2);
     (*set)[2].setBack(QStringLiteral("\u03A9"));
     const FileResult result = appendToCardSetFile(path("cp.crd"), *set);

@@ -194,7 +194,7 @@ void TestDelimitedTextFile::check(LoadResult (*read)(const QString&, CardSet&),
     QFETCH(QStringList, texts);
     QFETCH(QString, notice);
     const QString path = m_dir->filePath(name);
-    QVERIFY(writeTestFile(path, bytes));
+    QVERIFY(writeBytes(path, bytes));
     auto set = std::make_unique<CardSet>();
     newCardSet(*set);
     verifyLoaded(read(path, *set), *set, texts, notice);

@@ -7,6 +7,7 @@
 #include "core/vocabularyfile.h"
 #include "failingfileoperations.h"
 #include "tests/support/markingtranslator.h"
+#include "tests/support/testfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,10 +22,9 @@ using Step = FailingFileOperations::Step;
 
 namespace {
 
+// size: the file is then made that long, the rest zeros.
 bool writeFile(const QString& path, const QByteArray& bytes, qint64 size = -1) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
-           (size < 0 || file.resize(size));
+    return writeBytes(path, bytes) && (size < 0 || QFile::resize(path, size));
 }
 
 CardSet twoCards(const QString& text = QStringLiteral("word")) {

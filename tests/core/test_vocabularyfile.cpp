@@ -49,7 +49,7 @@ void TestVocabularyFile::init() {
 
 LoadResult TestVocabularyFile::load(const QByteArray& bytes, CardSet& set) {
     const QString path = m_dir->filePath(QStringLiteral("words.kvtml"));
-    if (!writeTestFile(path, bytes))
+    if (!writeBytes(path, bytes))
         return FileResult::failure(QStringLiteral("the test could not write its file"));
     return readVocabularyFile(path, set);
 }

@@ -2,6 +2,7 @@
 #include "core/cardsetfile.h"
 #include "core/settingsfile.h"
 #include "failingfileoperations.h"
+#include "tests/support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,16 +45,6 @@ std::unique_ptr<CardSet> cardSet(int cards, const QString& prefix) {
     return set;
 }
 
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 QString fileName(Write write) {
     return write == Write::Settings ? QString::fromLatin1(SettingsFileName)
                                     : QStringLiteral("set.crd");
@@ -89,10 +80,16 @@ struct Scene {
             old = savedBytes(growing || write == Write::Append ? 3 : 200);
         QTemporaryDir scratch;
         const QString reference = scratch.filePath(fileName(write));
-        writeBytes(reference, old);
+        setUp(reference);
         perform(write, reference, systemFileOperations(), growing);
         complete = readBytes(reference);
-        writeBytes(path, old);
+        setUp(path);
+    }
+
+    // A scene that cannot be set up would test nothing: the test program stops there.
+    void setUp(const QString& file) const {
+        if (!writeBytes(file, old))
+            qFatal("The test cannot write %s", qPrintable(file));
     }
 
     static QByteArray savedBytes(int cards) {

@@ -1,6 +1,7 @@
 #include "core/cardsetfile.h"
 #include "tests/editor/editorfixture.h"
 #include "tests/support/controls.h"
+#include "tests/support/testfiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,17 +35,6 @@ QStringList loaded(const CardSet& set) {
     for (int i = 1; i <= set.count(); ++i)
         result << set[i].trimmedFront() + QLatin1Char('/') + set[i].trimmedBack();
     return result;
-}
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 // The word lists and vocabulary files the reader tests load.
@@ -715,7 +705,7 @@ void TestEditorFiles::savingAfterOpeningAnotherProgramsFileProposesACardSetFile(
         bytes.replace('\t', ',');
     if (file.endsWith(QLatin1String(".kvtml")))
         bytes = "<kvtml><e><o>Hund</o><t>dog</t></e><e><o>Katze</o><t>cat</t></e></kvtml>";
-    writeBytes(imported, bytes);
+    QVERIFY(writeBytes(imported, bytes));
     const QString proposed = m_dir->filePath(QStringLiteral("deck.crd"));
     if (append)
         writeLines(proposed, GermanFile);
@@ -766,7 +756,7 @@ void TestEditorFiles::noCardSetIsWrittenUnderAnotherProgramsName() {
     const QString target = m_dir->filePath(file);
     const QByteArray bytes = "keep\tme\n";
     if (exists)
-        writeBytes(target, bytes);
+        QVERIFY(writeBytes(target, bytes));
 
     EditorFixture f(2);
     QVERIFY(f.open());
