@@ -38,17 +38,16 @@ void printCard(CardPrinter& printer, const CardSet& cards, int card, CardFace fa
         return;
     if (!printer.useInches())
         return;
-    int lines = 1;
     const double cx = printer.printableWidth() / 2;
 
     if (!drawOutline(printer, cx - width / 2, top, cx + width / 2, top + height, style))
         return;
 
     QString text = cards[card].trimmedText(face);
-    wrapTextWiderThan(printer, text, lines, width - WrapMargin);
+    wrapTextWiderThan(printer, text, width - WrapMargin);
 
     // Each line is centred on its own, those of the text's own line breaks too.
-    lines = static_cast<int>(text.count(LineBreak)) + 1;
+    const int lines = static_cast<int>(text.count(LineBreak)) + 1;
     const double blockTop = top + height / 2 - printer.textHeight(text) / 2;
     for (int i = 1; i <= lines; ++i) {
         qsizetype p = text.indexOf(LineBreak);

@@ -124,7 +124,7 @@ void wrapText(CardPrinter& printer, QString& text, int& lines) {
     wrapMeasured(widths, text, lines);
 }
 
-bool wrapTextWiderThan(CardPrinter& printer, QString& text, int& lines, double width) {
+bool wrapTextWiderThan(CardPrinter& printer, QString& text, double width) {
     MeasuredLines widths(printer);
     if (!text.contains(LineBreak)) {
         // The first lines of the attempts first, shortest first, as far as one is too
@@ -138,6 +138,7 @@ bool wrapTextWiderThan(CardPrinter& printer, QString& text, int& lines, double w
     }
     if (!widths.widerThan(text, width))
         return false;
+    int lines = 0;
     wrapMeasured(widths, text, lines);
     return true;
 }

@@ -24,7 +24,7 @@ void wrapText(CardPrinter& printer, QString& text, int& lines);
 // characters (code points), so a character beyond the basic plane moves no break.
 QString breakIntoLines(const QString& text, int n);
 
-// Wraps text as wrapText does where it is wider than width, leaving text and lines as
-// they are otherwise; returns whether it wrapped. Measures no more than it must: a
-// line is never narrower than the part it starts with.
-bool wrapTextWiderThan(CardPrinter& printer, QString& text, int& lines, double width);
+// Wraps text as wrapText does where it is wider than width, leaving it as it is
+// otherwise; returns whether it wrapped. Measures no more than it must: a line is never
+// narrower than the part it starts with.
+bool wrapTextWiderThan(CardPrinter& printer, QString& text, double width);
