@@ -146,8 +146,6 @@ double QtCardPrinter::paperMiddle() {
 }
 
 double QtCardPrinter::textWidth(const QString& text) {
-    if (!text.contains(QLatin1Char('\n')))
-        return lineWidth(text) / dpi();
     double widest = 0;
     for (const QString& line : text.split(QLatin1Char('\n')))
         widest = qMax(widest, lineWidth(line));
@@ -170,14 +168,10 @@ bool QtCardPrinter::printText(const QString& text) {
     m_painter.setPen(QPen(Qt::black));
     const QFontMetricsF& fontMetrics = metrics();
     const QPointF at = toDevice(m_x, m_y);
-    if (!text.contains(QLatin1Char('\n'))) {
-        drawLine(text, at.x(), at.y() + fontMetrics.ascent());
-    } else {
-        double top = at.y();
-        for (const QString& line : text.split(QLatin1Char('\n'))) {
-            drawLine(line, at.x(), top + fontMetrics.ascent());
-            top += fontMetrics.lineSpacing();
-        }
+    double top = at.y();
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        drawLine(line, at.x(), top + fontMetrics.ascent());
+        top += fontMetrics.lineSpacing();
     }
     m_y += textHeight(text);
     return true;
