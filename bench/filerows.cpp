@@ -1,7 +1,7 @@
 #include "filerows.h"
 
-#include "core/cardsetfile.h"
-#include "core/posixfileoperations.h"
+#include "core/files/cardsetfile.h"
+#include "core/files/posixfileoperations.h"
 #include "pairedtimer.h"
 #include "sampleset.h"
 

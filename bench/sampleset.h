@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/cardset.h"
+#include "core/cards/cardset.h"
 
 // The card sets the benchmark works on: MaxCards cards whose texts are all
 // CardTextLength characters long, words and spaces as in a real set, without commas or

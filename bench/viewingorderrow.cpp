@@ -1,7 +1,7 @@
 #include "viewingorderrow.h"
 
-#include "core/cardset.h"
-#include "core/settings.h"
+#include "core/cards/cardset.h"
+#include "core/cards/settings.h"
 #include "platform/qtrandomsource.h"
 #include "viewer/viewingorder.h"
 

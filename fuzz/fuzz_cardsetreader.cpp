@@ -1,6 +1,6 @@
 // Any file must load without a crash, a hang or runaway memory. What loads is a set the
 // windows can show; a file that is refused leaves the set in memory as it was.
-#include "core/cardsetfile.h"
+#include "core/files/cardsetfile.h"
 #include "fuzz/fuzzing.h"
 
 #include <memory>

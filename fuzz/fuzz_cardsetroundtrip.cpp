@@ -6,7 +6,7 @@
 // Input: the last byte gives the number of cards (1 to 200); the bytes before it are
 // texts separated by 0xFF, each read as UTF-8. They fill the titles, then the cards'
 // front and back texts; the texts of cards beyond them are empty.
-#include "core/cardsetfile.h"
+#include "core/files/cardsetfile.h"
 #include "fuzz/fuzzing.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

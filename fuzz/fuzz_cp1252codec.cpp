@@ -1,7 +1,7 @@
 // Every byte decodes to a character that encodes to the same byte, so a Windows-1252
 // file read and saved keeps its bytes; and a text that can be encoded decodes back to
 // itself (the input taken as UTF-16 for that).
-#include "core/cp1252codec.h"
+#include "core/files/cp1252codec.h"
 #include "fuzz/fuzzing.h"
 
 #include <cstring>

@@ -1,6 +1,6 @@
 // Any settings file must load without a crash, a hang or runaway memory, and what it
 // gave must come back the same from the file the program writes at its end.
-#include "core/settingsfile.h"
+#include "core/files/settingsfile.h"
 #include "fuzz/fuzzing.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -2,7 +2,7 @@
 // reads of any sizes, a file gives the items, the encoding and the end that one buffer
 // gives. Input: the file, followed by the read sizes (1 to 8 of them, 1 to 4096 bytes
 // each) taken from its last bytes.
-#include "core/textitemreader.h"
+#include "core/files/textitemreader.h"
 #include "fuzz/fuzzing.h"
 #include "tests/core/shortreaddevice.h"
 

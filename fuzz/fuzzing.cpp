@@ -1,9 +1,9 @@
 #include "fuzz/fuzzing.h"
 
-#include "core/anycardsetfile.h"
-#include "core/codepoints.h"
-#include "core/importedcards.h"
-#include "core/onelinetext.h"
+#include "core/import/anycardsetfile.h"
+#include "core/cards/codepoints.h"
+#include "core/import/importedcards.h"
+#include "core/import/onelinetext.h"
 
 #include <QDebug>
 #include <QFile>

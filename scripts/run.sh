@@ -6,4 +6,4 @@ mapfile -t packages < scripts/build-packages.txt
 scripts/ensure-packages.sh "${packages[@]}"
 cmake --preset release >/dev/null
 cmake --build --preset release -j"$(nproc)"
-exec build/release/app/mnemocards "$@"
+exec build/release/src/app/mnemocards "$@"

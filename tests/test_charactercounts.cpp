@@ -1,7 +1,7 @@
-#include "core/cardset.h"
-#include "core/codepoints.h"
+#include "core/cards/cardset.h"
+#include "core/cards/codepoints.h"
 #include "editor/typinglimit.h"
-#include "platform/testing/recordingprinter.h"
+#include "tests/doubles/recordingprinter.h"
 #include "printing/wraptext.h"
 #include "viewer/viewertexts.h"
 

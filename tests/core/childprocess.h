@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/fileresult.h"
+#include "core/files/fileresult.h"
 
 #include <functional>
 #include <optional>

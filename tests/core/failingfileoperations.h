@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/posixfileoperations.h"
+#include "core/files/posixfileoperations.h"
 
 #include <QHash>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/cardset.h"
-#include "core/loadresult.h"
+#include "core/cards/cardset.h"
+#include "core/import/loadresult.h"
 #include "tests/support/testfiles.h"
 
 #include <QByteArray>

@@ -1,8 +1,8 @@
-#include "core/anycardsetfile.h"
+#include "core/import/anycardsetfile.h"
 #include "tests/support/testfiles.h"
 
-#include "core/cardsetfile.h"
-#include "core/textitemreader.h"
+#include "core/files/cardsetfile.h"
+#include "core/files/textitemreader.h"
 #include "loadedsets.h"
 #include "socketfile.h"
 

@@ -1,6 +1,6 @@
-#include "core/cardset.h"
-#include "core/codepoints.h"
-#include "core/settings.h"
+#include "core/cards/cardset.h"
+#include "core/cards/codepoints.h"
+#include "core/cards/settings.h"
 
 #include <QTest>
 

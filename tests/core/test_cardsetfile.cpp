@@ -1,4 +1,4 @@
-#include "core/cardsetfile.h"
+#include "core/files/cardsetfile.h"
 #include "socketfile.h"
 #include "tests/support/testfiles.h"
 

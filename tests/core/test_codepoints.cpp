@@ -1,4 +1,4 @@
-#include "core/codepoints.h"
+#include "core/cards/codepoints.h"
 
 #include <QTest>
 

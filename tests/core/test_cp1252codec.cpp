@@ -1,4 +1,4 @@
-#include "core/cp1252codec.h"
+#include "core/files/cp1252codec.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "core/delimitedrecords.h"
+#include "core/import/delimitedrecords.h"
 
 #include <QTest>
 

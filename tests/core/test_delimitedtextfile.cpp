@@ -1,4 +1,4 @@
-#include "core/delimitedtextfile.h"
+#include "core/import/delimitedtextfile.h"
 
 #include "loadedsets.h"
 

@@ -1,4 +1,4 @@
-#include "core/htmltext.h"
+#include "core/import/htmltext.h"
 
 #include <QElapsedTimer>
 #include <QTest>

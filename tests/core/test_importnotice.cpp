@@ -1,4 +1,4 @@
-#include "core/importnotice.h"
+#include "core/import/importnotice.h"
 
 #include <QTest>
 

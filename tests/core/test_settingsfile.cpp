@@ -1,4 +1,4 @@
-#include "core/settingsfile.h"
+#include "core/files/settingsfile.h"
 #include "socketfile.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "core/textitemreader.h"
+#include "core/files/textitemreader.h"
 #include "tests/core/shortreaddevice.h"
 
-#include "core/cardset.h"
+#include "core/cards/cardset.h"
 
 #include <QBuffer>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "core/vocabularyfile.h"
+#include "core/import/vocabularyfile.h"
 
 #include "loadedsets.h"
 

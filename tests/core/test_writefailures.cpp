@@ -1,6 +1,6 @@
 #include "childprocess.h"
-#include "core/cardsetfile.h"
-#include "core/settingsfile.h"
+#include "core/files/cardsetfile.h"
+#include "core/files/settingsfile.h"
 #include "failingfileoperations.h"
 #include "tests/support/testfiles.h"
 

@@ -1,4 +1,4 @@
-#include "core/cardset.h"
+#include "core/cards/cardset.h"
 #include "editor/cardshape.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "core/cardsetfile.h"
+#include "core/files/cardsetfile.h"
 #include "tests/editor/editorfixture.h"
 #include "tests/support/controls.h"
 #include "tests/support/testfiles.h"

@@ -1,5 +1,5 @@
 #include "platform/dialogmemory.h"
-#include "platform/testing/scriptedplatform.h"
+#include "tests/doubles/scriptedplatform.h"
 
 #include <QTest>
 

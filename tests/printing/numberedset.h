@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/cardset.h"
+#include "core/cards/cardset.h"
 
 // Cards 1 to count with fronts "F1", "F2", .. and backs "B1", "B2", ..
 inline CardSet numberedSet(int count = 9) {

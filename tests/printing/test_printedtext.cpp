@@ -1,4 +1,4 @@
-#include "core/cardset.h"
+#include "core/cards/cardset.h"
 #include "pdfcontent.h"
 #include "platform/qtplatform.h"
 #include "printing/printcards.h"

@@ -1,6 +1,6 @@
-#include "core/cardset.h"
+#include "core/cards/cardset.h"
 #include "numberedset.h"
-#include "platform/testing/recordingprinter.h"
+#include "tests/doubles/recordingprinter.h"
 #include "printing/printcards.h"
 #include "printing/sheetlayout.h"
 #include "printing/wraptext.h"

@@ -1,4 +1,4 @@
-#include "core/cardsetfile.h"
+#include "core/files/cardsetfile.h"
 #include "platform/qtplatform.h"
 #include "shell/twips.h"
 #include "tests/support/controls.h"

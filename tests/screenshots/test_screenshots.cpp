@@ -1,4 +1,4 @@
-#include "core/cardsetfile.h"
+#include "core/files/cardsetfile.h"
 #include "editor/editorwindow.h"
 #include "platform/qtplatform.h"
 #include "printing/printwindow.h"

@@ -1,5 +1,5 @@
-#include "core/cardset.h"
-#include "platform/testing/scriptedplatform.h"
+#include "core/cards/cardset.h"
+#include "tests/doubles/scriptedplatform.h"
 #include "shell/cardsetcommands.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "core/cardset.h"
-#include "core/settings.h"
+#include "core/cards/cardset.h"
+#include "core/cards/settings.h"
 #include "platform/dialogmemory.h"
-#include "platform/testing/scriptedplatform.h"
+#include "tests/doubles/scriptedplatform.h"
 #include "shell/appcontext.h"
 #include "shell/fontchoice.h"
 

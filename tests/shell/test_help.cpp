@@ -1,4 +1,4 @@
-#include "platform/testing/scriptedplatform.h"
+#include "tests/doubles/scriptedplatform.h"
 #include "shell/help.h"
 #include "shell/programinfo.h"
 

@@ -2,7 +2,7 @@
 #include "tests/support/desktopcolours.h"
 #include "tests/support/testprogram.h"
 
-#include "core/settings.h"
+#include "core/cards/settings.h"
 #include "viewer/viewerwindow.h"
 #include "viewer/viewingoptionsdialog.h"
 

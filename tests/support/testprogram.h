@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/program.h"
-#include "platform/testing/scriptedplatform.h"
+#include "tests/doubles/scriptedplatform.h"
 
 class CardSet;
 class EditorWindow;

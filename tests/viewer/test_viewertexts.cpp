@@ -1,4 +1,4 @@
-#include "core/cardset.h"
+#include "core/cards/cardset.h"
 #include "viewer/viewertexts.h"
 
 #include <QTest>

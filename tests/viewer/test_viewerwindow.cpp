@@ -4,7 +4,7 @@
 #include "viewer/viewerwindow.h"
 #include "viewer/viewingoptionsdialog.h"
 
-#include "core/cardsetfile.h"
+#include "core/files/cardsetfile.h"
 #include "shell/twips.h"
 
 #include <QMenuBar>

@@ -3,7 +3,7 @@
 #include "viewer/viewerwindow.h"
 #include "viewer/viewingoptionsdialog.h"
 
-#include "core/settingsfile.h"
+#include "core/files/settingsfile.h"
 #include "shell/settingsstore.h"
 #include "shell/twips.h"
 

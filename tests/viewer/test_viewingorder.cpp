@@ -1,5 +1,5 @@
-#include "core/cardset.h"
-#include "core/settings.h"
+#include "core/cards/cardset.h"
+#include "core/cards/settings.h"
 #include "platform/randomsource.h"
 #include "viewer/viewingorder.h"
 

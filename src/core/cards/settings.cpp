@@ -1,0 +1,15 @@
+#include "core/cards/settings.h"
+
+void normalizeViewingOptionValues(Settings& settings) {
+    if (settings.faceOrder != FaceOrder::FrontFirst && settings.faceOrder != FaceOrder::BackFirst)
+        settings.faceOrder = FaceOrder::FrontFirst;
+    switch (settings.cardOrder) {
+    case CardOrder::SequentialForward:
+    case CardOrder::SequentialBackward:
+    case CardOrder::RandomRepeating:
+    case CardOrder::RandomNonRepeating:
+        break;
+    default:
+        settings.cardOrder = CardOrder::SequentialForward;
+    }
+}

@@ -1,0 +1,255 @@
+#include "core/files/cardsetfile.h"
+
+#include "core/files/cp1252codec.h"
+#include "core/files/fileentry.h"
+#include "core/files/filereplacer.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <memory>
+
+namespace {
+
+// Far more than any card set, even after many appends; the whole file is held in memory
+// while cards are appended to it.
+constexpr qint64 LargestAppendTarget = 64 * 1024 * 1024;
+
+constexpr QStringView LineEnd = u"\r\n";
+
+// The text without its trailing spaces, which storing a text pads anyway.
+QStringView trimmedView(QStringView text) {
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.first(end);
+}
+
+// The reader gives a plain line back unchanged (up to trailing spaces) unless it holds a
+// separator or starts the way a quoted or space-led item does.
+bool fitsPlainLine(QStringView text) {
+    const QStringView trimmed = trimmedView(text);
+    if (trimmed.startsWith(QLatin1Char(' ')) || trimmed.startsWith(QLatin1Char('"')))
+        return false;
+    return !trimmed.contains(QLatin1Char(',')) && !trimmed.contains(QLatin1Char('\r')) &&
+           !trimmed.contains(QLatin1Char('\n'));
+}
+
+void appendWithTypographicQuotes(QString& line, QStringView text) {
+    bool opening = true;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('"')) {
+            line += opening ? QChar(0x201C) : QChar(0x201D);
+            opening = !opening;
+        } else {
+            line += c;
+        }
+    }
+}
+
+// Appends the line that carries text (see itemLine).
+void appendItemLine(QString& line, QStringView text, bool* quotesReplaced) {
+    if (fitsPlainLine(text)) {
+        line += text;
+        return;
+    }
+    line += QLatin1Char('"');
+    if (text.contains(QLatin1Char('"'))) {
+        if (quotesReplaced)
+            *quotesReplaced = true;
+        appendWithTypographicQuotes(line, text);
+    } else {
+        line += text;
+    }
+    line += QLatin1Char('"');
+}
+
+// Where a save really lands: QSaveFile follows symbolic links the same way.
+QFileInfo finalTarget(const QString& path) {
+    QFileInfo info(path);
+    for (int hops = 0; info.isSymLink() && hops < 32; ++hops)
+        info = QFileInfo(info.symLinkTarget());
+    return info;
+}
+
+// What editors may leave after the last record: an empty line, a few spaces, or the
+// end-of-file byte of DOS. (The reader has already skipped the spaces before an item.)
+bool isEndPadding(const QString& front) {
+    const QStringView text = trimmedView(front);
+    return text.isEmpty() || text == QChar(0x1A);
+}
+
+QString joinLines(const QStringList& lines) {
+    qsizetype size = 0;
+    for (const QString& line : lines)
+        size += line.size() + LineEnd.size();
+    QString text;
+    text.reserve(size);
+    for (const QString& line : lines) {
+        text += line;
+        text += LineEnd;
+    }
+    return text;
+}
+
+// The bytes of a whole file: Windows-1252 when every character fits and the bytes do not
+// begin the way the UTF-8 mark does (the reader would take them for it), otherwise UTF-8
+// behind the mark.
+QByteArray encodeWholeFile(const QString& text) {
+    if (const auto bytes = Cp1252::encodeExactly(text);
+        bytes && !bytes->startsWith(Utf8ByteOrderMark))
+        return *bytes;
+    return Utf8ByteOrderMark + text.toUtf8();
+}
+
+// The lines of cards first to Count, front then back, each ended by CR LF: the texts as
+// stored, or as read (without trailing spaces). Written straight into one text, which
+// is made large enough for every plain line at once.
+QString cardLines(const CardSet& set, int first, bool asStored, bool* quotesReplaced) {
+    const int count = qBound(0, set.count(), MaxCards);
+    QString text;
+    text.reserve(qMax(0, count - first + 1) * 2 * (CardTextLength + LineEnd.size()));
+    for (int i = first; i <= count; ++i) {
+        for (const QString* stored : {&set[i].storedFront(), &set[i].storedBack()}) {
+            const QStringView line = asStored ? QStringView(*stored) : trimmedView(*stored);
+            appendItemLine(text, line, quotesReplaced);
+            text += LineEnd;
+        }
+    }
+    return text;
+}
+
+// The whole file that cards are to be appended to; a name not taken yet reads as empty.
+FileResult readForAppending(FileOperations& files, const QString& path, QByteArray& bytes) {
+    FileStatus status;
+    int error = files.status(path, status);
+    if (error == ENOENT)
+        return FileResult::success();
+    if (error == 0 && status.size > LargestAppendTarget)
+        return FileResult::failure(
+            QCoreApplication::translate(
+                "CardSetFile", "The file is larger than %1 MB, far larger than a card set, so "
+                               "nothing was appended.")
+                .arg(LargestAppendTarget / (1024 * 1024)));
+    int handle = -1;
+    if (error == 0)
+        error = files.openForReading(path, handle);
+    if (error == 0) {
+        error = files.read(handle, 0, status.size, bytes);
+        files.close(handle); // the bytes are read; closing cannot change them
+    }
+    if (error != 0)
+        return FileResult::systemFailure(
+            QCoreApplication::translate("CardSetFile", "The file could not be read"), error);
+    return FileResult::success();
+}
+
+} // namespace
+
+QString itemLine(const QString& text, bool* quotesReplaced) {
+    if (fitsPlainLine(text))
+        return text;
+    QString line;
+    appendItemLine(line, text, quotesReplaced);
+    return line;
+}
+
+QByteArray encodeLines(const QStringList& lines) {
+    return encodeWholeFile(joinLines(lines));
+}
+
+FileResult readCardSetFile(const QString& path, CardSet& set) {
+    if (const auto why = notAFile(QFileInfo(path)))
+        return FileResult::failure(*why);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return FileResult::failure(file.errorString());
+
+    // Read into a copy, so that a failure halfway leaves the set as it was.
+    auto loaded = std::make_unique<CardSet>(set);
+    TextItemReader reader(file);
+    int records = 0;
+    while (!reader.atEnd() && records <= MaxCards) {
+        const QString front = reader.readItem();
+        const bool backMissing = reader.atEnd();
+        const QString back = reader.readItem();
+        if (backMissing && isEndPadding(front))
+            break;
+        (*loaded)[records].setFront(front);
+        (*loaded)[records].setBack(back);
+        ++records;
+    }
+    if (reader.failed())
+        return FileResult::failure(reader.errorString());
+    if (reader.cutShort())
+        return FileResult::failure(
+            QCoreApplication::translate(
+                "CardSetFile", "It is not a card set: it is far larger than a set of %1 cards "
+                               "can be.")
+                .arg(MaxCards));
+    if (records == 0)
+        return FileResult::failure(
+            QCoreApplication::translate("CardSetFile", "The file holds no cards."));
+    if (records == 1) {
+        // Titles only: give the set one blank card, so that no window sees an empty set.
+        (*loaded)[1].setFront(QString());
+        (*loaded)[1].setBack(QString());
+        records = 2;
+    }
+    loaded->setCount(records - 1);
+    set = *loaded;
+    return FileResult::success();
+}
+
+FileResult writeCardSetFile(const QString& path, const CardSet& set, FileOperations& files) {
+    bool quotesReplaced = false;
+    const QByteArray bytes = encodeWholeFile(cardLines(set, 0, false, &quotesReplaced));
+    FileResult result = replaceFileContents(path, bytes, files);
+    result.quotesReplaced = result.ok && quotesReplaced;
+    return result;
+}
+
+FileResult replaceFileContents(const QString& path, const QByteArray& bytes,
+                               FileOperations& files) {
+    const QFileInfo target = finalTarget(path);
+    if (const auto why = notAFile(target))
+        return FileResult::failure(*why);
+    return FileReplacer(files).replace(target.filePath(), bytes);
+}
+
+FileResult appendToCardSetFile(const QString& path, const CardSet& set, FileOperations& files) {
+    const QFileInfo target = finalTarget(path);
+    if (const auto why = notAFile(target))
+        return FileResult::failure(*why);
+    QByteArray old;
+    if (const FileResult read = readForAppending(files, target.filePath(), old); !read.ok)
+        return read;
+
+    const bool utf8 = old.startsWith(Utf8ByteOrderMark);
+    const bool endsWithLineEnd = old.size() == (utf8 ? Utf8ByteOrderMark.size() : 0) ||
+                                 old.endsWith('\n') || old.endsWith('\r');
+    bool quotesReplaced = false;
+    QString text = cardLines(set, 1, true, &quotesReplaced);
+    if (!endsWithLineEnd)
+        text.prepend(QStringLiteral("\r\n"));
+
+    QByteArray bytes;
+    if (utf8) {
+        bytes = text.toUtf8();
+    } else if (old.isEmpty()) {
+        bytes = encodeWholeFile(text); // an empty file can take either form
+    } else if (const auto classic = Cp1252::encodeExactly(text)) {
+        bytes = *classic;
+    } else {
+        return FileResult::failure(QCoreApplication::translate(
+            "CardSetFile", "The cards hold characters that this file's character set "
+                           "(Windows-1252) cannot store, so nothing was appended. Save the "
+                           "set to a file of its own instead."));
+    }
+
+    FileResult result = FileReplacer(files).replace(target.filePath(), old + bytes);
+    result.quotesReplaced = result.ok && quotesReplaced;
+    return result;
+}

@@ -1,0 +1,11 @@
+#include "core/files/fileentry.h"
+
+#include <QCoreApplication>
+
+std::optional<QString> notAFile(const QFileInfo& entry) {
+    if (entry.isDir())
+        return QCoreApplication::translate("FileEntry", "It is a folder, not a file.");
+    if (entry.exists() && !entry.isFile())
+        return QCoreApplication::translate("FileEntry", "It is not an ordinary file.");
+    return std::nullopt;
+}

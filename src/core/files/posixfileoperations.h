@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/files/fileoperations.h"
+
+// The file operations of a POSIX system, through its own calls, so that every error
+// number reaches the caller (Qt's file classes hide some of them).
+class PosixFileOperations : public FileOperations {
+public:
+    int status(const QString& path, FileStatus& status) override;
+    int openForReading(const QString& path, int& handle) override;
+    int openForWriting(const QString& path, int& handle) override;
+    int createNew(const QString& path, uint permissions, int& handle) override;
+    int read(int handle, qint64 offset, qint64 size, QByteArray& bytes) override;
+    int write(int handle, qint64 offset, QByteArrayView data) override;
+    int truncate(int handle, qint64 size) override;
+    int setPermissions(int handle, uint permissions) override;
+    int syncData(int handle) override;
+    int close(int handle) override;
+    int rename(const QString& from, const QString& to) override;
+    int remove(const QString& path) override;
+    int syncFolder(const QString& path) override;
+};

@@ -1,0 +1,66 @@
+#include "core/files/settingsfile.h"
+
+#include "core/files/textitemreader.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+void readNumber(TextItemReader& reader, qint16& value) {
+    bool ok = false;
+    const qint16 number = reader.readItem().trimmed().toShort(&ok);
+    if (ok)
+        value = number;
+}
+
+// The file holds the orders as their numbers; these are the only conversions.
+qint16 numberOf(CardOrder order) {
+    return static_cast<qint16>(order);
+}
+qint16 numberOf(FaceOrder order) {
+    return static_cast<qint16>(order);
+}
+
+} // namespace
+
+void readSettingsFile(const QString& path, Settings& settings) {
+    // Anything but an ordinary file counts as missing; it is never opened, since opening
+    // a pipe would wait for a writer.
+    if (!QFileInfo(path).isFile())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    TextItemReader reader(file);
+    qint16 cardOrder = numberOf(settings.cardOrder);
+    qint16 faceOrder = numberOf(settings.faceOrder);
+    qint16 reserved = 0;
+    readNumber(reader, cardOrder);
+    readNumber(reader, faceOrder);
+    reader.readItem(); // reserved text
+    readNumber(reader, reserved);
+    if (!reader.atEnd())
+        settings.cardFont = withoutTrailingSpaces(reader.readItem());
+    if (!reader.atEnd())
+        readNumber(reader, settings.colourChanges);
+    settings.cardOrder = static_cast<CardOrder>(cardOrder);
+    settings.faceOrder = static_cast<FaceOrder>(faceOrder);
+}
+
+FileResult writeSettingsFile(const QString& path, const Settings& settings, FileOperations& files) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return FileResult::failure(
+            QCoreApplication::translate("SettingsFile", "The folder %1 could not be created.")
+                .arg(QDir::toNativeSeparators(folder)));
+    const QStringList lines = {QString::number(numberOf(settings.cardOrder)),
+                               QString::number(numberOf(settings.faceOrder)),
+                               QString(),
+                               QStringLiteral("0"),
+                               itemLine(settings.cardFont, nullptr),
+                               QString::number(settings.colourChanges)};
+    return replaceFileContents(path, encodeLines(lines), files);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/files/cardsetfile.h"
+#include "core/cards/settings.h"
+
+// The name of the settings file in the per-user configuration folder.
+inline constexpr char SettingsFileName[] = "Ruvuduva.ini";
+
+// Reads the six items of a settings file (the last two optional). What is missing or
+// cannot be read as a 16-bit number keeps the value it had, so a damaged file never
+// stops the program. A missing file, or anything that is not an ordinary file, changes
+// nothing.
+void readSettingsFile(const QString& path, Settings& settings);
+
+// Writes the six items, creating the folder when it is missing, through the same safe
+// replace as a card set (see FileReplacer).
+FileResult writeSettingsFile(const QString& path, const Settings& settings,
+                             FileOperations& files = systemFileOperations());

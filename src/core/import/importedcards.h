@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/cards/cardset.h"
+#include "core/import/importnotice.h"
+#include "core/import/loadresult.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+
+#include <utility>
+
+// The longest face title the editor takes; a title from another program is cut to it.
+inline constexpr int ImportedTitleLength = 24;
+
+// Gathers the titles and cards that a reader finds in a file from another program, in
+// the file's order, and puts them into a card set the way loading a card-set file does:
+// texts cut as a card cuts them, at most MaxCards cards, and what did not fit counted
+// for the notice. Every line break and tab in a text or title becomes one blank, as in
+// the editor's boxes.
+class ImportedCards {
+    Q_DECLARE_TR_FUNCTIONS(ImportedCards)
+
+public:
+    explicit ImportedCards(ImportUnit unit)
+        : m_unit(unit) {}
+
+    // A title that is empty stays "Front" or "Back".
+    void setTitles(const QString& front, const QString& back);
+
+    // The next card of the file. One without either text is skipped (and counted when a
+    // card follows it; after the last card it is only the file's end); one beyond
+    // MaxCards is only counted.
+    void add(const QString& front, const QString& back);
+
+    // Puts the titles and cards into set, leaving its Shown marks and the places above
+    // the new count alone, and tells what did not fit. A file without any card is
+    // refused and set stays as it was.
+    LoadResult putInto(CardSet& set) const;
+
+private:
+    // A text on one line without trailing spaces, as a card reads it back; counts a cut.
+    QString keptText(const QString& line);
+
+    ImportUnit m_unit;
+    QString m_frontTitle = tr("Front");
+    QString m_backTitle = tr("Back");
+    QList<std::pair<QString, QString>> m_cards; // as a card reads them back
+    ImportCounts m_counts;
+    int m_emptyPending = 0;
+};

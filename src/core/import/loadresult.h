@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/files/fileresult.h"
+
+#include <QString>
+
+#include <utility>
+
+// What became of loading a card set from a file of any kind. A word list or vocabulary
+// file from another program can hold more than a set takes: notice then tells, in the
+// user's words, what was cut or left out, for the caller to show once after a load that
+// succeeded. It is empty when everything fit.
+struct LoadResult : FileResult {
+    LoadResult() = default;
+    LoadResult(FileResult result, QString whatDidNotFit = {})
+        : FileResult(std::move(result))
+        , notice(std::move(whatDidNotFit)) {}
+
+    QString notice;
+};

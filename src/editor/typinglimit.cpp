@@ -1,0 +1,12 @@
+#include "editor/typinglimit.h"
+
+#include "core/cards/codepoints.h"
+#include "core/import/onelinetext.h"
+
+qsizetype typingRoom(QStringView kept, int limit) {
+    return qMax<qsizetype>(0, limit - CodePoints::count(kept));
+}
+
+QString fittedInput(QStringView input, qsizetype room) {
+    return CodePoints::cut(textOnOneLine(input), room);
+}

@@ -1,0 +1,183 @@
+#include "printing/printwindow.h"
+
+#include "core/cards/cardset.h"
+#include "core/cards/settings.h"
+#include "platform/dialogmemory.h"
+#include "platform/platform.h"
+#include "printing/printcards.h"
+#include "printing/sheetlayout.h"
+#include "shell/appcontext.h"
+#include "shell/cardsetcommands.h"
+#include "shell/fontchoice.h"
+#include "shell/help.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+PrintWindow::PrintWindow(AppContext& app, QWidget* startWindow)
+    : m_app(app)
+    , m_startWindow(startWindow) {
+    setObjectName(QStringLiteral("frmPrint"));
+    setWindowTitle(tr("Print Card Set"));
+    buildMenus();
+    buildControls();
+    // The outline options may hold their captions up to the inside of their frame.
+    const QRect outlines = m_outlinesFrame->geometry();
+    for (QRadioButton* option : {m_bordersOption, m_cornersOption, m_noOutlinesOption})
+        widenToCaption(option, outlines.right() - 1);
+    setBackground(QColor(192, 192, 192));
+    placeWindow(828, 1860, 5100, 3564, false);
+    m_frontOption->setFocus();
+    refreshCaptions();
+}
+
+void PrintWindow::buildMenus() {
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
+    QAction* open = file->addAction(tr("&Load Set"));
+    open->setObjectName(QStringLiteral("mnuOpen"));
+    connect(open, &QAction::triggered, this, &PrintWindow::loadSet);
+
+    // A command on the menu bar itself.
+    QAction* font = menuBar()->addAction(tr("Font"));
+    font->setObjectName(QStringLiteral("mnuFont"));
+    connect(font, &QAction::triggered, this, [this]() {
+        chooseCardFont(m_app, this);
+        refreshCaptions();
+    });
+
+    addHelpMenu(menuBar(), m_app.platform, this);
+}
+
+void PrintWindow::buildControls() {
+    m_sideFrame = addGroupBox("Frame1", tr("Side"), 2640, 480, 2292, 1332);
+    m_frontOption = addRadioButton("optFront", tr("Front Side"), 120, 240, 2052, 252, m_sideFrame);
+    m_backOption = addRadioButton("optBack", tr("Back Side"), 120, 600, 2052, 252, m_sideFrame);
+    m_printButton = addButton("cmdPrint", tr("Print"), 3960, 2880, 972, 372);
+    m_cancelButton = addButton("cmdCancel", tr("Cancel"), 2040, 3000, 972, 372);
+    m_loadButton = addButton("cmdLoad", tr("Load Set"), 120, 2880, 972, 372);
+    m_outlinesFrame = addGroupBox("Frame2", tr("Card Outlines"), 120, 480, 2412, 1332);
+    // These lie on the window over the frame's area, in front of it, and form one group.
+    m_bordersOption = addRadioButton("Option1", tr("Print complete borders"), 240, 720, 2172, 252);
+    m_cornersOption = addRadioButton("Option2", tr("Indicate corners only"), 240, 1080, 2052, 252);
+    m_noOutlinesOption =
+        addRadioButton("Option3", tr("Do not print outlines"), 240, 1440, 1932, 252);
+    m_fontLabel = addLabel("lblFont", QString(), 120, 120, 3852, 252);
+    m_fontLabel->setAutoFillBackground(false);
+
+    // Qt looks for the other options of a group among all buttons below the parent,
+    // those inside the side frame too, and then keeps two checked; explicit groups keep each
+    // set exclusive.
+    auto* sides = new QButtonGroup(this);
+    sides->addButton(m_frontOption);
+    sides->addButton(m_backOption);
+    auto* outlines = new QButtonGroup(this);
+    outlines->addButton(m_bordersOption);
+    outlines->addButton(m_cornersOption);
+    outlines->addButton(m_noOutlinesOption);
+    m_frontOption->setChecked(true);
+    m_bordersOption->setChecked(true);
+
+    setTabOrder(m_frontOption, m_backOption);
+    setTabOrder(m_backOption, m_printButton);
+    setTabOrder(m_printButton, m_cancelButton);
+    setTabOrder(m_cancelButton, m_loadButton);
+    setTabOrder(m_loadButton, m_bordersOption);
+    setTabOrder(m_bordersOption, m_cornersOption);
+    setTabOrder(m_cornersOption, m_noOutlinesOption);
+
+    connect(m_bordersOption, &QRadioButton::clicked, this,
+            [this]() { m_outlineStyle = OutlineStyle::CompleteBorders; });
+    connect(m_cornersOption, &QRadioButton::clicked, this,
+            [this]() { m_outlineStyle = OutlineStyle::CornersOnly; });
+    connect(m_noOutlinesOption, &QRadioButton::clicked, this,
+            [this]() { m_outlineStyle = OutlineStyle::NoOutlines; });
+    connect(m_loadButton, &QPushButton::clicked, this, &PrintWindow::loadSet);
+    connect(m_printButton, &QPushButton::clicked, this, &PrintWindow::print);
+    connect(m_cancelButton, &QPushButton::clicked, this, &PrintWindow::leave);
+}
+
+// The side captions carry the set's face titles, the label the card font.
+void PrintWindow::refreshCaptions() {
+    const Card& header = m_app.cards.header();
+    m_frontOption->setText(literalCaption(tr("%1 Side").arg(header.trimmedFront())));
+    m_backOption->setText(literalCaption(tr("%1 Side").arg(header.trimmedBack())));
+    const QString& font = m_app.settings.cardFont;
+    m_fontLabel->setText(tr("Font:  %1").arg(font.isEmpty() ? tr("Undefined") : font));
+    update();
+}
+
+void PrintWindow::showEvent(QShowEvent* event) {
+    FixedLayoutWindow::showEvent(event);
+    refreshCaptions();
+}
+
+// Disabling the focused button would hand the focus on to the next control, where Enter
+// would then press another button; the focus comes back with the button.
+void PrintWindow::enableAgain(QPushButton* button, bool hadFocus) {
+    button->setEnabled(true);
+    if (hadFocus)
+        button->setFocus();
+}
+
+void PrintWindow::loadSet() {
+    const bool hadFocus = m_loadButton->hasFocus();
+    m_loadButton->setEnabled(false);
+    const QString path = chooseCardSetFile(m_app.sharedDialog, this, CardSetFileUse::Load);
+    if (!path.isEmpty())
+        loadCardSet(m_app.platform, this, m_app.cards, path);
+    enableAgain(m_loadButton, hadFocus);
+    refreshCaptions();
+}
+
+void PrintWindow::print() {
+    const bool hadFocus = m_printButton->hasFocus();
+    m_printButton->setEnabled(false);
+    const CardFace face = m_frontOption->isChecked() ? CardFace::Front : CardFace::Back;
+    const int count = m_app.cards.count();
+
+    DialogMemory& dialog = m_app.sharedDialog;
+    dialog.minimum = 1;
+    dialog.maximum = count;
+    dialog.fromPage = 1;
+    dialog.toPage = count;
+    dialog.flags = DialogMemory::PrinterDisablePrintToFile | DialogMemory::PrinterNoSelection |
+                   DialogMemory::PrinterUseDriverCopies;
+    if (!dialog.showPrinter(this)) {
+        enableAgain(m_printButton, hadFocus);
+        return;
+    }
+
+    // The dialog's "pages" are card numbers. A printer that prints both sides gets both
+    // faces in one job, whichever side is chosen here.
+    if (auto job = m_app.platform.startPrintJob()) {
+        if (dialog.twoSided) {
+            printBothFaces(*job, m_app.cards, m_app.settings.cardFont, dialog.fromPage,
+                           dialog.toPage, m_outlineStyle, *dialog.twoSided);
+        } else {
+            printCardRange(*job, m_app.cards, m_app.settings.cardFont, dialog.fromPage,
+                           dialog.toPage, face, m_outlineStyle);
+        }
+    }
+    enableAgain(m_printButton, hadFocus);
+    refreshCaptions();
+}
+
+void PrintWindow::leave() {
+    if (m_startWindow)
+        m_startWindow->show();
+    hide();
+}
+
+void PrintWindow::closeEvent(QCloseEvent* event) {
+    leave();
+    event->accept();
+}
