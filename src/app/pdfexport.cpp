@@ -3,6 +3,7 @@
 #include "core/cards/cardset.h"
 #include "core/cards/settings.h"
 #include "core/files/cardsetfile.h"
+#include "core/files/fileentry.h"
 #include "platform/platform.h"
 #include "platform/qtcardprinter.h"
 #include "printing/printcards.h"
@@ -17,8 +18,6 @@
 #include <QLocale>
 #include <QPageLayout>
 #include <QPdfWriter>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -65,15 +64,6 @@ QByteArray renderSheets(const PdfExportRequest& request, const CardSet& cards,
     return buffer.data();
 }
 
-// Whether both names lead to one file, through symbolic or hard links alike.
-bool sameFile(const QString& one, const QString& other) {
-    struct stat first {};
-    struct stat second {};
-    return ::stat(QFile::encodeName(one).constData(), &first) == 0 &&
-           ::stat(QFile::encodeName(other).constData(), &second) == 0 &&
-           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-}
-
 // Whether an ordinary file holds anything but a PDF (an empty one holds nothing to lose,
 // as one made for the export by mktemp). Arguments given in the wrong order
 // would otherwise turn a card set or any other file into pages.
@@ -93,7 +83,7 @@ bool holdsOtherThanPdf(const QString& path) {
 
 // Why the PDF must not be written to output, or nothing.
 std::optional<QString> outputRefusal(const PdfExportRequest& request) {
-    if (sameFile(request.output, request.setFile))
+    if (isSameFile(request.output, request.setFile))
         return QCoreApplication::translate("PdfExport", "It is the card set itself.");
     if (holdsOtherThanPdf(request.output))
         return QCoreApplication::translate(

@@ -59,7 +59,7 @@ void Program::startUp(const QString& setFile) {
     m_platform.random().seed(static_cast<quint64>(QDateTime::currentMSecsSinceEpoch()));
     m_viewer.normalizeViewingOptions();
     if (!setFile.isEmpty())
-        loadCardSet(m_platform, nullptr, m_cards, setFile);
+        loadCardSet(m_platform, nullptr, m_cards, setFile, &m_app.origin);
 }
 
 void Program::show() {

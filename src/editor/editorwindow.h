@@ -62,14 +62,16 @@ private:
     void appendCard();
     void insertCard();
     void deleteCurrentCard();
-    void newSetWithPrompt();
-    void newSetWithoutPrompt();
+    void newSet();
 
     // Files, font and leaving.
-    // askSaveChanges and saveSetAs return false when the user chose a file and the set
-    // could not be saved to it; a command that would then discard the set stops instead,
-    // and leaving, which cannot stop, asks again.
-    bool askSaveChanges();
+    // What the "Changes Made" prompt came to: go on (saved, or No), the user chose a file
+    // and the set could not be saved to it, or the prompt was closed without an answer.
+    // A command that would discard the set stops unless it may go on; leaving asks again
+    // after a failed save.
+    enum class PromptOutcome { GoOn, SaveFailed, Cancelled };
+    PromptOutcome askSaveChanges();
+    // False when the user chose a file and the set could not be saved to it.
     void openSet();
     bool saveSetAs();
     void appendSetToFile();

@@ -185,7 +185,8 @@ void TestAnyCardSetFile::filesThatAreRefusedLeaveTheSetAlone_data() {
         << "The file holds no cards.";
     QTest::newRow("empty card-set file")
         << "empty.crd" << QByteArray("") << "The file holds no cards.";
-    QTest::newRow("no such file") << "missing.csv" << QByteArray() << "No such file or directory";
+    QTest::newRow("no such file") << "missing.csv" << QByteArray()
+                                  << "The file could not be opened: No such file or directory.";
 }
 
 void TestAnyCardSetFile::filesThatAreRefusedLeaveTheSetAlone() {
