@@ -4,6 +4,7 @@
 #include "core/files/fileentry.h"
 #include "core/files/filereaddevice.h"
 #include "core/import/delimitedtextfile.h"
+#include "core/import/importnotice.h"
 #include "core/import/vocabularyfile.h"
 
 #include <QCoreApplication>
@@ -26,8 +27,8 @@ QString openCardSetFilter() {
 namespace {
 
 // The first bytes of the file, for telling its kind; nothing when there is no ordinary
-// file to read them from (the reader then says why).
-QByteArray headOf(const QString& path, FileOperations& files) {
+// file to open (the reader then says why). A read that fails leaves the reason in error.
+QByteArray headOf(const QString& path, FileOperations& files, QString* error = nullptr) {
     if (notAFile(QFileInfo(path)))
         return {};
     FileReadDevice file(files);
@@ -37,19 +38,14 @@ QByteArray headOf(const QString& path, FileOperations& files) {
     qint64 size = 0;
     while (size < head.size()) {
         const qint64 got = file.read(head.data() + size, head.size() - size);
+        if (got < 0 && error)
+            *error = file.errorString();
         if (got <= 0)
             break;
         size += got;
     }
     head.truncate(size);
     return head;
-}
-
-QString leftOutNotice(int cardsInFile) {
-    return QCoreApplication::translate("AnyCardSetFile",
-                                       "Only the first %1 of its %2 cards were loaded.")
-        .arg(MaxCards)
-        .arg(cardsInFile);
 }
 
 } // namespace
@@ -59,7 +55,11 @@ FileKind kindOfFile(const QString& path, FileOperations& files) {
 }
 
 LoadResult readAnyCardSetFile(const QString& path, CardSet& set, FileOperations& files) {
-    switch (kindOfFile(path, files)) {
+    QString error;
+    const QByteArray head = headOf(path, files, &error);
+    if (!error.isEmpty())
+        return FileResult::failure(error);
+    switch (kindOfFile(path, head)) {
     case FileKind::TabSeparated:
         return readTabSeparatedFile(path, set, files);
     case FileKind::CommaSeparated:
@@ -74,7 +74,7 @@ LoadResult readAnyCardSetFile(const QString& path, CardSet& set, FileOperations&
     if (result.ok) {
         result.cardsInFile = cardsInFile;
         if (cardsInFile > MaxCards)
-            result.notice = leftOutNotice(cardsInFile);
+            result.notice = importNotice({.cards = cardsInFile}, ImportUnit::Line);
     }
     return result;
 }

@@ -8,26 +8,30 @@
 
 namespace {
 
-// Whether the text is XML whose root element, or the one its DOCTYPE names, is kvtml.
-bool hasVocabularyRoot(const QString& text) {
-    if (!text.trimmed().startsWith(QLatin1Char('<')))
-        return false;
+// What the start of a text tells of it as XML.
+struct XmlLook {
+    bool declaration = false;    // it begins with an XML declaration
+    bool vocabularyRoot = false; // its root element, or the one its DOCTYPE names, is kvtml
+    bool wellFormed = false;     // as far as it goes: a text cut short may end anywhere
+};
+
+XmlLook lookAsXml(const QString& text, bool complete) {
+    XmlLook look;
+    const QString start = text.trimmed();
+    if (!start.startsWith(QLatin1Char('<')))
+        return look;
+    look.declaration = start.startsWith(QStringLiteral("<?xml"));
     QXmlStreamReader xml(text);
     while (!xml.atEnd()) {
-        switch (xml.readNext()) {
-        case QXmlStreamReader::DTD:
-            if (xml.dtdName() == u"kvtml")
-                return true;
-            break;
-        case QXmlStreamReader::StartElement:
-            return xml.name() == u"kvtml";
-        case QXmlStreamReader::Invalid:
-            return false;
-        default:
-            break;
-        }
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::DTD && xml.dtdName() == u"kvtml")
+            look.vocabularyRoot = true;
+        if (token == QXmlStreamReader::StartElement && !look.vocabularyRoot)
+            look.vocabularyRoot = xml.name() == u"kvtml";
     }
-    return false;
+    look.wellFormed = !xml.hasError() ||
+                      (!complete && xml.error() == QXmlStreamReader::PrematureEndOfDocumentError);
+    return look;
 }
 
 // What the lines of a text hold, quoted texts (which may span lines) taken whole.
@@ -113,10 +117,13 @@ FileKind kindOfName(const QString& path) {
 FileKind kindOfFile(const QString& path, QByteArrayView head) {
     const FileKind named = kindOfName(path);
     const QString text = decodeImportedText(head.toByteArray());
-    if (hasVocabularyRoot(text))
+    const bool complete = head.size() < FileKindHeadSize;
+    const XmlLook xml = lookAsXml(text, complete);
+    if (xml.vocabularyRoot && xml.wellFormed)
         return FileKind::Vocabulary;
-    // Other XML under that name: the vocabulary reader tells what is wrong with it.
-    if (named == FileKind::Vocabulary && text.trimmed().startsWith(QLatin1Char('<')))
+    // A damaged vocabulary file under its own name: the vocabulary reader tells where.
+    if (named == FileKind::Vocabulary && (xml.declaration || xml.vocabularyRoot) &&
+        (xml.declaration || xml.wellFormed))
         return named;
     // A list is read by the list reader its name asks for, as a comma-separated one also
     // takes tabs; a name that asks for none gets the tab reader, which flashcard
@@ -124,7 +131,7 @@ FileKind kindOfFile(const QString& path, QByteArrayView head) {
     const FileKind list = named == FileKind::CommaSeparated ? named : FileKind::TabSeparated;
     if (opensWithSettingsLines(text))
         return list;
-    const LineCounts counts = countLines(text, head.size() < FileKindHeadSize);
+    const LineCounts counts = countLines(text, complete);
     if (counts.lines == 0)
         return named;
     if (counts.withTab == counts.lines)
