@@ -67,6 +67,8 @@ private slots:
     void saveAsReplacesTheSetsOwnFile_data();
     void saveAsReplacesTheSetsOwnFile();
     void appendThenQuitKeepsTheFileAppendedTo();
+    void aFileOfMoreCardsThanASetIsToldAndKept_data();
+    void aFileOfMoreCardsThanASetIsToldAndKept();
     void saveAsAfterOpenTakesANewFile();
     void saveAsFailing_data();
     void saveAsFailing();
@@ -314,6 +316,62 @@ void TestEditorFiles::appendThenQuitKeepsTheFileAppendedTo() {
     QCOMPARE(f.platform.asked.at(f.platform.asked.size() - 2).file.fileName, path("b.crd"));
     QCOMPARE(loaded(path("b.crd")), appended);
     QTRY_VERIFY(editor.isNull());
+}
+
+// Appending 10 cards to a file of 195 makes a file that holds more than a set: loading
+// it says so once, and saving over it asks before the 5 cards beyond the set go.
+void TestEditorFiles::aFileOfMoreCardsThanASetIsToldAndKept_data() {
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::newRow("replaced after Yes") << MessageAnswer::Yes;
+    QTest::newRow("kept after No") << MessageAnswer::No;
+}
+
+void TestEditorFiles::aFileOfMoreCardsThanASetIsToldAndKept() {
+    QFETCH(MessageAnswer, answer);
+    QStringList lines = GermanFile.mid(0, 2);
+    for (int i = 1; i <= 195; ++i)
+        lines << QStringLiteral("f%1").arg(i) << QStringLiteral("b%1").arg(i);
+    writeLines(path("big.crd"), lines);
+    EditorFixture f(10);
+    QVERIFY(f.open());
+    f.platform.answerFile(path("big.crd"));
+    f.trigger("mnuAppend");
+    const QByteArray appended = readBytes(path("big.crd"));
+
+    f.platform.answerMessage(MessageAnswer::No); // "Changes Made", as after every append
+    f.platform.answerFile(path("big.crd"));
+    f.platform.answerMessage(MessageAnswer::Ok);
+    f.trigger("mnuLoad");
+    QCOMPARE(f.platform.unansweredCount(), 0);
+    QCOMPARE(f.platform.asked.constLast().text,
+             QStringLiteral("Not all of %1 fit into a card set.\n\nKept the first 200 of the "
+                            "205 cards: a set holds at most 200.")
+                 .arg(QDir::toNativeSeparators(path("big.crd"))));
+    QCOMPARE(f.cards().count(), MaxCards);
+
+    f.platform.asked.clear();
+    f.platform.answerFile(path("big.crd"));
+    f.platform.answerMessage(answer);
+    f.trigger("mnuSave");
+    QCOMPARE(f.platform.unansweredCount(), 0);
+    const ScriptedPlatform::Question& question = f.platform.asked.constLast();
+    QCOMPARE(question.text, QStringLiteral("%1 holds 205 cards, of which only the first 200 were "
+                                           "loaded. Saving the set replaces it and keeps only "
+                                           "those 200. Do you want to replace it?")
+                                .arg(QDir::toNativeSeparators(path("big.crd"))));
+    QCOMPARE(question.buttons, MessageButtons::YesNoDefaultNo);
+    if (answer == MessageAnswer::Yes)
+        QCOMPARE(loaded(path("big.crd")).size(), MaxCards + 1);
+    else
+        QCOMPARE(readBytes(path("big.crd")), appended);
+
+    // Once saved, the file holds the set, and saving again asks nothing.
+    if (answer == MessageAnswer::Yes) {
+        f.platform.asked.clear();
+        f.platform.answerFile(path("big.crd"));
+        f.trigger("mnuSave");
+        QCOMPARE(f.platform.asked.size(), 1);
+    }
 }
 
 void TestEditorFiles::saveAsAfterOpenTakesANewFile() {
