@@ -2,6 +2,7 @@
 
 #include "shell/cardsetcommands.h"
 #include "shell/help.h"
+#include "shell/lineeditaccessible.h"
 #include "shell/programicon.h"
 #include "shell/programinfo.h"
 #include "shell/settingsstore.h"
@@ -27,6 +28,8 @@ void Program::configureApplication() {
     // window must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(programIcon());
+    // The line edits of the dialogs too: Qt's own accessible text boxes can hang.
+    LineEditAccessible::install();
 }
 
 Program::Program(Platform& platform)
