@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QSessionManager>
 
 void Program::prepareApplication() {
     // Qt's own file dialogs behave the same on every desktop.
@@ -39,7 +40,28 @@ Program::Program(Platform& platform)
     , m_viewer(m_app)
     , m_printing(m_app)
     , m_editor(m_app)
-    , m_startWindow(m_app, openers()) {}
+    , m_startWindow(m_app, openers()) {
+    if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        QObject::connect(application, &QGuiApplication::commitDataRequest, &m_startWindow,
+                         [this](QSessionManager& manager) { commitData(manager); });
+    }
+}
+
+bool Program::settleForSessionEnd(bool mayAsk) {
+    EditorWindow* editor = m_editor.window();
+    return !editor || editor->settleForSessionEnd(mayAsk);
+}
+
+void Program::commitData(QSessionManager& manager) {
+    const bool needsAsking = m_editor.window() && m_editor.window()->changesMade();
+    // Asking for interaction waits for the desktop's turn; only ask when there is a reason.
+    const bool mayAsk = needsAsking && manager.allowsInteraction();
+    const bool mayEnd = settleForSessionEnd(mayAsk);
+    if (mayAsk)
+        manager.release();
+    if (!mayEnd)
+        manager.cancel();
+}
 
 StartWindow::Openers Program::openers() {
     StartWindow::Openers openers;

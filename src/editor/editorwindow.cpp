@@ -441,19 +441,28 @@ void EditorWindow::chooseFont() {
     applyFont();
 }
 
+bool EditorWindow::settleChanges() {
+    if (!m_changesMade)
+        return true;
+    PromptOutcome outcome = PromptOutcome::SaveFailed;
+    while (outcome == PromptOutcome::SaveFailed)
+        outcome = askSaveChanges();
+    return outcome == PromptOutcome::GoOn;
+}
+
+bool EditorWindow::settleForSessionEnd(bool mayAsk) {
+    // Without a question nothing is written: the desktop may end the program any moment.
+    return !mayAsk || settleChanges();
+}
+
 void EditorWindow::closeEvent(QCloseEvent* event) {
     // The prompt may save, then the start window returns. The edit would be lost with
     // the window after a failed save, so the prompt comes again until the set is saved
     // or the user lets it go; Escape on it keeps the editor open with its cards.
     if (!m_left) {
-        if (m_changesMade) {
-            PromptOutcome outcome = PromptOutcome::SaveFailed;
-            while (outcome == PromptOutcome::SaveFailed)
-                outcome = askSaveChanges();
-            if (outcome == PromptOutcome::Cancelled) {
-                event->ignore();
-                return;
-            }
+        if (!settleChanges()) {
+            event->ignore();
+            return;
         }
         m_left = true;
         if (m_startWindow)

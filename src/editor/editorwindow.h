@@ -24,6 +24,12 @@ public:
     // of one card, on "Append Blank Card".
     void open();
 
+    // The desktop ends the session (logging out, shutting down): with changes, and when
+    // the user may be asked, the "Changes Made" prompt, again after a failed save.
+    // Returns whether the session may end: not after Escape or the close box on the
+    // prompt. Without a question nothing is written.
+    bool settleForSessionEnd(bool mayAsk);
+
     int currentCard() const { return m_currentCard; }
     // Whether the set was changed since it was last saved or opened.
     bool changesMade() const { return m_changesMade; }
@@ -71,6 +77,9 @@ private:
     // after a failed save.
     enum class PromptOutcome { GoOn, SaveFailed, Cancelled };
     PromptOutcome askSaveChanges();
+    // With changes, the prompt until the set is saved or let go (true), or the prompt is
+    // closed without an answer (false).
+    bool settleChanges();
     // False when the user chose a file and the set could not be saved to it.
     void openSet();
     bool saveSetAs();
