@@ -100,9 +100,8 @@ bool mayReplace(Platform& platform, QWidget* parent, const SetOrigin& origin, co
                        "CardSetCommands",
                        "%1 holds %2 cards, of which only the first %3 were loaded. Saving the set "
                        "replaces it and keeps only those %3. Do you want to replace it?")
-                       .arg(QDir::toNativeSeparators(path))
-                       .arg(origin.cardsInFile)
-                       .arg(MaxCards);
+                       .arg(QDir::toNativeSeparators(path), QString::number(origin.cardsInFile),
+                            QString::number(MaxCards));
     } else {
         return true;
     }
