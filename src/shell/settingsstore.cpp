@@ -10,9 +10,9 @@ QString settingsFilePath(Platform& platform) {
     return platform.settingsFolder() + QString::fromLatin1(SettingsFileName);
 }
 
-void loadSettings(Platform& platform, Settings& settings) {
+void loadSettings(Platform& platform, Settings& settings, FileOperations& files) {
     const QString path = settingsFilePath(platform);
-    const FileResult result = readSettingsFile(path, settings);
+    const FileResult result = readSettingsFile(path, settings, files);
     if (result.ok)
         return;
     platform.messageBox(nullptr,
