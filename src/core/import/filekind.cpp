@@ -46,21 +46,22 @@ LineCounts countLines(QStringView text, bool complete) {
     LineCounts counts;
     qsizetype at = 0;
     while (at < text.size()) {
-        // One line: up to a line end outside quotes.
-        bool blank = true, tab = false, semicolon = false, comma = false, afterQuote = false;
+        // One line: up to a line end outside quotes. A quote opens a quoted text only
+        // where a field begins.
+        bool blank = true;
+        bool tab = false;
+        bool semicolon = false;
+        bool notOneText = false; // a comma outside quotes, or more after a quoted text
+        bool afterQuote = false;
         bool fieldStart = true;
-        qsizetype end = at;
         bool cut = false;
+        qsizetype end = at;
         while (end < text.size() && text[end] != u'\n' && text[end] != u'\r') {
             const QChar c = text[end];
             if (c == u'"' && fieldStart) {
                 const qsizetype close = text.indexOf(u'"', end + 1);
-                if (close < 0) {
-                    cut = true;
-                    end = text.size();
-                    break;
-                }
-                end = close + 1;
+                cut = close < 0;
+                end = cut ? text.size() : close + 1;
                 blank = false;
                 fieldStart = false;
                 afterQuote = true;
@@ -68,14 +69,12 @@ LineCounts countLines(QStringView text, bool complete) {
             }
             if (c != u' ') {
                 blank = false;
-                // Only spaces may follow a quoted card text before its separator.
                 fieldStart = c == u'\t' || c == u',' || c == u';';
-                if (afterQuote && !fieldStart)
-                    comma = true; // no single text: something after the closing quote
+                notOneText = notOneText || (afterQuote && !fieldStart);
             }
             tab = tab || c == u'\t';
             semicolon = semicolon || c == u';';
-            comma = comma || c == u',';
+            notOneText = notOneText || c == u',';
             ++end;
         }
         if (end == text.size() && (cut || !complete))
@@ -84,7 +83,7 @@ LineCounts countLines(QStringView text, bool complete) {
             ++counts.lines;
             counts.withTab += tab;
             counts.withSemicolon += semicolon;
-            counts.oneCardText += !comma;
+            counts.oneCardText += !notOneText;
         }
         at = end;
         if (at < text.size() && text[at] == u'\r')
