@@ -1,9 +1,11 @@
 #include "fuzz/fuzzing.h"
 
-#include "core/import/anycardsetfile.h"
 #include "core/cards/codepoints.h"
+#include "core/import/anycardsetfile.h"
+#include "core/import/delimitedtextfile.h"
 #include "core/import/importedcards.h"
 #include "core/import/onelinetext.h"
+#include "core/import/vocabularyfile.h"
 
 #include <QDebug>
 #include <QFile>
@@ -63,14 +65,43 @@ void checkTitle(const QString& title) {
         fail("a title that the editor cannot take:", title);
 }
 
+// The reader the name stands for, so that each target fuzzes its own reader whatever the
+// bytes look like (loading tells a file's kind from its content).
+LoadResult readAsNamed(const QString& path, CardSet& set) {
+    switch (kindOfName(path)) {
+    case FileKind::TabSeparated:
+        return readTabSeparatedFile(path, set);
+    case FileKind::CommaSeparated:
+        return readCommaSeparatedFile(path, set);
+    case FileKind::Vocabulary:
+        return readVocabularyFile(path, set);
+    case FileKind::CardSet:
+        break;
+    }
+    return readAnyCardSetFile(path, set);
+}
+
+// Loading as the windows load: whatever reader the content picks, a set in range or the
+// set as it was.
+void loadAsTheWindowsDo(const QString& path) {
+    auto set = std::make_unique<CardSet>();
+    newCardSet(*set);
+    const LoadResult result = readAnyCardSetFile(path, *set);
+    if (result.ok && (set->count() < 1 || set->count() > MaxCards))
+        fail("card count out of range:", QString::number(set->count()));
+    if (!result.ok && set->count() != 1)
+        fail("a refused file changed the set:", result.error);
+}
+
 } // namespace
 
 void loadAsSet(const QString& name, QByteArrayView bytes) {
     const QString path = scratchFile(name, bytes);
+    loadAsTheWindowsDo(path);
     auto set = std::make_unique<CardSet>();
     newCardSet(*set);
     const auto before = std::make_unique<CardSet>(*set);
-    const LoadResult result = readAnyCardSetFile(path, *set);
+    const LoadResult result = readAsNamed(path, *set);
     if (!result.ok) {
         if (set->count() != before->count() ||
             (*set)[1].storedFront() != (*before)[1].storedFront() ||

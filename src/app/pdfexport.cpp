@@ -1,8 +1,9 @@
 #include "app/pdfexport.h"
 
 #include "core/cards/cardset.h"
-#include "core/files/cardsetfile.h"
 #include "core/cards/settings.h"
+#include "core/files/cardsetfile.h"
+#include "core/files/fileentry.h"
 #include "platform/platform.h"
 #include "platform/qtcardprinter.h"
 #include "printing/printcards.h"
@@ -13,6 +14,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -23,9 +25,19 @@ namespace {
 // window would print the cards.
 const QMarginsF PaperMargins(10, 10, 10, 10);
 
+// How every PDF file begins.
+const QByteArray PdfSignature = QByteArrayLiteral("%PDF-");
+
 void tell(Platform& platform, const QString& text) {
     platform.messageBox(nullptr, text, QCoreApplication::translate("PdfExport", "Mnemo Cards"),
                         MessageIcon::None, MessageButtons::Ok);
+}
+
+int notWritten(Platform& platform, const PdfExportRequest& request, const QString& why) {
+    tell(platform,
+         QCoreApplication::translate("PdfExport", "The PDF file could not be written to %1\n\n%2")
+             .arg(QDir::toNativeSeparators(request.output), why));
+    return ExitFailure;
 }
 
 // The whole document in memory, so that the file is written at once or not at all.
@@ -52,6 +64,33 @@ QByteArray renderSheets(const PdfExportRequest& request, const CardSet& cards,
     return buffer.data();
 }
 
+// Whether an ordinary file holds anything but a PDF (an empty one holds nothing to lose,
+// as one made for the export by mktemp). Arguments given in the wrong order
+// would otherwise turn a card set or any other file into pages.
+bool holdsOtherThanPdf(const QString& path) {
+    FileOperations& files = systemFileOperations();
+    FileStatus status;
+    if (files.status(path, status) != 0 || !status.ordinary || status.size == 0)
+        return false; // a name not taken yet, or an entry the write itself refuses
+    int handle = -1;
+    if (files.openForReading(path, handle) != 0)
+        return false; // the write tells why the file cannot be had
+    QByteArray start;
+    const int error = files.read(handle, 0, PdfSignature.size(), start);
+    files.close(handle);
+    return error == 0 && start != PdfSignature;
+}
+
+// Why the PDF must not be written to output, or nothing.
+std::optional<QString> outputRefusal(const PdfExportRequest& request) {
+    if (isSameFile(request.output, request.setFile))
+        return QCoreApplication::translate("PdfExport", "It is the card set itself.");
+    if (holdsOtherThanPdf(request.output))
+        return QCoreApplication::translate(
+            "PdfExport", "The file is there and is not a PDF file, so it was left as it was.");
+    return std::nullopt;
+}
+
 } // namespace
 
 QPageSize::PageSizeId desktopPaper() {
@@ -60,6 +99,8 @@ QPageSize::PageSizeId desktopPaper() {
 }
 
 int exportPdf(Platform& platform, const PdfExportRequest& request) {
+    if (const auto why = outputRefusal(request))
+        return notWritten(platform, request, *why);
     Settings settings;
     loadSettings(platform, settings);
     CardSet cards;
@@ -86,11 +127,7 @@ int exportPdf(Platform& platform, const PdfExportRequest& request) {
     const FileResult written = pdf.isEmpty() ? FileResult::failure(QCoreApplication::translate(
                                                    "PdfExport", "No page could be drawn."))
                                              : replaceFileContents(request.output, pdf);
-    if (!written.ok) {
-        tell(platform, QCoreApplication::translate("PdfExport",
-                                                   "The PDF file could not be written to %1\n\n%2")
-                           .arg(QDir::toNativeSeparators(request.output), written.error));
-        return ExitFailure;
-    }
+    if (!written.ok)
+        return notWritten(platform, request, written.error);
     return ExitSuccess;
 }

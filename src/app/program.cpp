@@ -2,12 +2,14 @@
 
 #include "shell/cardsetcommands.h"
 #include "shell/help.h"
+#include "shell/lineeditaccessible.h"
 #include "shell/programicon.h"
 #include "shell/programinfo.h"
 #include "shell/settingsstore.h"
 
 #include <QApplication>
 #include <QDateTime>
+#include <QSessionManager>
 
 void Program::prepareApplication() {
     // Qt's own file dialogs behave the same on every desktop.
@@ -27,6 +29,8 @@ void Program::configureApplication() {
     // window must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(programIcon());
+    // The line edits of the dialogs too: Qt's own accessible text boxes can hang.
+    LineEditAccessible::install();
 }
 
 Program::Program(Platform& platform)
@@ -36,7 +40,28 @@ Program::Program(Platform& platform)
     , m_viewer(m_app)
     , m_printing(m_app)
     , m_editor(m_app)
-    , m_startWindow(m_app, openers()) {}
+    , m_startWindow(m_app, openers()) {
+    if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        QObject::connect(application, &QGuiApplication::commitDataRequest, &m_startWindow,
+                         [this](QSessionManager& manager) { commitData(manager); });
+    }
+}
+
+bool Program::settleForSessionEnd(bool mayAsk) {
+    EditorWindow* editor = m_editor.window();
+    return !editor || editor->settleForSessionEnd(mayAsk);
+}
+
+void Program::commitData(QSessionManager& manager) {
+    const bool needsAsking = m_editor.window() && m_editor.window()->changesMade();
+    // Asking for interaction waits for the desktop's turn; only ask when there is a reason.
+    const bool mayAsk = needsAsking && manager.allowsInteraction();
+    const bool mayEnd = settleForSessionEnd(mayAsk);
+    if (mayAsk)
+        manager.release();
+    if (!mayEnd)
+        manager.cancel();
+}
 
 StartWindow::Openers Program::openers() {
     StartWindow::Openers openers;
@@ -59,7 +84,7 @@ void Program::startUp(const QString& setFile) {
     m_platform.random().seed(static_cast<quint64>(QDateTime::currentMSecsSinceEpoch()));
     m_viewer.normalizeViewingOptions();
     if (!setFile.isEmpty())
-        loadCardSet(m_platform, nullptr, m_cards, setFile);
+        loadCardSet(m_platform, nullptr, m_cards, setFile, &m_app.origin);
 }
 
 void Program::show() {

@@ -10,6 +10,7 @@
 #include "viewer/viewerlauncher.h"
 
 class Platform;
+class QSessionManager;
 
 // The program: the one card set, the shared settings, the start window's dialog memory
 // and the main windows wired to the start window, on the desktop it is given. Making
@@ -36,6 +37,10 @@ public:
     void startUp(const QString& setFile = QString());
     void show();
 
+    // The desktop ends the session: the editor's unsaved cards are asked about when the
+    // user may be asked (mayAsk). Returns whether the session may end.
+    bool settleForSessionEnd(bool mayAsk);
+
     AppContext& context() { return m_app; }
     CardSet& cards() { return m_cards; }
     Settings& settings() { return m_settings; }
@@ -46,6 +51,8 @@ public:
 
 private:
     StartWindow::Openers openers();
+    // Answers the desktop's request to save before the session ends.
+    void commitData(QSessionManager& manager);
 
     Platform& m_platform;
     CardSet m_cards;

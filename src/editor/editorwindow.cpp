@@ -89,7 +89,7 @@ void EditorWindow::buildMenus() {
 
     addHelpMenu(menuBar(), m_app.platform, this);
 
-    connect(m_newSetItem, &QAction::triggered, this, &EditorWindow::newSetWithoutPrompt);
+    connect(m_newSetItem, &QAction::triggered, this, &EditorWindow::newSet);
     connect(m_openItem, &QAction::triggered, this, &EditorWindow::openSet);
     connect(m_saveAsItem, &QAction::triggered, this, &EditorWindow::saveSetAs);
     connect(m_appendToFileItem, &QAction::triggered, this, &EditorWindow::appendSetToFile);
@@ -190,7 +190,7 @@ void EditorWindow::buildControls() {
     connect(m_deleteButton, &QPushButton::clicked, this, &EditorWindow::deleteCurrentCard);
     connect(m_appendToFileButton, &QPushButton::clicked, this,
             &EditorWindow::appendSetToFileFromButton);
-    connect(m_newSetButton, &QPushButton::clicked, this, &EditorWindow::newSetWithPrompt);
+    connect(m_newSetButton, &QPushButton::clicked, this, &EditorWindow::newSet);
     connect(m_quitButton, &QPushButton::clicked, this, &QWidget::close);
     connect(m_insertButton, &QPushButton::clicked, this, &EditorWindow::insertCard);
 }
@@ -364,54 +364,59 @@ void EditorWindow::deleteCurrentCard() {
     showCard();
 }
 
-void EditorWindow::newSetWithPrompt() {
-    // The user wanted the set kept; after a failed save it must not be thrown away.
-    if (m_changesMade && !askSaveChanges())
+void EditorWindow::newSet() {
+    // The button and the menu item alike: unsaved cards go only after the user said No.
+    if (m_changesMade && askSaveChanges() != PromptOutcome::GoOn)
         return;
     newCardSet(m_app.cards);
+    m_app.origin = {};
     m_currentCard = 1;
     showCard();
     m_changesMade = false;
 }
 
-void EditorWindow::newSetWithoutPrompt() {
-    newCardSet(m_app.cards);
-    m_currentCard = 1;
-    showCard();
-}
-
-bool EditorWindow::askSaveChanges() {
+EditorWindow::PromptOutcome EditorWindow::askSaveChanges() {
     const MessageAnswer answer =
         m_app.platform.messageBox(this, tr("You have made changes.\nDo you wish to save them?"),
                                   tr("Changes Made"), MessageIcon::None, MessageButtons::YesNo);
-    return answer != MessageAnswer::Yes || saveSetAs();
+    switch (answer) {
+    case MessageAnswer::Yes:
+        return saveSetAs() ? PromptOutcome::GoOn : PromptOutcome::SaveFailed;
+    case MessageAnswer::No:
+        return PromptOutcome::GoOn;
+    default:
+        return PromptOutcome::Cancelled; // Escape or the close box: not a No
+    }
 }
 
 void EditorWindow::openSet() {
     // Loading would replace the set that could not be saved.
-    if (m_changesMade && !askSaveChanges())
+    if (m_changesMade && askSaveChanges() != PromptOutcome::GoOn)
         return;
     const QString path =
         chooseCardSetFile(m_fileDialog, this, CardSetFileUse::Load, tr("Load Set"));
     if (!path.isEmpty())
-        loadCardSet(m_app.platform, this, m_app.cards, path);
+        loadCardSet(m_app.platform, this, m_app.cards, path, &m_app.origin);
     m_changesMade = false;
     m_currentCard = 1;
     showCard();
 }
 
 bool EditorWindow::saveSetAs() {
-    const QString path =
+    QString path =
         chooseCardSetFile(m_fileDialog, this, CardSetFileUse::Save, tr("Save Set As..."));
-    if (!path.isEmpty() && !saveCardSet(m_app.platform, this, m_app.cards, path))
+    // No to replacing a file is a cancelled dialog.
+    if (!path.isEmpty() && !mayReplace(m_app.platform, this, m_app.origin, path))
+        path.clear();
+    if (!path.isEmpty() && !saveCardSet(m_app.platform, this, m_app.cards, path, &m_app.origin))
         return false; // not saved: the changes still count
     m_changesMade = false;
     return true;
 }
 
 void EditorWindow::appendSetToFile() {
-    if (m_changesMade)
-        askSaveChanges();
+    if (m_changesMade && askSaveChanges() == PromptOutcome::Cancelled)
+        return;
     const QString path = chooseCardSetFile(m_fileDialog, this, CardSetFileUse::AppendTo,
                                            tr("Append To Which File?"));
     const bool failed =
@@ -436,17 +441,30 @@ void EditorWindow::chooseFont() {
     applyFont();
 }
 
+bool EditorWindow::settleChanges() {
+    if (!m_changesMade)
+        return true;
+    PromptOutcome outcome = PromptOutcome::SaveFailed;
+    while (outcome == PromptOutcome::SaveFailed)
+        outcome = askSaveChanges();
+    return outcome == PromptOutcome::GoOn;
+}
+
+bool EditorWindow::settleForSessionEnd(bool mayAsk) {
+    // Without a question nothing is written: the desktop may end the program any moment.
+    return !mayAsk || settleChanges();
+}
+
 void EditorWindow::closeEvent(QCloseEvent* event) {
-    // Leaving cannot be cancelled: the prompt may save, then the start window returns.
-    // The edit would be lost with the window after a failed save, so the prompt comes
-    // again until the set is saved or the user lets it go.
+    // The prompt may save, then the start window returns. The edit would be lost with
+    // the window after a failed save, so the prompt comes again until the set is saved
+    // or the user lets it go; Escape on it keeps the editor open with its cards.
     if (!m_left) {
-        m_left = true;
-        if (m_changesMade) {
-            bool settled = false;
-            while (!settled)
-                settled = askSaveChanges();
+        if (!settleChanges()) {
+            event->ignore();
+            return;
         }
+        m_left = true;
         if (m_startWindow)
             m_startWindow->show();
     }

@@ -24,6 +24,12 @@ public:
     // of one card, on "Append Blank Card".
     void open();
 
+    // The desktop ends the session (logging out, shutting down): with changes, and when
+    // the user may be asked, the "Changes Made" prompt, again after a failed save.
+    // Returns whether the session may end: not after Escape or the close box on the
+    // prompt. Without a question nothing is written.
+    bool settleForSessionEnd(bool mayAsk);
+
     int currentCard() const { return m_currentCard; }
     // Whether the set was changed since it was last saved or opened.
     bool changesMade() const { return m_changesMade; }
@@ -62,14 +68,19 @@ private:
     void appendCard();
     void insertCard();
     void deleteCurrentCard();
-    void newSetWithPrompt();
-    void newSetWithoutPrompt();
+    void newSet();
 
     // Files, font and leaving.
-    // askSaveChanges and saveSetAs return false when the user chose a file and the set
-    // could not be saved to it; a command that would then discard the set stops instead,
-    // and leaving, which cannot stop, asks again.
-    bool askSaveChanges();
+    // What the "Changes Made" prompt came to: go on (saved, or No), the user chose a file
+    // and the set could not be saved to it, or the prompt was closed without an answer.
+    // A command that would discard the set stops unless it may go on; leaving asks again
+    // after a failed save.
+    enum class PromptOutcome { GoOn, SaveFailed, Cancelled };
+    PromptOutcome askSaveChanges();
+    // With changes, the prompt until the set is saved or let go (true), or the prompt is
+    // closed without an answer (false).
+    bool settleChanges();
+    // False when the user chose a file and the set could not be saved to it.
     void openSet();
     bool saveSetAs();
     void appendSetToFile();

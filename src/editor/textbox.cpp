@@ -2,6 +2,7 @@
 
 #include "editor/typedkeys.h"
 #include "editor/typinglimit.h"
+#include "shell/lineeditaccessible.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,7 +47,9 @@ QAction* pasteAction(const QMenu& menu) {
 
 TextBox::TextBox(int typingLimit, QWidget* parent)
     : QLineEdit(parent)
-    , m_limit(typingLimit) {}
+    , m_limit(typingLimit) {
+    LineEditAccessible::install();
+}
 
 QString TextBox::textOutsideSelection() const {
     QString kept = text();

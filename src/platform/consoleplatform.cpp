@@ -14,7 +14,7 @@ MessageAnswer ConsolePlatform::messageBox(QWidget*, const QString& text, const Q
     std::fprintf(m_errors, "mnemocards: %s\n", lines.toLocal8Bit().constData());
     std::fflush(m_errors);
     // Nobody is there to say Yes.
-    return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
 }
 
 QString ConsolePlatform::inputBox(QWidget*, const QString&, const QString&, const QString&) {

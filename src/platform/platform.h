@@ -11,8 +11,11 @@
 class QWidget;
 
 enum class MessageIcon { None, Information };
-enum class MessageButtons { Ok, YesNo };
-enum class MessageAnswer { Ok, Yes, No };
+// YesNo has Yes for the default answer, YesNoDefaultNo No: the latter asks before
+// something is destroyed.
+enum class MessageButtons { Ok, YesNo, YesNoDefaultNo };
+// Cancel: a question was closed by Escape or its close box without Yes or No.
+enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 struct FileDialogRequest {
     enum class Kind { Open, Save };

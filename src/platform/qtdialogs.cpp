@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -103,14 +104,29 @@ int titleBarWidth(const QString& title, const QFont& font) {
 
 void configureMessageBox(QMessageBox& box, MessageButtons buttons) {
     box.setTextFormat(Qt::PlainText);
-    if (buttons == MessageButtons::YesNo)
-        box.setDefaultButton(QMessageBox::Yes);
+    if (buttons != MessageButtons::Ok) {
+        box.setDefaultButton(buttons == MessageButtons::YesNo ? QMessageBox::Yes : QMessageBox::No);
+        QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+        cancel->hide();
+        box.setEscapeButton(cancel);
+    }
     // A row of its own across the whole box: the box is never narrower than this.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
         const int margins = grid->contentsMargins().left() + grid->contentsMargins().right();
         grid->addItem(new QSpacerItem(titleBarWidth(box.windowTitle(), box.font()) - margins, 0),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
+}
+
+MessageAnswer messageAnswer(const QMessageBox& box, MessageButtons buttons) {
+    if (buttons == MessageButtons::Ok)
+        return MessageAnswer::Ok;
+    const QAbstractButton* clicked = box.clickedButton();
+    if (clicked && clicked == box.button(QMessageBox::Yes))
+        return MessageAnswer::Yes;
+    if (clicked && clicked == box.button(QMessageBox::No))
+        return MessageAnswer::No;
+    return MessageAnswer::Cancel;
 }
 
 QStringList nameFilters(const QString& filter) {

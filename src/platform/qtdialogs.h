@@ -16,10 +16,14 @@ namespace QtDialogs {
 // The width a window needs for a title bar to show its whole title: the title in the
 // bold face title bars use, and room for the bar's icon and its three buttons.
 int titleBarWidth(const QString& title, const QFont& font);
-// The text shown as it is, Yes the default answer of a question, and the box wide
-// enough for its title: Qt sizes a box to its text, and a short text would leave
-// "About Mnemo Cards" cut short in the title bar.
+// The text shown as it is, Yes (or for YesNoDefaultNo, No) the default answer of a
+// question, and the box wide enough for its title: Qt sizes a box to its text, and a
+// short text would leave "About Mnemo Cards" cut short in the title bar. Escape and the
+// close box of a question press a hidden Cancel: Qt would take them for No, and No
+// may mean "throw the cards away".
 void configureMessageBox(QMessageBox& box, MessageButtons buttons);
+// The answer the user gave in a box set up by configureMessageBox.
+MessageAnswer messageAnswer(const QMessageBox& box, MessageButtons buttons);
 
 // "Card Sets (*.crd)|*.crd|All Files (*.*)|*.*" as Qt name filters. "*.*" becomes "*"
 // so that "All Files" lists names without a dot too.

@@ -24,14 +24,11 @@ MessageAnswer QtPlatform::messageBox(QWidget* parent, const QString& text, const
                                      MessageIcon icon, MessageButtons buttons) {
     QMessageBox box(
         icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon, title,
-        text,
-        buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+        text, buttons == MessageButtons::Ok ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No,
         parent);
     QtDialogs::configureMessageBox(box, buttons);
-    const int answer = box.exec();
-    if (buttons == MessageButtons::Ok)
-        return MessageAnswer::Ok;
-    return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+    box.exec();
+    return QtDialogs::messageAnswer(box, buttons);
 }
 
 QString QtPlatform::inputBox(QWidget* parent, const QString& prompt, const QString& title,

@@ -133,7 +133,7 @@ void PrintWindow::loadSet() {
     m_loadButton->setEnabled(false);
     const QString path = chooseCardSetFile(m_app.sharedDialog, this, CardSetFileUse::Load);
     if (!path.isEmpty())
-        loadCardSet(m_app.platform, this, m_app.cards, path);
+        loadCardSet(m_app.platform, this, m_app.cards, path, &m_app.origin);
     enableAgain(m_loadButton, hadFocus);
     refreshCaptions();
 }

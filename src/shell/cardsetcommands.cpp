@@ -1,7 +1,8 @@
 #include "shell/cardsetcommands.h"
 
-#include "core/import/anycardsetfile.h"
 #include "core/files/cardsetfile.h"
+#include "core/files/fileentry.h"
+#include "core/import/anycardsetfile.h"
 #include "platform/dialogmemory.h"
 
 #include <QCoreApplication>
@@ -36,32 +37,34 @@ bool report(Platform& platform, QWidget* parent, const FileResult& result, const
     return true;
 }
 
-// A card-set file under a name the program reads as another program's file would not
-// load again as the set, and cards appended to such a file would ruin it for its program.
-FileResult refusedName(const QString& path, bool appending) {
-    if (appending)
-        return FileResult::failure(QCoreApplication::translate(
-            "CardSetCommands",
-            "It is another program's word list or vocabulary file, not a card-set file: cards "
-            "are appended only to a card-set file."));
-    return FileResult::failure(
-        QCoreApplication::translate(
-            "CardSetCommands",
-            "A file ending in .%1 is read as another program's word list or "
-            "vocabulary file, not as a card set. Save the set under a name ending "
-            "in .crd.")
-            .arg(QFileInfo(path).suffix()));
+// Records appended to another program's word list or vocabulary file would ruin it for
+// that program; an empty file holds nothing to ruin.
+bool isOtherProgramsFile(const QString& path) {
+    return QFileInfo(path).size() > 0 && kindOfFile(path) != FileKind::CardSet;
+}
+
+FileResult refusedAppend() {
+    return FileResult::failure(QCoreApplication::translate(
+        "CardSetCommands",
+        "It is another program's word list or vocabulary file, not a card-set file: cards "
+        "are appended only to a card-set file."));
 }
 
 } // namespace
 
-bool loadCardSet(Platform& platform, QWidget* parent, CardSet& set, const QString& path) {
+bool loadCardSet(Platform& platform, QWidget* parent, CardSet& set, const QString& path,
+                 SetOrigin* origin) {
     const LoadResult result = readAnyCardSetFile(path, set);
     if (!report(platform, parent, result,
                 QCoreApplication::translate("CardSetCommands",
                                             "The card set could not be loaded from %1\n\n%2"),
                 path))
         return false;
+    if (origin) {
+        // Only a card-set file is the set's own: another program's file is never
+        // replaced without a question.
+        *origin = result.cardsInFile > 0 ? SetOrigin{path, result.cardsInFile} : SetOrigin{};
+    }
     if (!result.notice.isEmpty()) {
         platform.messageBox(parent,
                             QCoreApplication::translate("CardSetCommands",
@@ -72,19 +75,44 @@ bool loadCardSet(Platform& platform, QWidget* parent, CardSet& set, const QStrin
     return true;
 }
 
-bool saveCardSet(Platform& platform, QWidget* parent, const CardSet& set, const QString& path) {
-    const FileResult result =
-        isImportedFileName(path) ? refusedName(path, false) : writeCardSetFile(path, set);
-    return report(platform, parent, result,
-                  QCoreApplication::translate("CardSetCommands",
-                                              "The card set could not be saved to %1\n\n%2"),
-                  path);
+bool saveCardSet(Platform& platform, QWidget* parent, const CardSet& set, const QString& path,
+                 SetOrigin* origin) {
+    const bool saved = report(platform, parent, writeCardSetFile(path, set),
+                              QCoreApplication::translate(
+                                  "CardSetCommands", "The card set could not be saved to %1\n\n%2"),
+                              path);
+    if (saved && origin)
+        *origin = SetOrigin{path, set.count()};
+    return saved;
+}
+
+bool mayReplace(Platform& platform, QWidget* parent, const SetOrigin& origin, const QString& path) {
+    // A folder or device in the way is no file to lose: the save itself tells it fails.
+    if (!QFileInfo(path).isFile())
+        return true;
+    QString question;
+    if (origin.path.isEmpty() || !isSameFile(origin.path, path)) {
+        question = QCoreApplication::translate("CardSetCommands",
+                                               "%1 already exists. Do you want to replace it?")
+                       .arg(QDir::toNativeSeparators(path));
+    } else if (origin.cardsInFile > MaxCards) {
+        question = QCoreApplication::translate(
+                       "CardSetCommands",
+                       "%1 holds %2 cards, of which only the first %3 were loaded. Saving the set "
+                       "replaces it and keeps only those %3. Do you want to replace it?")
+                       .arg(QDir::toNativeSeparators(path), QString::number(origin.cardsInFile),
+                            QString::number(MaxCards));
+    } else {
+        return true;
+    }
+    return platform.messageBox(parent, question, messageTitle(), MessageIcon::None,
+                               MessageButtons::YesNoDefaultNo) == MessageAnswer::Yes;
 }
 
 bool appendCardsToFile(Platform& platform, QWidget* parent, const CardSet& set,
                        const QString& path) {
     const FileResult result =
-        isImportedFileName(path) ? refusedName(path, true) : appendToCardSetFile(path, set);
+        isOtherProgramsFile(path) ? refusedAppend() : appendToCardSetFile(path, set);
     return report(platform, parent, result,
                   QCoreApplication::translate("CardSetCommands",
                                               "The cards could not be appended to %1\n\n%2"),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "shell/setorigin.h"
 
 #include <QString>
 
@@ -13,13 +14,21 @@ class QWidget;
 // Each returns whether the file was read or written.
 //
 // A set loads from any file the open dialogs offer; what of another program's file did
-// not fit is told once, after the load. A set is saved, and cards appended, only to a
-// card-set file: a name that would be read back as another program's file is refused.
+// not fit is told once, after the load. A set is saved under any name; cards are
+// appended only to a card-set file (or an empty one): another program's file is
+// refused. origin, when given, is set to the file the set was loaded from or saved to.
 
-bool loadCardSet(Platform& platform, QWidget* parent, CardSet& set, const QString& path);
-bool saveCardSet(Platform& platform, QWidget* parent, const CardSet& set, const QString& path);
+bool loadCardSet(Platform& platform, QWidget* parent, CardSet& set, const QString& path,
+                 SetOrigin* origin = nullptr);
+bool saveCardSet(Platform& platform, QWidget* parent, const CardSet& set, const QString& path,
+                 SetOrigin* origin = nullptr);
 bool appendCardsToFile(Platform& platform, QWidget* parent, const CardSet& set,
                        const QString& path);
+
+// Whether a save may replace what is at path: yes for a name not taken and for the set's
+// own file; for any other file, and for the set's own file when it held more cards than
+// were loaded, the user is asked first, No the default answer.
+bool mayReplace(Platform& platform, QWidget* parent, const SetOrigin& origin, const QString& path);
 
 // What a file is chosen for.
 enum class CardSetFileUse {

@@ -10,8 +10,19 @@ QString settingsFilePath(Platform& platform) {
     return platform.settingsFolder() + QString::fromLatin1(SettingsFileName);
 }
 
-void loadSettings(Platform& platform, Settings& settings) {
-    readSettingsFile(settingsFilePath(platform), settings);
+void loadSettings(Platform& platform, Settings& settings, FileOperations& files) {
+    const QString path = settingsFilePath(platform);
+    const FileResult result = readSettingsFile(path, settings, files);
+    if (result.ok)
+        return;
+    platform.messageBox(nullptr,
+                        QCoreApplication::translate(
+                            "SettingsStore", "The viewing options and the card font could not be "
+                                             "read from %1, so the program starts with its own."
+                                             "\n\n%2")
+                            .arg(QDir::toNativeSeparators(path), result.error),
+                        QCoreApplication::translate("SettingsStore", "Mnemo Cards"),
+                        MessageIcon::None, MessageButtons::Ok);
 }
 
 bool saveSettings(Platform& platform, QWidget* parent, const Settings& settings) {

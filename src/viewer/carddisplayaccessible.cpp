@@ -1,5 +1,6 @@
 #include "viewer/carddisplayaccessible.h"
 
+#include "shell/accessibletext.h"
 #include "viewer/carddisplay.h"
 
 #include <algorithm>
@@ -52,6 +53,26 @@ QString CardDisplayAccessible::text(int startOffset, int endOffset) const {
     const qsizetype start = std::clamp<qsizetype>(startOffset, 0, size);
     const qsizetype end = endOffset < 0 ? size : std::clamp<qsizetype>(endOffset, start, size);
     return all.mid(start, end - start);
+}
+
+// Qt's own answers loop forever at the end of the text.
+QString CardDisplayAccessible::textBeforeOffset(int offset,
+                                                QAccessible::TextBoundaryType boundaryType,
+                                                int* startOffset, int* endOffset) const {
+    return AccessibleText::textBeforeOffset(cardText(), offset, boundaryType, startOffset,
+                                            endOffset);
+}
+
+QString CardDisplayAccessible::textAfterOffset(int offset,
+                                               QAccessible::TextBoundaryType boundaryType,
+                                               int* startOffset, int* endOffset) const {
+    return AccessibleText::textAfterOffset(cardText(), offset, boundaryType, startOffset,
+                                           endOffset);
+}
+
+QString CardDisplayAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                            int* startOffset, int* endOffset) const {
+    return AccessibleText::textAtOffset(cardText(), offset, boundaryType, startOffset, endOffset);
 }
 
 int CardDisplayAccessible::characterCount() const {

@@ -182,7 +182,7 @@ void ViewerWindow::flipClicked() {
 void ViewerWindow::loadSet() {
     const QString path = chooseCardSetFile(m_fileDialog, this, CardSetFileUse::Load);
     if (!path.isEmpty())
-        loadCardSet(m_app.platform, this, m_app.cards, path);
+        loadCardSet(m_app.platform, this, m_app.cards, path, &m_app.origin);
     startOver();
 }
 

@@ -12,6 +12,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -98,6 +101,9 @@ private slots:
     void symbolButtonsSayTheirCommand();
     void textBoxesAreNamedByTheirLabels();
     void cardDisplayReadsAndAnnouncesTheCard();
+    void textIsReadAtEveryOffsetWithoutHanging_data();
+    void textIsReadAtEveryOffsetWithoutHanging();
+    void textBoxTellsItsTextCaretAndSelection();
     void emptySetLeavesTheDisplayWithoutText();
 };
 
@@ -238,6 +244,153 @@ void TestAccessibility::cardDisplayReadsAndAnnouncesTheCard() {
     QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("front 1"));
     // The display keeps its name through every card.
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Card text"));
+}
+
+// What a screen reader asks as the caret moves (Home, Right, End, Left, Right) and as it
+// reviews a text: Qt 6.4's own answer loops forever at the end of a text, which froze the
+// program with unsaved cards. Every text interface of the program answers at every offset.
+void TestAccessibility::textIsReadAtEveryOffsetWithoutHanging_data() {
+    // Where: a title box, a card text box, the card display or a dialog's plain box.
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("lastWord"); // the word item before the end
+    for (const char* where : {"title box", "card text box", "card display", "plain line edit"}) {
+        QTest::addRow("%s, plain", where) << where << "dog and cat"
+                                          << "cat";
+        QTest::addRow("%s, blanks only", where) << where << "   "
+                                                << "   ";
+        QTest::addRow("%s, emoji", where) << where << QString::fromUcs4(U"ok \U0001F44D\U0001F3FD")
+                                          << QString::fromUcs4(U" \U0001F44D\U0001F3FD");
+        QTest::addRow("%s, combining marks", where) << where << "cafe\u0301 ole\u0301"
+                                                    << "ole\u0301";
+    }
+}
+
+void TestAccessibility::textIsReadAtEveryOffsetWithoutHanging() {
+    QFETCH(QString, where);
+    QFETCH(QString, text);
+    QFETCH(QString, lastWord);
+
+    TestProgram program(2);
+    QLineEdit plain;
+    QWidget* widget = nullptr;
+    if (where == u"card display") {
+        program.cards()[1].setFront(text);
+        ViewerWindow* viewer = program.openViewer();
+        QVERIFY(viewer);
+        widget = child<CardDisplay>(viewer, "Label1");
+    } else if (where == u"plain line edit") {
+        plain.setText(text);
+        widget = &plain;
+    } else {
+        EditorWindow* editor = program.openEditor();
+        QVERIFY(editor);
+        auto* box = child<QLineEdit>(editor, where == u"title box" ? "Text3" : "Text1");
+        QVERIFY(box);
+        box->setFocus();
+        box->setText(text);
+        widget = box;
+    }
+    QVERIFY(widget);
+    QAccessibleInterface* iface = accessible(widget);
+    QVERIFY(iface);
+    QAccessibleTextInterface* reader = iface->textInterface();
+    QVERIFY(reader);
+    // The display reads a card of blanks as no text at all.
+    if (where == u"card display" && text.trimmed().isEmpty())
+        text = lastWord = QString();
+    const int size = reader->characterCount();
+    QCOMPARE(reader->text(0, size), text);
+
+    alarm(20); // an answer that loops ends the test instead of hanging the suite
+    if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+        for (Qt::Key key :
+             {Qt::Key_Home, Qt::Key_Right, Qt::Key_End, Qt::Key_Left, Qt::Key_Right}) {
+            QTest::keyClick(box, key);
+            int start = -2;
+            int end = -2;
+            for (auto type :
+                 {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::LineBoundary})
+                reader->textAtOffset(reader->cursorPosition(), type, &start, &end);
+            QVERIFY(start >= -1 && end >= -1);
+        }
+    }
+    for (auto type :
+         {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+          QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary}) {
+        for (int offset = 0; offset <= size; ++offset) {
+            int start = -2;
+            int end = -2;
+            const QString at = reader->textAtOffset(offset, type, &start, &end);
+            QCOMPARE(at, start < 0 ? QString() : text.mid(start, end - start));
+            const QString before = reader->textBeforeOffset(offset, type, &start, &end);
+            QCOMPARE(before, start < 0 ? QString() : text.mid(start, end - start));
+            QVERIFY(start < 0 || end <= offset);
+            const QString after = reader->textAfterOffset(offset, type, &start, &end);
+            QCOMPARE(after, start < 0 ? QString() : text.mid(start, end - start));
+            QVERIFY(start < 0 || start > offset);
+        }
+        // At the end: nothing begins there, and the last piece is before it.
+        int start = -2;
+        int end = -2;
+        reader->textBeforeOffset(size, type, &start, &end);
+        QCOMPARE(end, type == QAccessible::NoBoundary || size == 0 ? -1 : size);
+    }
+    alarm(0);
+    // Before the end lies the last word.
+    int start = -1;
+    int end = -1;
+    QCOMPARE(reader->textBeforeOffset(size, QAccessible::WordBoundary, &start, &end), lastWord);
+}
+
+void TestAccessibility::textBoxTellsItsTextCaretAndSelection() {
+    TestProgram program(2);
+    EditorWindow* editor = program.openEditor();
+    QVERIFY(editor);
+    auto* box = child<QLineEdit>(editor, "Text1");
+    QVERIFY(box);
+    box->setFocus();
+    box->setText(QStringLiteral("front one"));
+    QAccessibleInterface* iface = accessible(box);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::EditableText);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Card 1 Front Text:"));
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("front one"));
+    QVERIFY(iface->state().editable);
+    QVERIFY(iface->state().focused);
+    QAccessibleTextInterface* reader = iface->textInterface();
+    QVERIFY(reader);
+    reader->setCursorPosition(3);
+    QCOMPARE(box->cursorPosition(), 3);
+    QCOMPARE(reader->cursorPosition(), 3);
+    reader->setSelection(0, 6, 9);
+    QCOMPARE(box->selectedText(), QStringLiteral("one"));
+    QCOMPARE(reader->selectionCount(), 1);
+    int start = -1;
+    int end = -1;
+    reader->selection(0, &start, &end);
+    QCOMPARE(start, 6);
+    QCOMPARE(end, 9);
+    reader->removeSelection(0);
+    QCOMPARE(reader->selectionCount(), 0);
+    // The characters lie left to right within the box, where it is on the screen.
+    const QRect first = reader->characterRect(0);
+    const QRect second = reader->characterRect(1);
+    QVERIFY2(first.isValid() && second.left() >= first.right(),
+             qPrintable(QStringLiteral("%1,%2 %3,%4")
+                            .arg(first.left())
+                            .arg(first.right())
+                            .arg(second.left())
+                            .arg(second.right())));
+    QVERIFY2(QRect(box->mapToGlobal(QPoint(0, 0)), box->size()).contains(first.center()),
+             qPrintable(QStringLiteral("%1,%2 in %3,%4 %5x%6")
+                            .arg(first.center().x())
+                            .arg(first.center().y())
+                            .arg(box->mapToGlobal(QPoint(0, 0)).x())
+                            .arg(box->mapToGlobal(QPoint(0, 0)).y())
+                            .arg(box->width())
+                            .arg(box->height())));
+    QCOMPARE(reader->offsetAtPoint(second.center()), 1);
 }
 
 void TestAccessibility::emptySetLeavesTheDisplayWithoutText() {

@@ -1,11 +1,12 @@
 #include "app/commandline.h"
 #include "core/cards/cardset.h"
-#include "core/files/cardsetfile.h"
 #include "core/cards/settings.h"
+#include "core/files/cardsetfile.h"
 #include "core/files/settingsfile.h"
 #include "tests/printing/pdfcontent.h"
 #include "tests/support/markingtranslator.h"
 #include "tests/support/otherprogramsfile.h"
+#include "tests/support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -147,6 +149,10 @@ private slots:
     void failuresLeaveNoFile_data();
     void failuresLeaveNoFile();
     void fullDiskKeepsTheOldPdf();
+    void outputThatIsNoPdfIsKept_data();
+    void outputThatIsNoPdfIsKept();
+    void pdfOrEmptyOutputIsReplaced_data();
+    void pdfOrEmptyOutputIsReplaced();
     void textsGoThroughTranslation();
 };
 
@@ -225,6 +231,15 @@ void TestCommandLine::badArgumentsShowTheUsage_data() {
         << QStringList{"--colour", "set.crd"} << "Unknown option 'colour'.";
     QTest::newRow("a PDF option alone")
         << QStringList{"--side", "back", "set.crd"} << "--side is an option of --print-pdf.";
+    QTest::newRow("paper alone") << QStringList{"--paper", "a4", "set.crd"}
+                                 << "--paper is an option of --print-pdf.";
+    QTest::newRow("an empty PDF file name") << QStringList{"--print-pdf", "", "set.crd"}
+                                            << "--print-pdf needs the name of the PDF file.";
+    QTest::newRow("an empty side") << QStringList{"--print-pdf", "out.pdf", "--side", "", "set.crd"}
+                                   << "--side takes front, back or both, not ''.";
+    QTest::newRow("an empty paper")
+        << QStringList{"--print-pdf", "out.pdf", "--paper", "", "set.crd"}
+        << "--paper takes a4 or letter, not ''.";
     QTest::newRow("no PDF file name")
         << QStringList{"set.crd", "--print-pdf"} << "Missing value after '--print-pdf'.";
     QTest::newRow("no set to print")
@@ -471,7 +486,7 @@ void TestCommandLine::fullDiskKeepsTheOldPdf() {
     {
         QFile old(out);
         QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("an older PDF");
+        old.write("%PDF-1.4 an older PDF");
     }
     const Run run = terminal.run({"--print-pdf", out, set}, 4096);
     QCOMPARE(run.exitCode, 1);
@@ -482,11 +497,77 @@ void TestCommandLine::fullDiskKeepsTheOldPdf() {
     QVERIFY2(run.errors.contains(QStringLiteral("File too large")), qPrintable(run.errors));
     QFile old(out);
     QVERIFY(old.open(QIODevice::ReadOnly));
-    QCOMPARE(old.readAll(), QByteArray("an older PDF"));
+    QCOMPARE(old.readAll(), QByteArray("%PDF-1.4 an older PDF"));
     QCOMPARE(terminal.files(), (QStringList{"cards.pdf", "seven.crd"}));
 
     // With room on the disk the same command replaces it.
     QCOMPARE(terminal.run({"--print-pdf", out, set}).exitCode, 0);
+    QCOMPARE(PdfContent(out).pageCount(), 3);
+}
+
+// Arguments in the wrong order, or a slip of the name, must not turn the set or another
+// file into pages.
+void TestCommandLine::outputThatIsNoPdfIsKept_data() {
+    QTest::addColumn<QString>("output"); // in the test's folder
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("the set itself") << "seven.crd" << QByteArray() << "It is the card set itself.";
+    QTest::newRow("the set through a link")
+        << "link.crd" << QByteArray() << "It is the card set itself.";
+    QTest::newRow("the set through a hard link")
+        << "hard.crd" << QByteArray() << "It is the card set itself.";
+    QTest::newRow("a text file")
+        << "notes.pdf" << QByteArray("my notes\n")
+        << "The file is there and is not a PDF file, so it was left as it was.";
+    QTest::newRow("almost a PDF")
+        << "cut.pdf" << QByteArray("%PDF")
+        << "The file is there and is not a PDF file, so it was left as it was.";
+}
+
+void TestCommandLine::outputThatIsNoPdfIsKept() {
+    QFETCH(QString, output);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+
+    Terminal terminal;
+    const QString set = terminal.writeSet(QStringLiteral("seven.crd"), sevenCards());
+    QVERIFY(QFile::link(set, terminal.path(QStringLiteral("link.crd"))));
+    QVERIFY(::link(QFile::encodeName(set).constData(),
+                   QFile::encodeName(terminal.path(QStringLiteral("hard.crd"))).constData()) == 0);
+    if (!content.isNull())
+        QVERIFY(writeBytes(terminal.path(output), content));
+    const QByteArray before = readBytes(terminal.path(output));
+    const QByteArray setBytes = readBytes(set);
+    const QStringList files = terminal.files();
+
+    const Run run = terminal.run({"--print-pdf", terminal.path(output), set});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.errors, QStringLiteral("mnemocards: The PDF file could not be written to %1\n%2\n")
+                             .arg(terminal.path(output), reason));
+    QCOMPARE(readBytes(terminal.path(output)), before);
+    QCOMPARE(readBytes(set), setBytes);
+    QCOMPARE(terminal.files(), files);
+    QVERIFY(QFileInfo(terminal.path(QStringLiteral("link.crd"))).isSymLink());
+}
+
+// A PDF is replaced, and so is an empty file, which holds nothing to lose.
+void TestCommandLine::pdfOrEmptyOutputIsReplaced_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("an older PDF") << QByteArray("%PDF-1.7\nold pages");
+    QTest::newRow("an empty file") << QByteArray("");
+}
+
+void TestCommandLine::pdfOrEmptyOutputIsReplaced() {
+    QFETCH(QByteArray, content);
+
+    Terminal terminal;
+    const QString set = terminal.writeSet(QStringLiteral("seven.crd"), sevenCards());
+    const QString out = terminal.path(QStringLiteral("out.pdf"));
+    QVERIFY(writeBytes(out, content));
+    const Run run = terminal.run({"--print-pdf", out, set});
+    QCOMPARE(run.errors, QString());
+    QCOMPARE(run.exitCode, 0);
     QCOMPARE(PdfContent(out).pageCount(), 3);
 }
 

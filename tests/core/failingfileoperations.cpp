@@ -47,6 +47,7 @@ int FailingFileOperations::openForWriting(const QString& path, int& handle) {
 }
 
 int FailingFileOperations::createNew(const QString& path, uint permissions, int& handle) {
+    createdPermissions.append(permissions);
     if (const int error = injected(Step::CreateNew))
         return error;
     return PosixFileOperations::createNew(path, permissions, handle);

@@ -33,7 +33,8 @@ public:
     void killAt(Step step, int call);
 
     int calls(Step step) const { return m_calls.value(step); }
-    QList<qint64> writeOffsets; // where each write began
+    QList<qint64> writeOffsets;     // where each write began
+    QList<uint> createdPermissions; // what each new file was made with
 
     int status(const QString& path, FileStatus& status) override;
     int openForReading(const QString& path, int& handle) override;

@@ -15,6 +15,7 @@
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -50,6 +51,13 @@ private slots:
     void loadingKeepsShownMarksAndLaterPlaces();
     void extensionPicksTheReader_data();
     void extensionPicksTheReader();
+    void savedSetsLoadBackUnderAnyName_data();
+    void savedSetsLoadBackUnderAnyName();
+    void cardSetFilesLoadAsBeforeUnderAnyName_data();
+    void cardSetFilesLoadAsBeforeUnderAnyName();
+    void listsAreToldByTheirContent_data();
+    void listsAreToldByTheirContent();
+    void cardsBeyondASetAreCountedAndTold();
     void onlyOrdinaryFilesAreLoaded_data();
     void onlyOrdinaryFilesAreLoaded();
     void oversizedFilesAreRefused_data();
@@ -185,7 +193,8 @@ void TestAnyCardSetFile::filesThatAreRefusedLeaveTheSetAlone_data() {
         << "The file holds no cards.";
     QTest::newRow("empty card-set file")
         << "empty.crd" << QByteArray("") << "The file holds no cards.";
-    QTest::newRow("no such file") << "missing.csv" << QByteArray() << "No such file or directory";
+    QTest::newRow("no such file") << "missing.csv" << QByteArray()
+                                  << "The file could not be opened: No such file or directory.";
 }
 
 void TestAnyCardSetFile::filesThatAreRefusedLeaveTheSetAlone() {
@@ -216,8 +225,9 @@ void TestAnyCardSetFile::loadingKeepsShownMarksAndLaterPlaces() {
 }
 
 void TestAnyCardSetFile::extensionPicksTheReader_data() {
-    // The same bytes read as a card-set file, a tab- or comma-separated list or a
-    // vocabulary file give different sets.
+    // Bytes whose lines neither all hold a tab nor are all one card text: only the name
+    // can tell, and the same bytes read as a card-set file, a tab- or comma-separated
+    // list give different sets.
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("texts");
     const QStringList asCardSet{"a", "b", "c\td", "e;f", "g", ""};
@@ -241,6 +251,154 @@ void TestAnyCardSetFile::extensionPicksTheReader() {
     const LoadResult result = readAnyCardSetFile(path(name), *set);
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(titlesAndCards(*set), texts);
+}
+
+namespace {
+
+// Every name a set may be saved under, a word list's and a vocabulary file's included.
+const QStringList AnyNames{"set.crd",   "set.txt", "SET.TSV", "set.csv",
+                           "set.kvtml", "set",     "set.dat"};
+
+CardSet setOf(const QStringList& texts) {
+    CardSet set;
+    newCardSet(set);
+    set.setCount(int(texts.size() / 2) - 1);
+    for (int i = 0; i + 1 < texts.size(); i += 2) {
+        set[i / 2].setFront(texts.at(i));
+        set[i / 2].setBack(texts.at(i + 1));
+    }
+    return set;
+}
+
+} // namespace
+
+// Whatever the user names a file, the set saved to it comes back.
+void TestAnyCardSetFile::savedSetsLoadBackUnderAnyName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("texts"); // titles, then front and back of every card
+    const QList<std::pair<const char*, QStringList>> sets{
+        {"plain", {"English", "German", "dog", "Hund", "cat", "Katze"}},
+        {"titles only", {"English", "German", "", ""}},
+        {"commas and quotes",
+         {"Verbs, irregular", "Verben", "to go, went, gone", "gehen", "\u201Chi\u201D", "x, y"}},
+        {"blanks and a tab in one text", {"English", "German", "", "", "tab\there", "no tab"}},
+        {"XML-looking text", {"<kvtml>", "</kvtml>", "<e>", "<o>"}},
+        {"a settings-looking title", {"#deck:x", "Back", "a", "b"}},
+        {"Unicode", {"\u65E5\u672C", "\u03A9", QString::fromUcs4(U"\U0001F600"), "e\u0301"}},
+    };
+    // The one set the content cannot tell from a list: with a semicolon in every line
+    // it reads as a list of values under a .csv name, which only a list would have.
+    const QList<std::pair<const char*, QStringList>> semicolonSets{
+        {"semicolons everywhere", {"a;b", "c;d", "e;f", "g;h"}},
+        {"a semicolon in every line but a blank one", {"a;b", "c;d", "e;f", ""}},
+    };
+    for (const QString& name : AnyNames) {
+        for (const auto& [what, texts] : sets)
+            QTest::addRow("%s, %s", what, qPrintable(name)) << name << texts;
+        for (const auto& [what, texts] : semicolonSets) {
+            if (!name.endsWith(u".csv"))
+                QTest::addRow("%s, %s", what, qPrintable(name)) << name << texts;
+        }
+    }
+}
+
+void TestAnyCardSetFile::savedSetsLoadBackUnderAnyName() {
+    QFETCH(QString, name);
+    QFETCH(QStringList, texts);
+    const CardSet saved = setOf(texts);
+    QVERIFY(writeCardSetFile(path(name), saved).ok);
+    auto set = numberedSet(3);
+    const LoadResult result = readAnyCardSetFile(path(name), *set);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(titlesAndCards(*set), titlesAndCards(saved));
+    QCOMPARE(result.notice, QString());
+    QCOMPARE(result.cardsInFile, saved.count());
+}
+
+// A card-set file written by hand or by older versions loads under any name as it does
+// as a .crd file.
+void TestAnyCardSetFile::cardSetFilesLoadAsBeforeUnderAnyName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    const QList<std::pair<const char*, QByteArray>> files{
+        {"CR LF", "English\r\nGerman\r\ndog\r\nHund\r\n"},
+        {"LF, quoted texts", "English\n\"German, formal\"\n\"dog, the\"\nHund\n"},
+        {"padded records as appended", "t1\r\nt2\r\na       \r\nb      \r\n"},
+        {"CR only", "t1\rt2\ra\rb\r"},
+        {"DOS end-of-file byte", "t1\r\nt2\r\na\r\nb\r\n\x1a"},
+        {"Windows-1252", "caf\xe9\r\n\x80 5\r\nStra\xdf"
+                         "e\r\nstreet\r\n"},
+    };
+    for (const QString& name : AnyNames) {
+        for (const auto& [what, bytes] : files)
+            QTest::addRow("%s, %s", what, qPrintable(name)) << name << bytes;
+    }
+}
+
+void TestAnyCardSetFile::cardSetFilesLoadAsBeforeUnderAnyName() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QVERIFY(writeBytes(path(name), bytes));
+    QVERIFY(writeBytes(path("reference.crd"), bytes));
+    auto expected = numberedSet(3);
+    QVERIFY(readCardSetFile(path("reference.crd"), *expected).ok);
+    auto set = numberedSet(3);
+    const LoadResult result = readAnyCardSetFile(path(name), *set);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(titlesAndCards(*set), titlesAndCards(*expected));
+}
+
+// The word lists and vocabulary files whose content tells what they are load the same
+// under a card set's name or none.
+void TestAnyCardSetFile::listsAreToldByTheirContent_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("name");
+    for (const char* file :
+         {"anki-notes.txt", "quoted-fields.tsv", "250-cards.txt", "unicode-text.txt",
+          "windows-1252.tsv", "vocabulary-v1.kvtml", "vocabulary-v2.kvtml"}) {
+        for (const char* name : {"copy.crd", "copy", "copy.txt"})
+            QTest::addRow("%s as %s", file, name) << file << name;
+    }
+}
+
+void TestAnyCardSetFile::listsAreToldByTheirContent() {
+    QFETCH(QString, file);
+    QFETCH(QString, name);
+    QVERIFY2(!fixture(file).isEmpty(), qPrintable(file));
+    auto expected = numberedSet(3);
+    const LoadResult asNamed = readAnyCardSetFile(fixture(file), *expected);
+    QVERIFY2(asNamed.ok, qPrintable(asNamed.error));
+    QVERIFY(QFile::copy(fixture(file), path(name)));
+    auto set = numberedSet(3);
+    const LoadResult result = readAnyCardSetFile(path(name), *set);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(titlesAndCards(*set), titlesAndCards(*expected));
+    QCOMPARE(result.notice, asNamed.notice);
+    QCOMPARE(result.cardsInFile, 0);
+}
+
+// A card-set file may hold more cards than a set (appending makes such files): the
+// first 200 are loaded, and the load says how many there were.
+void TestAnyCardSetFile::cardsBeyondASetAreCountedAndTold() {
+    QByteArray bytes = "Fronts\r\nBacks\r\n";
+    for (int i = 1; i <= 250; ++i)
+        bytes += "front " + QByteArray::number(i) + "\r\nback " + QByteArray::number(i) + "\r\n";
+    QVERIFY(writeBytes(path("big.crd"), bytes));
+    auto set = numberedSet(3);
+    const LoadResult result = readAnyCardSetFile(path("big.crd"), *set);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(set->count(), MaxCards);
+    QCOMPARE((*set)[MaxCards].trimmedBack(), QStringLiteral("back 200"));
+    QCOMPARE(result.cardsInFile, 250);
+    QCOMPARE(result.notice,
+             QStringLiteral("Kept the first 200 of the 250 cards: a set holds at most 200."));
+
+    // A set of exactly 200 cards says nothing.
+    QVERIFY(writeCardSetFile(path("full.crd"), *set).ok);
+    const LoadResult full = readAnyCardSetFile(path("full.crd"), *set);
+    QVERIFY(full.ok);
+    QCOMPARE(full.cardsInFile, MaxCards);
+    QCOMPARE(full.notice, QString());
 }
 
 void TestAnyCardSetFile::onlyOrdinaryFilesAreLoaded_data() {

@@ -89,6 +89,7 @@ private slots:
     void appendWritesTextsAsStored();
     void appendKeepsAUtf8File();
     void appendToAnEmptyFileKeepsTheMarksLetters();
+    void appendToAFileOfTheUtf8MarkAlone();
     void appendRefusesWhatWindows1252CannotHold();
 
 private:
@@ -609,6 +610,8 @@ void TestCardSetFile::appendAddsCardsUnderTheFilesTitles_data() {
     QTest::newRow("ends without a line end") << numberedFile(2).chopped(2);
     QTest::newRow("LF line ends") << numberedFile(2, "\n");
     QTest::newRow("ends without a line end, LF file") << numberedFile(2, "\n").chopped(1);
+    QTest::newRow("CR line ends") << numberedFile(2, "\r");
+    QTest::newRow("ends without a line end, CR file") << numberedFile(2, "\r").chopped(1);
 }
 
 void TestCardSetFile::appendAddsCardsUnderTheFilesTitles() {
@@ -662,6 +665,20 @@ void TestCardSetFile::appendToAnEmptyFileKeepsTheMarksLetters() {
     QVERIFY(readCardSetFile(path("empty.crd"), *loaded).ok);
     QCOMPARE(textsOf(*loaded), (QStringList{"1", "\u00EF\u00BB\u00BF\"Fr", "card back 1",
                                             "card front 2", "card back 2"}));
+}
+
+// The mark alone is a UTF-8 file with nothing in it yet: the cards follow it straight away.
+void TestCardSetFile::appendToAFileOfTheUtf8MarkAlone() {
+    QVERIFY(writeBytes(path("mark.crd"), Bom));
+    auto set = numberedSet(2);
+    (*set)[1].setFront(QStringLiteral("\u03A9"));
+    QVERIFY(appendToCardSetFile(path("mark.crd"), *set).ok);
+    const QByteArray bytes = readBytes(path("mark.crd"));
+    QVERIFY2(bytes.startsWith(Bom + "\xCE\xA9 "), bytes.left(8).toHex().constData());
+    auto loaded = std::make_unique<CardSet>();
+    QVERIFY(readCardSetFile(path("mark.crd"), *loaded).ok);
+    QCOMPARE(textsOf(*loaded),
+             (QStringList{"1", "\u03A9", "card back 1", "card front 2", "card back 2"}));
 }
 
 void TestCardSetFile::appendRefusesWhatWindows1252CannotHold() {

@@ -10,6 +10,7 @@ class TestCp1252Table : public QObject {
 private slots:
     void bufferDecodesAsItsBytes();
     void everyCharacterEncodesToItsOwnByteOrNone();
+    void theUpperControlRangeIsWindowsOwn();
 };
 
 void TestCp1252Table::bufferDecodesAsItsBytes() {
@@ -40,6 +41,23 @@ void TestCp1252Table::everyCharacterEncodesToItsOwnByteOrNone() {
         QCOMPARE(exactly.has_value(), encodable);
         if (exactly)
             QCOMPARE(*exactly, QByteArray("ab") + *known);
+    }
+}
+
+// 0x80 to 0x9F, where Windows-1252 differs from Latin-1, against the code page as its
+// maker publishes it (the bytes it leaves undefined stand for the C1 controls of the same
+// number), written out here on its own rather than taken from the codec.
+void TestCp1252Table::theUpperControlRangeIsWindowsOwn() {
+    const char16_t reference[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 0x80
+        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 0x88
+        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 0x90
+        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 0x98
+    };
+    for (int byte = 0x80; byte <= 0x9F; ++byte) {
+        const char16_t expected = reference[byte - 0x80];
+        QCOMPARE(int(Cp1252::decode(static_cast<unsigned char>(byte)).unicode()), int(expected));
+        QCOMPARE(Cp1252::encode(QString(QChar(expected))), QByteArray(1, char(byte)));
     }
 }
 

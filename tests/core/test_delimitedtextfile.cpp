@@ -38,7 +38,7 @@ private slots:
 
 private:
     void addCommonRows();
-    void check(LoadResult (*read)(const QString&, CardSet&), const QString& name);
+    void check(LoadResult (*read)(const QString&, CardSet&, FileOperations&), const QString& name);
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
@@ -188,7 +188,7 @@ void TestDelimitedTextFile::addCommonRows() {
         << "";
 }
 
-void TestDelimitedTextFile::check(LoadResult (*read)(const QString&, CardSet&),
+void TestDelimitedTextFile::check(LoadResult (*read)(const QString&, CardSet&, FileOperations&),
                                   const QString& name) {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, texts);
@@ -197,7 +197,7 @@ void TestDelimitedTextFile::check(LoadResult (*read)(const QString&, CardSet&),
     QVERIFY(writeBytes(path, bytes));
     auto set = std::make_unique<CardSet>();
     newCardSet(*set);
-    verifyLoaded(read(path, *set), *set, texts, notice);
+    verifyLoaded(read(path, *set, systemFileOperations()), *set, texts, notice);
 }
 
 void TestDelimitedTextFile::tabSeparated_data() {

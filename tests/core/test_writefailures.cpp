@@ -172,6 +172,8 @@ private slots:
     void writeProtectedFileIsLeftAlone();
     void appendInPlaceLeavesTheOldBytesAlone();
     void replacingKeepsPermissionsAndLinks();
+    void aChainOfLinksStaysAndItsTargetChanges();
+    void theNewFileIsPrivateUntilItReplacesOne();
 };
 
 void TestWriteFailures::failingStep_data() {
@@ -212,6 +214,8 @@ void TestWriteFailures::failingStep_data() {
 
     // Save where the folder takes no new file: in place, 200 cards cut down to 3.
     QTest::newRow("save in place: complete") << Write::Save << Faults{InPlace} << New << true << 0;
+    QTest::newRow("save in place: the folder does not permit a new file")
+        << Write::Save << Faults{{Step::CreateNew, 1, EPERM}} << New << true << 0;
     QTest::newRow("save in place: opening fails")
         << Write::Save << Faults{InPlace, {Step::OpenForWriting, 1, EACCES}} << Old << false
         << EACCES;
@@ -485,6 +489,35 @@ void TestWriteFailures::replacingKeepsPermissionsAndLinks() {
     ::umask(mask);
     QVERIFY(::stat(QFile::encodeName(fresh).constData(), &info) == 0);
     QCOMPARE(info.st_mode & 07777, mode_t(0666 & ~mask));
+}
+
+void TestWriteFailures::aChainOfLinksStaysAndItsTargetChanges() {
+    const Scene scene(Write::Save);
+    const QString first = scene.dir.filePath(QStringLiteral("first.crd"));
+    const QString second = scene.dir.filePath(QStringLiteral("second.crd"));
+    QVERIFY(QFile::link(scene.path, first));
+    QVERIFY(QFile::link(first, second));
+
+    QVERIFY(perform(Write::Save, second, systemFileOperations()).ok);
+    QCOMPARE(QFileInfo(second).symLinkTarget(), first);
+    QCOMPARE(QFileInfo(first).symLinkTarget(), scene.path);
+    QCOMPARE(readBytes(scene.path), scene.complete);
+    QCOMPARE(scene.names(), (QStringList{"first.crd", "second.crd", "set.crd"}));
+}
+
+// Until it takes the old file's name, the new one is the user's alone (its permissions
+// are the old file's only once it is complete); a file with a new name is made as any
+// new file is, for the mask to cut down.
+void TestWriteFailures::theNewFileIsPrivateUntilItReplacesOne() {
+    const Scene scene(Write::Save);
+    QVERIFY(setMode(scene.path, 0644));
+    FailingFileOperations replacing;
+    QVERIFY(perform(Write::Save, scene.path, replacing).ok);
+    QCOMPARE(replacing.createdPermissions, QList<uint>{0600});
+
+    FailingFileOperations creating;
+    QVERIFY(perform(Write::Save, scene.dir.filePath(QStringLiteral("fresh.crd")), creating).ok);
+    QCOMPARE(creating.createdPermissions, QList<uint>{0666});
 }
 
 QTEST_GUILESS_MAIN(TestWriteFailures)

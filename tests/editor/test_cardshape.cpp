@@ -38,6 +38,8 @@ private slots:
     void insert();
     void remove_data();
     void remove();
+    void placesOutsideTheSetChangeNothing_data();
+    void placesOutsideTheSetChangeNothing();
     void cardsMoveWithTheirViewerMarks();
     void titlesAreNeverTouched();
 };
@@ -109,6 +111,31 @@ void TestCardShape::remove() {
     CardSet set = lettered(count);
     QCOMPARE(deleteCard(set, at), shownNext);
     QCOMPARE(cardsOf(set), expected);
+}
+
+void TestCardShape::placesOutsideTheSetChangeNothing_data() {
+    QTest::addColumn<bool>("insert"); // else delete
+    QTest::addColumn<int>("at");
+    for (const bool insert : {true, false}) {
+        const char* command = insert ? "insert" : "delete";
+        QTest::addRow("%s at 0", command) << insert << 0;
+        QTest::addRow("%s before 0", command) << insert << -1;
+        QTest::addRow("%s after the last card", command) << insert << 4;
+        QTest::addRow("%s far beyond", command) << insert << MaxCards + 1;
+    }
+}
+
+void TestCardShape::placesOutsideTheSetChangeNothing() {
+    QFETCH(bool, insert);
+    QFETCH(int, at);
+    CardSet set = lettered(3);
+    if (insert)
+        insertBlankCard(set, at);
+    else
+        deleteCard(set, at);
+    QCOMPARE(set.count(), 3);
+    QCOMPARE(cardsOf(set), (QStringList{"a/A", "b/B", "c/C"}));
+    QCOMPARE(set[4].trimmedFront(), QString());
 }
 
 void TestCardShape::cardsMoveWithTheirViewerMarks() {

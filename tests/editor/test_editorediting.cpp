@@ -7,6 +7,18 @@
 
 namespace {
 
+// The titles, then front and back of every card.
+QStringList cardTexts(const CardSet& set) {
+    QStringList texts;
+    for (int i = 0; i <= set.count(); ++i)
+        texts << set[i].trimmedFront() << set[i].trimmedBack();
+    return texts;
+}
+
+} // namespace
+
+namespace {
+
 QStringList frontsOf(const CardSet& set) {
     QStringList result;
     for (int i = 1; i <= set.count(); ++i)
@@ -34,8 +46,10 @@ private slots:
     void typingLimits();
     void flagAfterCommands_data();
     void flagAfterCommands();
-    void newSetButtonAsksFirst();
-    void newSetMenuItemAsksNothing();
+    void newSetAsksFirst_data();
+    void newSetAsksFirst();
+    void escapeOnTheChangesPromptCancels_data();
+    void escapeOnTheChangesPromptCancels();
     void menuKeysWinOverTheTextBox_data();
     void menuKeysWinOverTheTextBox();
 };
@@ -303,7 +317,7 @@ void TestEditorEditing::flagAfterCommands_data() {
         QTest::newRow("set font " + b) << before << "mnuFont" << before;
         QTest::newRow("help " + b) << before << "mnuView" << before;
         QTest::newRow("delete, No " + b) << before << "delete no" << before;
-        QTest::newRow("menu New Set " + b) << before << "mnuNewSet" << before;
+        QTest::newRow("menu New Set " + b) << before << "mnuNewSet" << false;
         QTest::newRow("append card " + b) << before << "cmdAdd" << true;
         QTest::newRow("insert card " + b) << before << "mnuInsert" << true;
         QTest::newRow("delete, Yes " + b) << before << "delete yes" << true;
@@ -328,8 +342,8 @@ void TestEditorEditing::flagAfterCommands() {
     QCOMPARE(f.editor()->changesMade(), before);
 
     // The questions each command asks, all answered No or Cancel.
-    const bool prompts =
-        before == 1 && (command == "cmdNewSet" || command == "mnuLoad" || command == "mnuAppend");
+    const bool prompts = before == 1 && (command == "cmdNewSet" || command == "mnuNewSet" ||
+                                         command == "mnuLoad" || command == "mnuAppend");
     if (prompts)
         f.platform.answerMessage(MessageAnswer::No);
     if (command == "cmdGoto")
@@ -355,7 +369,22 @@ void TestEditorEditing::flagAfterCommands() {
     QCOMPARE(f.editor()->changesMade(), after);
 }
 
-void TestEditorEditing::newSetButtonAsksFirst() {
+// The button and the menu item alike: unsaved cards are never thrown away unasked.
+void TestEditorEditing::newSetAsksFirst_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("button") << "cmdNewSet";
+    QTest::newRow("menu item") << "mnuNewSet";
+}
+
+void TestEditorEditing::newSetAsksFirst() {
+    QFETCH(QString, command);
+    const auto run = [&](EditorFixture& f) {
+        if (command.startsWith(u"cmd"))
+            f.click(command.toLatin1().constData());
+        else
+            f.trigger(command.toLatin1().constData());
+    };
+
     EditorFixture f(3);
     QVERIFY(f.open());
     f.showCard(3);
@@ -363,7 +392,7 @@ void TestEditorEditing::newSetButtonAsksFirst() {
     f.box("Text1")->setFocus();
     f.type(QStringLiteral("!"));
     f.platform.answerMessage(MessageAnswer::No);
-    f.click("cmdNewSet");
+    run(f);
 
     QCOMPARE(f.platform.unansweredCount(), 0);
     const ScriptedPlatform::Question& question = f.platform.asked.constLast();
@@ -379,29 +408,57 @@ void TestEditorEditing::newSetButtonAsksFirst() {
     QCOMPARE(f.editor()->currentCard(), 1);
     QCOMPARE(f.editor()->changesMade(), false);
 
-    // Without changes the button asks nothing.
-    f.click("cmdNewSet");
+    // Without changes it asks nothing.
+    run(f);
     QCOMPARE(f.platform.asked.size(), 1);
 }
 
-void TestEditorEditing::newSetMenuItemAsksNothing() {
+// Escape or the close box on "Changes Made" is no No: the command that asked stops and
+// the cards stay, changes and all.
+void TestEditorEditing::escapeOnTheChangesPromptCancels_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("New Set button") << "cmdNewSet";
+    QTest::newRow("New Set menu item") << "mnuNewSet";
+    QTest::newRow("Open Set") << "mnuLoad";
+    QTest::newRow("Append Set to File") << "mnuAppend";
+    QTest::newRow("Quit") << "cmdQuit";
+    QTest::newRow("close box") << "close";
+}
+
+void TestEditorEditing::escapeOnTheChangesPromptCancels() {
+    QFETCH(QString, command);
+
     EditorFixture f(3);
     QVERIFY(f.open());
     f.showCard(2);
-    f.platform.asked.clear();
     f.box("Text1")->setFocus();
+    f.key(Qt::Key_End);
     f.type(QStringLiteral("!"));
-    f.trigger("mnuNewSet");
-    QVERIFY(f.platform.asked.isEmpty());
-    QCOMPARE(f.cards().count(), 1);
-    QCOMPARE(f.editor()->currentCard(), 1);
-    QCOMPARE(f.box("Text2")->text(), QStringLiteral("There is a limit of 200 cards per set."));
-    QCOMPARE(f.editor()->changesMade(), true);
-    // So leaving still asks.
-    f.platform.answerMessage(MessageAnswer::No);
-    f.click("cmdQuit");
+    const QStringList before = cardTexts(f.cards());
+    f.platform.asked.clear();
+    f.platform.answerMessage(MessageAnswer::Cancel);
+    if (command == u"close")
+        QVERIFY(!f.editor()->close());
+    else if (command.startsWith(u"cmd"))
+        f.click(command.toLatin1().constData());
+    else
+        f.trigger(command.toLatin1().constData());
+
     QCOMPARE(f.platform.unansweredCount(), 0);
-    QCOMPARE(f.platform.asked.constLast().title, QStringLiteral("Changes Made"));
+    QCOMPARE(f.platform.asked.size(), 1); // the prompt, and no dialog after it
+    QCOMPARE(f.platform.asked.constFirst().title, QStringLiteral("Changes Made"));
+    QVERIFY(f.editor() && f.editor()->isVisible());
+    QVERIFY(!f.startWindow().isVisible());
+    QCOMPARE(cardTexts(f.cards()), before);
+    QCOMPARE(f.editor()->currentCard(), 2);
+    QCOMPARE(f.box("Text1")->text(), QStringLiteral("front 2!"));
+    QCOMPARE(f.editor()->changesMade(), true);
+
+    // Leaving afterwards asks again, and No lets the cards go.
+    f.platform.answerMessage(MessageAnswer::No);
+    QVERIFY(f.editor()->close());
+    QCOMPARE(f.platform.unansweredCount(), 0);
+    QVERIFY(f.startWindow().isVisible());
 }
 
 void TestEditorEditing::menuKeysWinOverTheTextBox_data() {

@@ -1,4 +1,5 @@
 #include "core/files/cardsetfile.h"
+#include "shell/cardsetcommands.h"
 #include "tests/editor/editorfixture.h"
 #include "tests/support/controls.h"
 #include "tests/support/testfiles.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,6 +48,8 @@ const QStringList GermanFile = {"Deutsch", "Englisch", "Hund", "dog", "Katze", "
 
 } // namespace
 
+Q_DECLARE_METATYPE(MessageAnswer)
+
 // Opening, saving and appending through the editor's own file dialog, the "Changes Made"
 // prompt, leaving the editor and the font choice.
 class TestEditorFiles : public QObject {
@@ -58,7 +62,13 @@ private slots:
     void openWithChangesAnsweredYesSavesFirst();
     void openFailingKeepsTheSet();
     void saveAsCancelled();
-    void saveAsReplacesAnExistingFileWithoutAQuestion();
+    void saveAsAsksBeforeReplacingAnotherFile_data();
+    void saveAsAsksBeforeReplacingAnotherFile();
+    void saveAsReplacesTheSetsOwnFile_data();
+    void saveAsReplacesTheSetsOwnFile();
+    void appendThenQuitKeepsTheFileAppendedTo();
+    void aFileOfMoreCardsThanASetIsToldAndKept_data();
+    void aFileOfMoreCardsThanASetIsToldAndKept();
     void saveAsAfterOpenTakesANewFile();
     void saveAsFailing_data();
     void saveAsFailing();
@@ -79,8 +89,8 @@ private slots:
     void openLoadsFilesOfOtherPrograms();
     void savingAfterOpeningAnotherProgramsFileProposesACardSetFile_data();
     void savingAfterOpeningAnotherProgramsFileProposesACardSetFile();
-    void noCardSetIsWrittenUnderAnotherProgramsName_data();
-    void noCardSetIsWrittenUnderAnotherProgramsName();
+    void setsGoUnderAnyNameButNeverIntoAnotherProgramsFile_data();
+    void setsGoUnderAnyNameButNeverIntoAnotherProgramsFile();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -203,27 +213,165 @@ void TestEditorFiles::saveAsCancelled() {
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
 }
 
-void TestEditorFiles::saveAsReplacesAnExistingFileWithoutAQuestion() {
+// Another file than the set's own is replaced only after Yes; No and Escape are a
+// cancelled dialog.
+void TestEditorFiles::saveAsAsksBeforeReplacingAnotherFile_data() {
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::newRow("Yes") << MessageAnswer::Yes;
+    QTest::newRow("No") << MessageAnswer::No;
+    QTest::newRow("Escape") << MessageAnswer::Cancel;
+}
+
+void TestEditorFiles::saveAsAsksBeforeReplacingAnotherFile() {
+    QFETCH(MessageAnswer, answer);
     EditorFixture f(2);
-    writeLines(path("old.crd"), GermanFile + QStringList{"Maus", "mouse", "Haus", "house"});
+    const QStringList other = GermanFile + QStringList{"Maus", "mouse", "Haus", "house"};
+    writeLines(path("old.crd"), other);
+    const QStringList before = loaded(path("old.crd"));
     QVERIFY(f.open());
     f.box("Text1")->setFocus();
     f.key(Qt::Key_End);
     f.type(QStringLiteral("!"));
     f.platform.answerFile(path("old.crd"));
+    f.platform.answerMessage(answer);
     f.key(Qt::Key_A, Qt::ControlModifier);
 
     QCOMPARE(f.platform.unansweredCount(), 0);
-    QCOMPARE(f.platform.asked.size(), 1); // the dialog, and no question after it
-    const FileDialogRequest& request = f.platform.asked.constLast().file;
+    QCOMPARE(f.platform.asked.size(), 2);
+    const FileDialogRequest& request = f.platform.asked.constFirst().file;
     QCOMPARE(request.kind, FileDialogRequest::Kind::Save);
     QCOMPARE(request.title, QStringLiteral("Save Set As..."));
     QCOMPARE(request.filter, QStringLiteral("Card Sets (*.crd)|*.crd|All Files (*.*)|*.*"));
     QCOMPARE(request.defaultExtension, QStringLiteral("crd"));
     QVERIFY(!request.fileMustExist);
+    const ScriptedPlatform::Question& question = f.platform.asked.constLast();
+    QCOMPARE(question.text, QDir::toNativeSeparators(path("old.crd")) +
+                                QStringLiteral(" already exists. Do you want to replace it?"));
+    QCOMPARE(question.buttons, MessageButtons::YesNoDefaultNo);
     QCOMPARE(loaded(path("old.crd")),
-             (QStringList{"Fronts/Backs", "front 1!/back 1", "front 2/back 2"}));
+             answer == MessageAnswer::Yes
+                 ? (QStringList{"Fronts/Backs", "front 1!/back 1", "front 2/back 2"})
+                 : before);
+    // A cancelled Save Set As clears the flag as it always has.
     QCOMPARE(f.editor()->changesMade(), false);
+}
+
+// The file the set was loaded from or last saved to is replaced without a question,
+// under any name that leads to it.
+void TestEditorFiles::saveAsReplacesTheSetsOwnFile_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("loaded from it") << "loaded";
+    QTest::newRow("loaded from it, saved through a link") << "link";
+    QTest::newRow("saved to it before") << "saved";
+}
+
+void TestEditorFiles::saveAsReplacesTheSetsOwnFile() {
+    QFETCH(QString, how);
+    EditorFixture f(2);
+    writeLines(path("own.crd"), GermanFile);
+    QVERIFY(QFile::link(path("own.crd"), path("link.crd")));
+    QVERIFY(f.open());
+    if (how == u"saved") {
+        f.platform.answerFile(path("own.crd"));
+        f.platform.answerMessage(MessageAnswer::Yes); // it was another file then
+        f.trigger("mnuSave");
+    } else {
+        f.platform.answerFile(path("own.crd"));
+        f.trigger("mnuLoad");
+    }
+    f.box("Text1")->setFocus();
+    f.key(Qt::Key_End);
+    f.type(QStringLiteral("!"));
+    f.platform.asked.clear();
+    f.platform.answerFile(path(how == u"link" ? "link.crd" : "own.crd"));
+    f.trigger("mnuSave");
+
+    QCOMPARE(f.platform.unansweredCount(), 0);
+    QCOMPARE(f.platform.asked.size(), 1); // the dialog, and no question after it
+    QCOMPARE(loaded(path("own.crd")), loaded(f.cards()));
+    QVERIFY(f.cards()[1].trimmedFront().endsWith(u'!'));
+    QVERIFY(QFileInfo(path("link.crd")).isSymLink());
+    QCOMPARE(f.editor()->changesMade(), false);
+}
+
+// Append Set to File, then Quit and Yes: the dialog offers the file appended to, which
+// is not the set's own, so Enter must not replace it unasked.
+void TestEditorFiles::appendThenQuitKeepsTheFileAppendedTo() {
+    EditorFixture f(2);
+    writeLines(path("b.crd"), GermanFile);
+    const QStringList appended = {"Deutsch/Englisch", "Hund/dog", "Katze/cat", "front 1/back 1",
+                                  "front 2/back 2"};
+    QVERIFY(f.open());
+    QPointer<EditorWindow> editor = f.editor();
+    f.platform.answerFile(path("b.crd"));
+    f.trigger("mnuAppend");
+    QCOMPARE(loaded(path("b.crd")), appended);
+
+    f.platform.answerMessage(MessageAnswer::Yes); // "Changes Made"
+    f.platform.answerFile(path("b.crd"));         // the dialog as it opens: Enter
+    f.platform.answerMessage(MessageAnswer::No);  // do not replace it
+    f.click("cmdQuit");
+
+    QCOMPARE(f.platform.unansweredCount(), 0);
+    QCOMPARE(f.platform.asked.at(f.platform.asked.size() - 2).file.fileName, path("b.crd"));
+    QCOMPARE(loaded(path("b.crd")), appended);
+    QTRY_VERIFY(editor.isNull());
+}
+
+// Appending 10 cards to a file of 195 makes a file that holds more than a set: loading
+// it says so once, and saving over it asks before the 5 cards beyond the set go.
+void TestEditorFiles::aFileOfMoreCardsThanASetIsToldAndKept_data() {
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::newRow("replaced after Yes") << MessageAnswer::Yes;
+    QTest::newRow("kept after No") << MessageAnswer::No;
+}
+
+void TestEditorFiles::aFileOfMoreCardsThanASetIsToldAndKept() {
+    QFETCH(MessageAnswer, answer);
+    QStringList lines = GermanFile.mid(0, 2);
+    for (int i = 1; i <= 195; ++i)
+        lines << QStringLiteral("f%1").arg(i) << QStringLiteral("b%1").arg(i);
+    writeLines(path("big.crd"), lines);
+    EditorFixture f(10);
+    QVERIFY(f.open());
+    f.platform.answerFile(path("big.crd"));
+    f.trigger("mnuAppend");
+    const QByteArray appended = readBytes(path("big.crd"));
+
+    f.platform.answerMessage(MessageAnswer::No); // "Changes Made", as after every append
+    f.platform.answerFile(path("big.crd"));
+    f.platform.answerMessage(MessageAnswer::Ok);
+    f.trigger("mnuLoad");
+    QCOMPARE(f.platform.unansweredCount(), 0);
+    QCOMPARE(f.platform.asked.constLast().text,
+             QStringLiteral("Not all of %1 fit into a card set.\n\nKept the first 200 of the "
+                            "205 cards: a set holds at most 200.")
+                 .arg(QDir::toNativeSeparators(path("big.crd"))));
+    QCOMPARE(f.cards().count(), MaxCards);
+
+    f.platform.asked.clear();
+    f.platform.answerFile(path("big.crd"));
+    f.platform.answerMessage(answer);
+    f.trigger("mnuSave");
+    QCOMPARE(f.platform.unansweredCount(), 0);
+    const ScriptedPlatform::Question& question = f.platform.asked.constLast();
+    QCOMPARE(question.text, QStringLiteral("%1 holds 205 cards, of which only the first 200 were "
+                                           "loaded. Saving the set replaces it and keeps only "
+                                           "those 200. Do you want to replace it?")
+                                .arg(QDir::toNativeSeparators(path("big.crd"))));
+    QCOMPARE(question.buttons, MessageButtons::YesNoDefaultNo);
+    if (answer == MessageAnswer::Yes)
+        QCOMPARE(loaded(path("big.crd")).size(), MaxCards + 1);
+    else
+        QCOMPARE(readBytes(path("big.crd")), appended);
+
+    // Once saved, the file holds the set, and saving again asks nothing.
+    if (answer == MessageAnswer::Yes) {
+        f.platform.asked.clear();
+        f.platform.answerFile(path("big.crd"));
+        f.trigger("mnuSave");
+        QCOMPARE(f.platform.asked.size(), 1);
+    }
 }
 
 void TestEditorFiles::saveAsAfterOpenTakesANewFile() {
@@ -727,35 +875,33 @@ void TestEditorFiles::savingAfterOpeningAnotherProgramsFileProposesACardSetFile(
     QCOMPARE(loaded(proposed), before + cards);
 }
 
-void TestEditorFiles::noCardSetIsWrittenUnderAnotherProgramsName_data() {
+// A set is saved under any name and loads back the same; cards are appended to a card
+// set under any name, but never to another program's list.
+void TestEditorFiles::setsGoUnderAnyNameButNeverIntoAnotherProgramsFile_data() {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("bytes"); // what the file held before; null: not there
     QTest::addColumn<bool>("append");
-    QTest::addColumn<QString>("message");
-    const QString saveRefused =
-        "The card set could not be saved to %1\n\nA file ending in .%2 is read as another "
-        "program's word list or vocabulary file, not as a card set. Save the set under a name "
-        "ending in .crd.";
-    const QString appendRefused =
-        "The cards could not be appended to %1\n\nIt is another program's word list or "
-        "vocabulary file, not a card-set file: cards are appended only to a card-set file.";
-    QTest::newRow("save as a new .csv") << "new.csv" << false << false << saveRefused;
-    QTest::newRow("save over a .txt") << "list.txt" << true << false << saveRefused;
-    QTest::newRow("save over a .Kvtml") << "words.Kvtml" << true << false << saveRefused;
-    QTest::newRow("append to a .tsv") << "list.tsv" << true << true << appendRefused;
-    QTest::newRow("append to a .kvtml") << "words.kvtml" << true << true << appendRefused;
+    QTest::addColumn<bool>("refused");
+    const QByteArray cardSet = "Deutsch\r\nEnglisch\r\nHund\r\ndog\r\n";
+    QTest::newRow("save as a new .csv") << "new.csv" << QByteArray() << false << false;
+    QTest::newRow("save over a .txt") << "list.txt" << QByteArray("keep\tme\n") << false << false;
+    QTest::newRow("save over a .Kvtml")
+        << "words.Kvtml" << QByteArray("<kvtml><e><o>a</o></e></kvtml>") << false << false;
+    QTest::newRow("append to a card set named .txt") << "set.txt" << cardSet << true << false;
+    QTest::newRow("append to a word list named .crd")
+        << "list.crd" << QByteArray("keep\tme\nand\tme\n") << true << true;
+    QTest::newRow("append to a .tsv") << "list.tsv" << QByteArray("keep\tme\n") << true << true;
+    QTest::newRow("append to a .kvtml")
+        << "words.kvtml" << QByteArray("<kvtml><e><o>a</o></e></kvtml>") << true << true;
 }
 
-// Typed or picked by hand, such a name is refused: the set would not load from it again,
-// and appended records would ruin the other program's file.
-void TestEditorFiles::noCardSetIsWrittenUnderAnotherProgramsName() {
+void TestEditorFiles::setsGoUnderAnyNameButNeverIntoAnotherProgramsFile() {
     QFETCH(QString, file);
-    QFETCH(bool, exists);
+    QFETCH(QByteArray, bytes);
     QFETCH(bool, append);
-    QFETCH(QString, message);
+    QFETCH(bool, refused);
     const QString target = m_dir->filePath(file);
-    const QByteArray bytes = "keep\tme\n";
-    if (exists)
+    if (!bytes.isNull())
         QVERIFY(writeBytes(target, bytes));
 
     EditorFixture f(2);
@@ -763,23 +909,35 @@ void TestEditorFiles::noCardSetIsWrittenUnderAnotherProgramsName() {
     f.box("Text1")->setFocus();
     f.key(Qt::Key_End);
     f.type(QStringLiteral("!"));
+    const QStringList set = loaded(f.cards());
     if (append)
         f.platform.answerMessage(MessageAnswer::No); // "Changes Made": not saved first
     f.platform.answerFile(target);
-    f.platform.answerMessage(MessageAnswer::Ok);
+    if (!append && !bytes.isNull())
+        f.platform.answerMessage(MessageAnswer::Yes); // replace it
+    if (refused)
+        f.platform.answerMessage(MessageAnswer::Ok);
     f.trigger(append ? "mnuAppend" : "mnuSave");
 
     QCOMPARE(f.platform.unansweredCount(), 0);
-    const QString shownTarget = QDir::toNativeSeparators(target);
-    QCOMPARE(f.platform.asked.constLast().text,
-             append ? message.arg(shownTarget)
-                    : message.arg(shownTarget, QFileInfo(file).suffix()));
-    QCOMPARE(QFileInfo::exists(target), exists);
-    if (exists)
+    if (refused) {
+        QCOMPARE(f.platform.asked.constLast().text,
+                 QStringLiteral("The cards could not be appended to %1\n\nIt is another "
+                                "program's word list or vocabulary file, not a card-set file: "
+                                "cards are appended only to a card-set file.")
+                     .arg(QDir::toNativeSeparators(target)));
         QCOMPARE(readBytes(target), bytes);
-    // Nothing was saved: the change still counts.
-    QCOMPARE(f.editor()->changesMade(), true);
-    QCOMPARE(f.cards()[1].trimmedFront(), QStringLiteral("front 1!"));
+    } else if (append) {
+        QCOMPARE(loaded(target), (QStringList{"Deutsch/Englisch", "Hund/dog", "front 1!/back 1",
+                                              "front 2/back 2"}));
+    } else {
+        // It loads back as the same set, whatever the name.
+        CardSet back;
+        newCardSet(back);
+        QVERIFY(loadCardSet(f.platform, nullptr, back, target));
+        QCOMPARE(loaded(back), set);
+        QCOMPARE(f.editor()->changesMade(), false);
+    }
 }
 
 QTEST_MAIN(TestEditorFiles)

@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <tuple>
+
 namespace {
 
 const QString CardSetFilter = QStringLiteral("Card Sets (*.crd)|*.crd|All Files (*.*)|*.*");
@@ -109,6 +111,9 @@ void typeIntoNextFileDialog(const QString& name, bool* stayedOpen = nullptr) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(MessageButtons)
+Q_DECLARE_METATYPE(MessageAnswer)
+
 class TestQtDialogs : public QObject {
     Q_OBJECT
 public:
@@ -118,6 +123,8 @@ public:
 private slots:
     void messageBoxShowsItsWholeTitle_data();
     void messageBoxShowsItsWholeTitle();
+    void questionAnswers_data();
+    void questionAnswers();
     void nameFilters_data();
     void nameFilters();
     void allFilesListsNamesWithoutADot();
@@ -170,6 +177,65 @@ void TestQtDialogs::messageBoxShowsItsWholeTitle() {
     if (question)
         QCOMPARE(box.defaultButton(), box.button(QMessageBox::Yes));
     box.close();
+}
+
+// Only Yes and No answer a question: Escape and the close box leave it unanswered, so
+// that a command never takes them for "throw the cards away".
+void TestQtDialogs::questionAnswers_data() {
+    QTest::addColumn<MessageButtons>("buttons");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<MessageAnswer>("answer");
+
+    for (const auto& [buttons, name, enter] :
+         {std::tuple{MessageButtons::YesNo, "Yes default", MessageAnswer::Yes},
+          std::tuple{MessageButtons::YesNoDefaultNo, "No default", MessageAnswer::No}}) {
+        const QString prefix = QString::fromLatin1(name) + QStringLiteral(", ");
+        QTest::newRow(qPrintable(prefix + "Enter")) << buttons << "Enter" << enter;
+        QTest::newRow(qPrintable(prefix + "Yes")) << buttons << "Yes" << MessageAnswer::Yes;
+        QTest::newRow(qPrintable(prefix + "No")) << buttons << "No" << MessageAnswer::No;
+        QTest::newRow(qPrintable(prefix + "Escape"))
+            << buttons << "Escape" << MessageAnswer::Cancel;
+        QTest::newRow(qPrintable(prefix + "close box"))
+            << buttons << "close" << MessageAnswer::Cancel;
+    }
+    QTest::newRow("a message, Escape") << MessageButtons::Ok << "Escape" << MessageAnswer::Ok;
+}
+
+void TestQtDialogs::questionAnswers() {
+    QFETCH(MessageButtons, buttons);
+    QFETCH(QString, action);
+    QFETCH(MessageAnswer, answer);
+
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Changes Made"),
+                    QStringLiteral("You have made changes.\nDo you wish to save them?"),
+                    buttons == MessageButtons::Ok ? QMessageBox::Ok
+                                                  : QMessageBox::Yes | QMessageBox::No);
+    QtDialogs::configureMessageBox(box, buttons);
+    bool finished = false;
+    connect(&box, &QDialog::finished, this, [&finished]() { finished = true; });
+    box.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    // Only Yes and No show.
+    if (buttons != MessageButtons::Ok) {
+        const QList<QPushButton*> shown = box.findChildren<QPushButton*>();
+        QStringList captions;
+        for (const QPushButton* button : shown) {
+            if (button->isVisible())
+                captions << button->text().remove(QLatin1Char('&'));
+        }
+        captions.sort();
+        QCOMPARE(captions, (QStringList{"No", "Yes"}));
+    }
+    if (action == u"Enter")
+        QTest::keyClick(&box, Qt::Key_Return);
+    else if (action == u"Escape")
+        QTest::keyClick(&box, Qt::Key_Escape);
+    else if (action == u"close")
+        box.close();
+    else
+        box.button(action == u"Yes" ? QMessageBox::Yes : QMessageBox::No)->click();
+    QTRY_VERIFY(finished);
+    QCOMPARE(QtDialogs::messageAnswer(box, buttons), answer);
 }
 
 void TestQtDialogs::nameFilters_data() {

@@ -2,6 +2,7 @@
 
 #include "core/files/cp1252codec.h"
 #include "core/files/fileentry.h"
+#include "core/files/filereaddevice.h"
 #include "core/files/filereplacer.h"
 
 #include <QCoreApplication>
@@ -160,30 +161,35 @@ QByteArray encodeLines(const QStringList& lines) {
     return encodeWholeFile(joinLines(lines));
 }
 
-FileResult readCardSetFile(const QString& path, CardSet& set) {
+FileResult readCardSetFile(const QString& path, CardSet& set, int* cardsInFile,
+                           FileOperations& files) {
     if (const auto why = notAFile(QFileInfo(path)))
         return FileResult::failure(*why);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    FileReadDevice file(files);
+    if (!file.openFile(path))
         return FileResult::failure(file.errorString());
 
-    // Read into a copy, so that a failure halfway leaves the set as it was.
+    // Read into a copy, so that a failure halfway leaves the set as it was. Records beyond
+    // what a set takes are counted, so that the caller can tell that some were left out.
     auto loaded = std::make_unique<CardSet>(set);
     TextItemReader reader(file);
     int records = 0;
-    while (!reader.atEnd() && records <= MaxCards) {
+    while (!reader.atEnd()) {
         const QString front = reader.readItem();
         const bool backMissing = reader.atEnd();
         const QString back = reader.readItem();
         if (backMissing && isEndPadding(front))
             break;
-        (*loaded)[records].setFront(front);
-        (*loaded)[records].setBack(back);
+        if (records <= MaxCards) {
+            (*loaded)[records].setFront(front);
+            (*loaded)[records].setBack(back);
+        }
         ++records;
     }
     if (reader.failed())
         return FileResult::failure(reader.errorString());
-    if (reader.cutShort())
+    // With every card of a set within the limit, what lies beyond only goes uncounted.
+    if (reader.cutShort() && records <= MaxCards)
         return FileResult::failure(
             QCoreApplication::translate(
                 "CardSetFile", "It is not a card set: it is far larger than a set of %1 cards "
@@ -192,13 +198,15 @@ FileResult readCardSetFile(const QString& path, CardSet& set) {
     if (records == 0)
         return FileResult::failure(
             QCoreApplication::translate("CardSetFile", "The file holds no cards."));
+    if (cardsInFile)
+        *cardsInFile = qMax(1, records - 1);
     if (records == 1) {
         // Titles only: give the set one blank card, so that no window sees an empty set.
         (*loaded)[1].setFront(QString());
         (*loaded)[1].setBack(QString());
         records = 2;
     }
-    loaded->setCount(records - 1);
+    loaded->setCount(qMin(records - 1, MaxCards));
     set = *loaded;
     return FileResult::success();
 }

@@ -18,12 +18,16 @@ QString itemLine(const QString& text, bool* quotesReplaced);
 // (or when those bytes would begin like the byte-order mark) UTF-8 behind the mark.
 QByteArray encodeLines(const QStringList& lines);
 
-// Reads a card-set file into set. The file is read into a copy first; set changes only
-// when the whole file was read. A file with the header record only gives one blank
-// card; a file with no record at all is refused, and so are folders, pipes, devices and
-// files that have not given their records within TextItemReader::ReadLimit bytes. A
-// last record made of an empty line, spaces or the DOS end-of-file byte alone is no card.
-FileResult readCardSetFile(const QString& path, CardSet& set);
+// Reads a card-set file into set, through files. The file is read into a copy first;
+// set changes only when the whole file was read. A file with the header record only
+// gives one blank card; a file with no record at all is refused, and so are folders,
+// pipes, devices and files that have not given their records within
+// TextItemReader::ReadLimit bytes. A last record made of an empty line, spaces or the DOS
+// end-of-file byte alone is no card. Of a file with more than MaxCards cards the first
+// MaxCards are loaded; *cardsInFile, when given, is set to how many the file holds
+// (within the limit).
+FileResult readCardSetFile(const QString& path, CardSet& set, int* cardsInFile = nullptr,
+                           FileOperations& files = systemFileOperations());
 
 // Replaces (or creates) the file with the header and every card. A failure leaves the
 // old content wherever the disk allows it (see FileReplacer); the result tells what the

@@ -1,6 +1,9 @@
 #include "core/files/fileentry.h"
 
 #include <QCoreApplication>
+#include <QFile>
+
+#include <sys/stat.h>
 
 std::optional<QString> notAFile(const QFileInfo& entry) {
     if (entry.isDir())
@@ -8,4 +11,12 @@ std::optional<QString> notAFile(const QFileInfo& entry) {
     if (entry.exists() && !entry.isFile())
         return QCoreApplication::translate("FileEntry", "It is not an ordinary file.");
     return std::nullopt;
+}
+
+bool isSameFile(const QString& one, const QString& other) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(QFile::encodeName(one).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(other).constData(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }

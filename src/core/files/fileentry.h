@@ -10,3 +10,7 @@
 // /dev/zero never ends, and replacing a device or a folder by a renamed temporary file
 // would be far worse than failing. Nothing for an ordinary file or a name not yet taken.
 std::optional<QString> notAFile(const QFileInfo& entry);
+
+// Whether both names lead to the same file, through symbolic and hard links alike; false
+// when either is not there.
+bool isSameFile(const QString& one, const QString& other);

@@ -1,10 +1,10 @@
 #include "core/files/settingsfile.h"
 
+#include "core/files/filereaddevice.h"
 #include "core/files/textitemreader.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -26,28 +26,37 @@ qint16 numberOf(FaceOrder order) {
 
 } // namespace
 
-void readSettingsFile(const QString& path, Settings& settings) {
+FileResult readSettingsFile(const QString& path, Settings& settings, FileOperations& files) {
     // Anything but an ordinary file counts as missing; it is never opened, since opening
     // a pipe would wait for a writer.
     if (!QFileInfo(path).isFile())
-        return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
+        return FileResult::success();
+    FileReadDevice file(files);
+    if (!file.openFile(path))
+        return FileResult::failure(file.errorString());
+    // Read into a copy, so that a failure halfway leaves the settings as they were.
+    Settings read = settings;
     TextItemReader reader(file);
-    qint16 cardOrder = numberOf(settings.cardOrder);
-    qint16 faceOrder = numberOf(settings.faceOrder);
+    qint16 cardOrder = numberOf(read.cardOrder);
+    qint16 faceOrder = numberOf(read.faceOrder);
     qint16 reserved = 0;
     readNumber(reader, cardOrder);
     readNumber(reader, faceOrder);
     reader.readItem(); // reserved text
     readNumber(reader, reserved);
     if (!reader.atEnd())
-        settings.cardFont = withoutTrailingSpaces(reader.readItem());
+        read.cardFont = withoutTrailingSpaces(reader.readItem());
     if (!reader.atEnd())
-        readNumber(reader, settings.colourChanges);
-    settings.cardOrder = static_cast<CardOrder>(cardOrder);
-    settings.faceOrder = static_cast<FaceOrder>(faceOrder);
+        readNumber(reader, read.colourChanges);
+    // What follows the last item is never looked at, but a failing disk is still told.
+    while (!reader.failed() && !reader.atEnd())
+        reader.readItem();
+    if (reader.failed())
+        return FileResult::failure(reader.errorString());
+    read.cardOrder = static_cast<CardOrder>(cardOrder);
+    read.faceOrder = static_cast<FaceOrder>(faceOrder);
+    settings = read;
+    return FileResult::success();
 }
 
 FileResult writeSettingsFile(const QString& path, const Settings& settings, FileOperations& files) {

@@ -1,7 +1,10 @@
 #include "core/import/anycardsetfile.h"
 
 #include "core/files/cardsetfile.h"
+#include "core/files/fileentry.h"
+#include "core/files/filereaddevice.h"
 #include "core/import/delimitedtextfile.h"
+#include "core/import/importnotice.h"
 #include "core/import/vocabularyfile.h"
 
 #include <QCoreApplication>
@@ -23,38 +26,61 @@ QString openCardSetFilter() {
 
 namespace {
 
-enum class FileKind { CardSet, TabSeparated, CommaSeparated, Vocabulary };
-
-// Told by the name's extension, in any case.
-FileKind kindOfFile(const QString& path) {
-    const QString extension = QFileInfo(path).suffix().toLower();
-    if (extension == u"txt" || extension == u"tsv")
-        return FileKind::TabSeparated;
-    if (extension == u"csv")
-        return FileKind::CommaSeparated;
-    if (extension == u"kvtml")
-        return FileKind::Vocabulary;
-    return FileKind::CardSet;
+// The first bytes of the file, for telling its kind; nothing when there is no ordinary
+// file to open (the reader then says why). A read that fails leaves the reason in error.
+QByteArray headOf(const QString& path, FileOperations& files, QString* error = nullptr) {
+    if (notAFile(QFileInfo(path)))
+        return {};
+    FileReadDevice file(files);
+    if (!file.openFile(path))
+        return {};
+    QByteArray head(FileKindHeadSize, Qt::Uninitialized);
+    qint64 size = 0;
+    while (size < head.size()) {
+        const qint64 got = file.read(head.data() + size, head.size() - size);
+        if (got < 0 && error)
+            *error = file.errorString();
+        if (got <= 0)
+            break;
+        size += got;
+    }
+    head.truncate(size);
+    return head;
 }
 
 } // namespace
 
-LoadResult readAnyCardSetFile(const QString& path, CardSet& set) {
-    switch (kindOfFile(path)) {
+FileKind kindOfFile(const QString& path, FileOperations& files) {
+    return kindOfFile(path, headOf(path, files));
+}
+
+LoadResult readAnyCardSetFile(const QString& path, CardSet& set, FileOperations& files) {
+    QString error;
+    const QByteArray head = headOf(path, files, &error);
+    if (!error.isEmpty())
+        return FileResult::failure(error);
+    switch (kindOfFile(path, head)) {
     case FileKind::TabSeparated:
-        return readTabSeparatedFile(path, set);
+        return readTabSeparatedFile(path, set, files);
     case FileKind::CommaSeparated:
-        return readCommaSeparatedFile(path, set);
+        return readCommaSeparatedFile(path, set, files);
     case FileKind::Vocabulary:
-        return readVocabularyFile(path, set);
+        return readVocabularyFile(path, set, files);
     case FileKind::CardSet:
         break;
     }
-    return readCardSetFile(path, set);
+    int cardsInFile = 0;
+    LoadResult result = readCardSetFile(path, set, &cardsInFile, files);
+    if (result.ok) {
+        result.cardsInFile = cardsInFile;
+        if (cardsInFile > MaxCards)
+            result.notice = importNotice({.cards = cardsInFile}, ImportUnit::Line);
+    }
+    return result;
 }
 
 bool isImportedFileName(const QString& path) {
-    return kindOfFile(path) != FileKind::CardSet;
+    return kindOfName(path) != FileKind::CardSet;
 }
 
 QString cardSetFileName(const QString& path) {

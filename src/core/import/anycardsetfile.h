@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/cards/cardset.h"
+#include "core/files/fileoperations.h"
+#include "core/import/filekind.h"
 #include "core/import/loadresult.h"
 
 #include <QString>
@@ -10,15 +12,20 @@
 // Written "description|patterns|...", patterns parted by ';'.
 QString openCardSetFilter();
 
-// Loads a card set from a file of any kind that the open dialogs offer, picked by the
-// name's extension (in any case): ".txt" and ".tsv" are tab-separated word lists, ".csv"
-// comma- or semicolon-separated ones, ".kvtml" KDE vocabulary files, and ".crd" or any
-// other name a card-set file. Set changes only when the whole file was read; notice
-// tells what of a file from another program did not fit.
-LoadResult readAnyCardSetFile(const QString& path, CardSet& set);
+// Loads a card set from a file of any kind that the open dialogs offer, through files,
+// with the reader that what the file holds calls for (see kindOfFile in filekind.h).
+// Set changes only when the whole file was read; notice tells what of a file from
+// another program did not fit, or that a card-set file holds more cards than a set
+// takes, of which the first MaxCards were loaded.
+LoadResult readAnyCardSetFile(const QString& path, CardSet& set,
+                              FileOperations& files = systemFileOperations());
 
-// Whether a file of that name is read as another program's word list or vocabulary
-// file rather than as a card-set file.
+// The kind of the file at path, from its first bytes read through files; where it cannot
+// be read, from its name.
+FileKind kindOfFile(const QString& path, FileOperations& files = systemFileOperations());
+
+// Whether the name alone would be taken for another program's word list or vocabulary
+// file rather than for a card-set file.
 bool isImportedFileName(const QString& path);
 // The name a set loaded from another program's file is saved under: the same name with
 // ".crd" for the extension of that program's file. Any other name stays as it is.

@@ -56,9 +56,9 @@ QString cardText(const QString& field, bool html) {
 
 // Reads a word list; without a default separator it is decided from the first line.
 LoadResult readDelimitedText(const QString& path, CardSet& set,
-                             std::optional<QChar> defaultSeparator) {
+                             std::optional<QChar> defaultSeparator, FileOperations& files) {
     QByteArray bytes;
-    if (const FileResult read = readImportedFile(path, bytes); !read.ok)
+    if (const FileResult read = readImportedFile(path, bytes, files); !read.ok)
         return read;
     const QString text = decodeImportedText(bytes);
     bytes.clear();
@@ -86,10 +86,10 @@ LoadResult readDelimitedText(const QString& path, CardSet& set,
 
 } // namespace
 
-LoadResult readTabSeparatedFile(const QString& path, CardSet& set) {
-    return readDelimitedText(path, set, QChar(Tab));
+LoadResult readTabSeparatedFile(const QString& path, CardSet& set, FileOperations& files) {
+    return readDelimitedText(path, set, QChar(Tab), files);
 }
 
-LoadResult readCommaSeparatedFile(const QString& path, CardSet& set) {
-    return readDelimitedText(path, set, std::nullopt);
+LoadResult readCommaSeparatedFile(const QString& path, CardSet& set, FileOperations& files) {
+    return readDelimitedText(path, set, std::nullopt, files);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/cards/cardset.h"
+#include "core/files/fileoperations.h"
 #include "core/import/loadresult.h"
 
 #include <QString>
@@ -14,9 +15,11 @@
 // record without either text is skipped and a field's line breaks and tabs become blanks.
 
 // Fields parted by tabs unless the file names another separator.
-LoadResult readTabSeparatedFile(const QString& path, CardSet& set);
+LoadResult readTabSeparatedFile(const QString& path, CardSet& set,
+                                FileOperations& files = systemFileOperations());
 
 // Fields parted by commas, or by semicolons as spreadsheets write them in many
 // languages (or by tabs): decided from the first line that holds more than spaces, by
 // the one it holds most often, unless the file names the separator.
-LoadResult readCommaSeparatedFile(const QString& path, CardSet& set);
+LoadResult readCommaSeparatedFile(const QString& path, CardSet& set,
+                                  FileOperations& files = systemFileOperations());

@@ -3,10 +3,10 @@
 #include "core/cards/cardset.h"
 #include "core/files/cp1252codec.h"
 #include "core/files/fileentry.h"
+#include "core/files/filereaddevice.h"
 #include "core/files/textitemreader.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 
@@ -27,35 +27,39 @@ QString decodeAll(QStringDecoder::Encoding encoding, QByteArrayView bytes) {
 
 } // namespace
 
-FileResult readImportedFile(const QString& path, QByteArray& bytes) {
+FileResult readImportedFile(const QString& path, QByteArray& bytes, FileOperations& files) {
     if (const auto why = notAFile(QFileInfo(path)))
         return FileResult::failure(*why);
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return FileResult::failure(file.errorString());
-    // Read to one byte beyond the limit, which tells whether the file goes on.
     constexpr qint64 limit = TextItemReader::ReadLimit;
-    QByteArray read(qMin(file.size(), limit) + 1, Qt::Uninitialized);
-    qint64 size = 0;
-    while (size < read.size()) {
-        const qint64 got = file.read(read.data() + size, read.size() - size);
+    const FileResult tooLarge = FileResult::failure(
+        QCoreApplication::translate("ImportedFile",
+                                    "The file is larger than %1 MB, far larger than a list of %2 "
+                                    "cards can be, so it was not read.")
+            .arg(limit / (1024 * 1024))
+            .arg(MaxCards));
+    FileReadDevice file(files);
+    if (!file.openFile(path))
+        return FileResult::failure(file.errorString());
+    if (file.fileSize() > limit)
+        return tooLarge;
+    // Read to one byte beyond the limit, which tells whether the file goes on.
+    QByteArray read;
+    read.reserve(qBound<qint64>(0, file.fileSize(), limit) + 1);
+    constexpr qint64 blockSize = 64 * 1024;
+    while (read.size() <= limit) {
+        const qsizetype size = read.size();
+        const qint64 wanted = qMin(blockSize, limit + 1 - size);
+        read.resize(size + wanted);
+        const qint64 got = file.read(read.data() + size, wanted);
+        read.resize(size + qMax<qint64>(got, 0));
         if (got < 0)
             return FileResult::failure(file.errorString());
         if (got == 0)
             break;
-        size += got;
-        if (size == read.size() && size <= limit)
-            read.resize(qMin(2 * size, limit + 1)); // the file grew while it was read
     }
-    if (size > limit)
-        return FileResult::failure(
-            QCoreApplication::translate(
-                "ImportedFile", "The file is larger than %1 MB, far larger than a list of %2 "
-                                "cards can be, so it was not read.")
-                .arg(limit / (1024 * 1024))
-                .arg(MaxCards));
-    read.truncate(size);
+    if (read.size() > limit)
+        return tooLarge;
     bytes = std::move(read);
     return FileResult::success();
 }

@@ -35,9 +35,9 @@ bool isWindows1252(const QByteArray& bytes) {
 
 } // namespace
 
-LoadResult readVocabularyFile(const QString& path, CardSet& set) {
+LoadResult readVocabularyFile(const QString& path, CardSet& set, FileOperations& files) {
     QByteArray bytes;
-    if (const FileResult read = readImportedFile(path, bytes); !read.ok)
+    if (const FileResult read = readImportedFile(path, bytes, files); !read.ok)
         return read;
     QXmlStreamReader xml;
     if (isWindows1252(bytes))

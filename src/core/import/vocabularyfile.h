@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/cards/cardset.h"
+#include "core/files/fileoperations.h"
 #include "core/import/loadresult.h"
 
 #include <QString>
@@ -11,4 +12,5 @@
 // what becomes of the document's parts. The encoding is the one the file declares;
 // a file that declares UTF-8, or nothing, and is not valid UTF-8 is read as
 // Windows-1252.
-LoadResult readVocabularyFile(const QString& path, CardSet& set);
+LoadResult readVocabularyFile(const QString& path, CardSet& set,
+                              FileOperations& files = systemFileOperations());

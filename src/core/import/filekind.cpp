@@ -1,0 +1,144 @@
+#include "core/import/filekind.h"
+
+#include "core/import/importedfile.h"
+#include "core/import/textfileheader.h"
+
+#include <QFileInfo>
+#include <QXmlStreamReader>
+
+namespace {
+
+// What the start of a text tells of it as XML.
+struct XmlLook {
+    bool declaration = false;    // it begins with an XML declaration
+    bool vocabularyRoot = false; // its root element, or the one its DOCTYPE names, is kvtml
+    bool wellFormed = false;     // as far as it goes: a text cut short may end anywhere
+};
+
+XmlLook lookAsXml(const QString& text, bool complete) {
+    XmlLook look;
+    const QString start = text.trimmed();
+    if (!start.startsWith(QLatin1Char('<')))
+        return look;
+    look.declaration = start.startsWith(QStringLiteral("<?xml"));
+    QXmlStreamReader xml(text);
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::DTD && xml.dtdName() == u"kvtml")
+            look.vocabularyRoot = true;
+        if (token == QXmlStreamReader::StartElement && !look.vocabularyRoot)
+            look.vocabularyRoot = xml.name() == u"kvtml";
+    }
+    look.wellFormed = !xml.hasError() ||
+                      (!complete && xml.error() == QXmlStreamReader::PrematureEndOfDocumentError);
+    return look;
+}
+
+// What the lines of a text hold, quoted texts (which may span lines) taken whole.
+struct LineCounts {
+    int lines = 0;         // that hold more than blanks
+    int withTab = 0;       // of those, with a tab outside quotes
+    int withSemicolon = 0; // with a semicolon outside quotes
+    int oneCardText = 0;   // read as exactly one text by the card-set rules
+};
+
+LineCounts countLines(QStringView text, bool complete) {
+    LineCounts counts;
+    qsizetype at = 0;
+    while (at < text.size()) {
+        // One line: up to a line end outside quotes. A quote opens a quoted text only
+        // where a field begins.
+        bool blank = true;
+        bool tab = false;
+        bool semicolon = false;
+        bool notOneText = false; // a comma outside quotes, or more after a quoted text
+        bool afterQuote = false;
+        bool fieldStart = true;
+        bool cut = false;
+        qsizetype end = at;
+        while (end < text.size() && text[end] != u'\n' && text[end] != u'\r') {
+            const QChar c = text[end];
+            if (c == u'"' && fieldStart) {
+                const qsizetype close = text.indexOf(u'"', end + 1);
+                cut = close < 0;
+                end = cut ? text.size() : close + 1;
+                blank = false;
+                fieldStart = false;
+                afterQuote = true;
+                continue;
+            }
+            if (c != u' ') {
+                blank = false;
+                fieldStart = c == u'\t' || c == u',' || c == u';';
+                notOneText = notOneText || (afterQuote && !fieldStart);
+            }
+            tab = tab || c == u'\t';
+            semicolon = semicolon || c == u';';
+            notOneText = notOneText || c == u',';
+            ++end;
+        }
+        if (end == text.size() && (cut || !complete))
+            break; // the head ends inside this line: it tells nothing
+        if (!blank) {
+            ++counts.lines;
+            counts.withTab += tab;
+            counts.withSemicolon += semicolon;
+            counts.oneCardText += !notOneText;
+        }
+        at = end;
+        if (at < text.size() && text[at] == u'\r')
+            ++at;
+        if (at < text.size() && text[at] == u'\n')
+            ++at;
+    }
+    return counts;
+}
+
+bool opensWithSettingsLines(const QString& text) {
+    const TextFileHeader header = readTextFileHeader(text);
+    return header.separator || header.html || !header.columns.isEmpty() ||
+           !header.otherColumns.isEmpty();
+}
+
+} // namespace
+
+FileKind kindOfName(const QString& path) {
+    const QString extension = QFileInfo(path).suffix().toLower();
+    if (extension == u"txt" || extension == u"tsv")
+        return FileKind::TabSeparated;
+    if (extension == u"csv")
+        return FileKind::CommaSeparated;
+    if (extension == u"kvtml")
+        return FileKind::Vocabulary;
+    return FileKind::CardSet;
+}
+
+FileKind kindOfFile(const QString& path, QByteArrayView head) {
+    const FileKind named = kindOfName(path);
+    const QString text = decodeImportedText(head.toByteArray());
+    const bool complete = head.size() < FileKindHeadSize;
+    const XmlLook xml = lookAsXml(text, complete);
+    if (xml.vocabularyRoot && xml.wellFormed)
+        return FileKind::Vocabulary;
+    // A damaged vocabulary file under its own name: the vocabulary reader tells where.
+    if (named == FileKind::Vocabulary && (xml.declaration || xml.vocabularyRoot) &&
+        (xml.declaration || xml.wellFormed))
+        return named;
+    // A list is read by the list reader its name asks for, as a comma-separated one also
+    // takes tabs; a name that asks for none gets the tab reader, which flashcard
+    // programs export.
+    const FileKind list = named == FileKind::CommaSeparated ? named : FileKind::TabSeparated;
+    if (opensWithSettingsLines(text))
+        return list;
+    const LineCounts counts = countLines(text, complete);
+    if (counts.lines == 0)
+        return named;
+    if (counts.withTab == counts.lines)
+        return list;
+    if (counts.oneCardText == counts.lines) {
+        if (named == FileKind::CommaSeparated && counts.withSemicolon == counts.lines)
+            return named;
+        return FileKind::CardSet;
+    }
+    return named;
+}

@@ -1,0 +1,50 @@
+#include "shell/accessibletext.h"
+
+#include "core/cards/textitems.h"
+
+namespace {
+
+TextUnit unitOf(QAccessible::TextBoundaryType type) {
+    switch (type) {
+    case QAccessible::CharBoundary:
+        return TextUnit::Character;
+    case QAccessible::WordBoundary:
+        return TextUnit::Word;
+    case QAccessible::SentenceBoundary:
+        return TextUnit::Sentence;
+    case QAccessible::ParagraphBoundary:
+        return TextUnit::Paragraph;
+    case QAccessible::LineBoundary:
+        return TextUnit::Line;
+    case QAccessible::NoBoundary:
+        break;
+    }
+    return TextUnit::Whole;
+}
+
+QString answer(const TextItem& item, int* startOffset, int* endOffset) {
+    *startOffset = item.start;
+    *endOffset = item.end;
+    return item.text;
+}
+
+} // namespace
+
+namespace AccessibleText {
+
+QString textAtOffset(const QString& text, int offset, QAccessible::TextBoundaryType type,
+                     int* startOffset, int* endOffset) {
+    return answer(TextItems::at(text, offset, unitOf(type)), startOffset, endOffset);
+}
+
+QString textBeforeOffset(const QString& text, int offset, QAccessible::TextBoundaryType type,
+                         int* startOffset, int* endOffset) {
+    return answer(TextItems::before(text, offset, unitOf(type)), startOffset, endOffset);
+}
+
+QString textAfterOffset(const QString& text, int offset, QAccessible::TextBoundaryType type,
+                        int* startOffset, int* endOffset) {
+    return answer(TextItems::after(text, offset, unitOf(type)), startOffset, endOffset);
+}
+
+} // namespace AccessibleText

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QAccessible>
+#include <QString>
+
+// The text-at, before and after offset answers of an accessible text interface, from
+// TextItems: Qt 6.4's own answers loop forever when a screen reader asks for the word at
+// the end of a text. Each returns the piece and sets *startOffset and *endOffset to
+// where it lies, or to -1 where there is none.
+namespace AccessibleText {
+
+QString textAtOffset(const QString& text, int offset, QAccessible::TextBoundaryType type,
+                     int* startOffset, int* endOffset);
+QString textBeforeOffset(const QString& text, int offset, QAccessible::TextBoundaryType type,
+                         int* startOffset, int* endOffset);
+QString textAfterOffset(const QString& text, int offset, QAccessible::TextBoundaryType type,
+                        int* startOffset, int* endOffset);
+
+} // namespace AccessibleText

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// The card-set file the set in memory was last loaded from or saved to: the one file a
+// save may replace without asking first.
+struct SetOrigin {
+    QString path;        // empty: a new set, or one read from another program's file
+    int cardsInFile = 0; // as the file held them; more than a set takes when some were left out
+};
