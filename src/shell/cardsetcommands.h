@@ -16,7 +16,11 @@ class QWidget;
 // not fit is told once, after the load. A set is saved, and cards appended, only to a
 // card-set file: a name that would be read back as another program's file is refused.
 
-bool loadCardSet(Platform& platform, QWidget* parent, CardSet& set, const QString& path);
+//
+// Where a save of the file was cut short in place and its earlier content kept in a
+// recovery copy, the user is first asked whether to put the copy back (offerRecovery).
+bool loadCardSet(Platform& platform, QWidget* parent, CardSet& set, const QString& path,
+                 bool offerRecovery = true);
 bool saveCardSet(Platform& platform, QWidget* parent, const CardSet& set, const QString& path);
 bool appendCardsToFile(Platform& platform, QWidget* parent, const CardSet& set,
                        const QString& path);

@@ -12,10 +12,12 @@
 #include <QTest>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <memory>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -36,6 +38,11 @@ FileResult perform(Write write, const QString& path,
     return write == Write::Save
                ? writeCardSetFile(path, *numberedSet(3, QStringLiteral("new")), files)
                : appendToCardSetFile(path, *numberedSet(5, QStringLiteral("new")), files);
+}
+
+FileResult perform(Write write, const QString& path, const QString& prefix, int cards) {
+    return write == Write::Save ? writeCardSetFile(path, *numberedSet(cards, prefix))
+                                : appendToCardSetFile(path, *numberedSet(cards, prefix));
 }
 
 QByteArray encodedName(const QString& path) {
@@ -131,6 +138,7 @@ private slots:
     void hardLinksStayOneFile_data();
     void hardLinksStayOneFile();
     void attributesAndAclStay();
+    void twoProgramsAppendingKeepEveryCard();
     void temporaryFilesAreHiddenAndCleared();
     void longNamesCanBeSaved_data();
     void longNamesCanBeSaved();
@@ -244,6 +252,52 @@ void TestSaveKeeps::attributesAndAclStay() {
         QCOMPARE(attributes(path), before);
         QCOMPARE(uint(statusOf(path).st_mode & 07777), 0640u);
     }
+}
+
+// Two instances of the program appending to one set at once take turns: each reads the
+// file only once the other has replaced it.
+void TestSaveKeeps::twoProgramsAppendingKeepEveryCard() {
+    Folder folder;
+    const QString path = folder.filePath(QStringLiteral("set.crd"));
+    QVERIFY(writeBytes(path, "Words\r\nMeanings\r\n"));
+    constexpr int Appends = 100;
+    QList<pid_t> children;
+    for (const char* name : {"left", "right"}) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            for (int i = 1; i <= Appends; ++i) {
+                const FileResult result =
+                    perform(Write::Append, path, QStringLiteral("%1 %2").arg(name).arg(i), 1);
+                if (!result.ok) {
+                    std::fprintf(stderr, "%s\n", qPrintable(result.error));
+                    ::_exit(1);
+                }
+            }
+            ::_exit(0);
+        }
+        QVERIFY(child > 0);
+        children.append(child);
+    }
+    bool allSaved = true; // every child is waited for before the folder may go
+    for (const pid_t child : std::as_const(children)) {
+        int status = 0;
+        allSaved = ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+                   WEXITSTATUS(status) == 0 && allSaved;
+    }
+    QVERIFY2(allSaved, "an append failed");
+    CardSet set;
+    QVERIFY(readCardSetFile(path, set).ok);
+    QCOMPARE(set.count(), 2 * Appends);
+    QStringList fronts;
+    for (int i = 1; i <= set.count(); ++i)
+        fronts.append(set[i].trimmedFront());
+    for (const char* name : {"left", "right"}) {
+        for (int i = 1; i <= Appends; ++i) {
+            const QString front = QStringLiteral("%1 %2 word 1").arg(name).arg(i);
+            QVERIFY2(fronts.count(front) == 1, qPrintable(front));
+        }
+    }
+    QCOMPARE(folder.names(), QStringList{QStringLiteral("set.crd")});
 }
 
 // A killed save may leave its new file behind: hidden, so that nobody takes it for a

@@ -1,5 +1,6 @@
 #include "childprocess.h"
 #include "core/files/cardsetfile.h"
+#include "core/files/recoverycopy.h"
 #include "core/files/settingsfile.h"
 #include "failingfileoperations.h"
 #include "numberedset.h"
@@ -156,6 +157,8 @@ private slots:
     void fullDisk();
     void killedMidWay_data();
     void killedMidWay();
+    void killedInPlace_data();
+    void killedInPlace();
     void folderClosedToNewFiles_data();
     void folderClosedToNewFiles();
     void writeProtectedFileIsLeftAlone();
@@ -402,6 +405,58 @@ void TestWriteFailures::killedMidWay() {
                                           });
     QVERIFY(!result); // it did not live to tell
     QCOMPARE(readBytes(scene.path), content == FileContent::Old ? scene.old : scene.complete);
+}
+
+void TestWriteFailures::killedInPlace_data() {
+    QTest::addColumn<Write>("write");
+    QTest::addColumn<bool>("growing");
+    QTest::newRow("save over a longer file") << Write::Save << false;
+    QTest::newRow("save over a shorter file") << Write::Save << true;
+    QTest::newRow("append") << Write::Append << false;
+    QTest::newRow("settings") << Write::Settings << false;
+}
+
+// A write in place killed at any step leaves the file old or complete, or its old content
+// in the recovery copy; once it is complete, the copy is gone.
+void TestWriteFailures::killedInPlace() {
+    QFETCH(Write, write);
+    QFETCH(bool, growing);
+    int kills = 0;
+    for (const Step step :
+         {Step::OpenForWriting, Step::Read, Step::CreateNew, Step::Write, Step::SyncData,
+          Step::Close, Step::Rename, Step::SyncFolder, Step::Truncate, Step::Remove}) {
+        for (int call = 1; call <= 4; ++call) {
+            const Scene scene(write, growing);
+            const auto result = runInChildProcess(
+                [] { return true; },
+                [&] {
+                    FailingFileOperations files;
+                    files.fail(FolderTakesNoNewFiles.step, 1, FolderTakesNoNewFiles.error);
+                    files.killAt(step, call);
+                    return perform(write, scene.path, files, growing);
+                });
+            const QByteArray bytes = readBytes(scene.path);
+            const std::optional<QByteArray> copy = RecoveryCopy::find(scene.path);
+            RecoveryCopy::discard(systemFileOperations(), scene.path);
+            if (result) { // the write had no such call and went through
+                QVERIFY2(result->ok, qPrintable(result->error));
+                QCOMPARE(bytes, scene.complete);
+                QVERIFY(!copy);
+                continue;
+            }
+            ++kills;
+            const bool whole = bytes == scene.old || bytes == scene.complete;
+            QVERIFY2(
+                whole || copy == scene.old,
+                qPrintable(QStringLiteral("killed at call %1 of step %2: %3 bytes, %4")
+                               .arg(call)
+                               .arg(int(step))
+                               .arg(bytes.size())
+                               .arg(copy ? QStringLiteral("a copy of %1 bytes").arg(copy->size())
+                                         : QStringLiteral("no copy"))));
+        }
+    }
+    QVERIFY(kills >= 10);
 }
 
 void TestWriteFailures::folderClosedToNewFiles_data() {

@@ -2,6 +2,7 @@
 
 #include "core/files/recoverycopy.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,8 +19,10 @@ constexpr QLatin1StringView TemporaryEnd(".tmp");
 // The longest name a folder takes where it cannot tell: what Linux file systems take.
 constexpr int UsualNameLimit = 255;
 
-// Writers that keep replacing the file are given up on after this many tries.
-constexpr int Attempts = 10;
+// How long writers that keep replacing the file are waited for. Other writers of this
+// program take turns with this one, but the lock goes with the file they replace, so one
+// that is waiting may find it replaced again and again while another appends many times.
+constexpr int PatienceMilliseconds = 30'000;
 
 // Whether name is one of this program's new files with that prefix: the prefix, random
 // letters and the end, nothing else.
@@ -56,7 +59,8 @@ FileResult FileReplacer::change(const QString& path, const Change& change) {
 
 FileResult FileReplacer::run(const QString& path, const Change* change) {
     m_path = path;
-    for (int i = 0; i < Attempts; ++i) {
+    const QDeadlineTimer patience(PatienceMilliseconds);
+    while (!patience.hasExpired()) {
         const FileResult result = attempt(change);
         if (m_lockHandle >= 0)
             m_files.close(m_lockHandle); // only read: closing cannot lose anything

@@ -37,6 +37,11 @@ QString RecoveryCopy::pathFor(const QString& file) {
 
 int RecoveryCopy::keep(FileOperations& files, const QString& file, const QByteArray& bytes) {
     const QString copy = pathFor(file);
+    // A copy kept already is of the last content that was whole: a change since has not
+    // been completed either, or the copy would be gone.
+    FileStatus kept;
+    if (files.status(copy, kept) == 0)
+        return 0;
     if (const int error = makeFolder(QFileInfo(copy).absolutePath()))
         return error;
     // Written whole under a name of its own first, so that a copy is never half of one.

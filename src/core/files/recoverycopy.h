@@ -17,7 +17,8 @@ namespace RecoveryCopy {
 QString pathFor(const QString& file);
 
 // Keeps bytes as the copy for file, on the disk before it returns 0; otherwise the
-// system's error number, and no copy.
+// system's error number, and no copy. A copy kept before, of a change that was never
+// completed, stays as it is.
 int keep(FileOperations& files, const QString& file, const QByteArray& bytes);
 
 // The copy for file is no longer needed.
