@@ -385,6 +385,13 @@ void TestSaveKeeps::longNamesCanBeSaved() {
     QCOMPARE(folder.names().size(), 2);
     QVERIFY(perform(Write::Save, path).ok);
     QCOMPARE(folder.names(), QStringList{name});
+
+    // In place, its recovery copy is named within the limit too.
+    FailingFileOperations inPlace;
+    inPlace.fail(Step::CreateNew, 1, EACCES);
+    const FileResult result = perform(Write::Append, path, inPlace);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(inPlace.calls(Step::CreateNew), 2);
 }
 
 QTEST_GUILESS_MAIN(TestSaveKeeps)

@@ -1,6 +1,7 @@
 #include "core/files/fileentry.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 std::optional<QString> notAFile(const QFileInfo& entry) {
     if (entry.isDir())
@@ -8,4 +9,10 @@ std::optional<QString> notAFile(const QFileInfo& entry) {
     if (entry.exists() && !entry.isFile())
         return QCoreApplication::translate("FileEntry", "It is not an ordinary file.");
     return std::nullopt;
+}
+
+QString nameCutToBytes(QString name, int bytes) {
+    while (!name.isEmpty() && QFile::encodeName(name).size() > bytes)
+        name.chop(name.size() > 1 && name.back().isLowSurrogate() ? 2 : 1);
+    return name;
 }

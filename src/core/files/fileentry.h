@@ -10,3 +10,7 @@
 // /dev/zero never ends, and replacing a device or a folder by a renamed temporary file
 // would be far worse than failing. Nothing for an ordinary file or a name not yet taken.
 std::optional<QString> notAFile(const QFileInfo& entry);
+
+// name, cut at its end to at most bytes bytes as the file system stores it (never inside
+// a character).
+QString nameCutToBytes(QString name, int bytes);

@@ -1,10 +1,10 @@
 #include "core/files/filereplacer.h"
 
+#include "core/files/fileentry.h"
 #include "core/files/recoverycopy.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -196,10 +196,7 @@ QString FileReplacer::temporaryPrefix() {
     if (m_files.nameLimit(QFileInfo(m_path).absolutePath(), limit) != 0)
         limit = UsualNameLimit;
     const int room = limit - 2 - RandomLetters - int(TemporaryEnd.size());
-    QString target = QFileInfo(m_path).fileName();
-    while (!target.isEmpty() && QFile::encodeName(target).size() > room)
-        target.chop(target.size() > 1 && target.back().isLowSurrogate() ? 2 : 1);
-    return QLatin1Char('.') + target + QLatin1Char('.');
+    return QLatin1Char('.') + nameCutToBytes(QFileInfo(m_path).fileName(), room) + QLatin1Char('.');
 }
 
 int FileReplacer::createNewFile(int& handle, QString& name) {

@@ -1,5 +1,7 @@
 #include "core/files/recoverycopy.h"
 
+#include "core/files/fileentry.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -32,7 +34,7 @@ QString RecoveryCopy::pathFor(const QString& file) {
     const QByteArray hash =
         QCryptographicHash::hash(where.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
     return folder() + QLatin1Char('/') + QString::fromLatin1(hash) + QLatin1Char('-') +
-           info.fileName().left(64);
+           nameCutToBytes(info.fileName(), 100);
 }
 
 int RecoveryCopy::keep(FileOperations& files, const QString& file, const QByteArray& bytes) {
