@@ -386,6 +386,10 @@ void TestSaveKeeps::longNamesCanBeSaved() {
     QVERIFY(perform(Write::Save, path).ok);
     QCOMPARE(folder.names(), QStringList{name});
 
+    // A PDF file is replaced the same way.
+    QVERIFY(replaceFileContents(path, "%PDF-1.4\n").ok);
+    QCOMPARE(folder.names(), QStringList{name});
+
     // In place, its recovery copy is named within the limit too.
     FailingFileOperations inPlace;
     inPlace.fail(Step::CreateNew, 1, EACCES);

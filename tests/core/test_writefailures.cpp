@@ -207,6 +207,10 @@ void TestWriteFailures::failingStep_data() {
     QTest::newRow("save: the file has no locks")
         << Write::Save << Faults{{Step::Lock, 1, ENOLCK}, {Step::Lock, 2, ENOLCK}} << New << true
         << 0;
+    QTest::newRow("save: another program holds the file locked")
+        << Write::Save << Faults{{Step::Lock, 1, EWOULDBLOCK}} << Old << false << EWOULDBLOCK;
+    QTest::newRow("append: another program holds the file locked")
+        << Write::Append << Faults{{Step::Lock, 1, EWOULDBLOCK}} << Old << false << EWOULDBLOCK;
     QTest::newRow("save: the folder cannot be listed")
         << Write::Save << Faults{{Step::ListFolder, 1, EACCES}} << New << true << 0;
     QTest::newRow("save: the folder's name limit is unknown")
@@ -214,6 +218,8 @@ void TestWriteFailures::failingStep_data() {
     QTest::newRow("save: the locked file cannot be examined")
         << Write::Save << Faults{{Step::HandleStatus, 1, EIO}} << Old << false << EIO;
     QTest::newRow("save: checking the name before the rename fails")
+        << Write::Save << Faults{{Step::Status, 3, EIO}} << Old << false << EIO;
+    QTest::newRow("save: checking the name after the lock fails")
         << Write::Save << Faults{{Step::Status, 2, EIO}} << Old << false << EIO;
     QTest::newRow("save: closing reports a late write error")
         << Write::Save << Faults{{Step::Close, 1, EIO}} << Old << false << EIO;

@@ -73,7 +73,8 @@ public:
     // from to the access ACL where from has none.
     virtual int copyAttributes(int from, int to) = 0;
 
-    // Waits for the advisory lock that writers of this program take on a file they change.
+    // Waits for the advisory lock that writers of this program take on a file they change;
+    // EWOULDBLOCK when another holds it for more than ten seconds.
     virtual int lock(int handle) = 0;
 
     // The longest name, in bytes, that the folder takes.

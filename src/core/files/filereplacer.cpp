@@ -90,12 +90,17 @@ FileResult FileReplacer::attempt(const Change* change) {
             if (change) // a change needs what the file holds
                 return failed(tr("The file could not be read"), error, FileContent::Old);
         } else {
-            // Where the file system has no locks, the check before the rename is left.
-            m_files.lock(m_lockHandle);
+            // Where the file system has no locks, the check before the rename is left; a
+            // write that went ahead of another's lock could undo that one's write.
+            if ((error = m_files.lock(m_lockHandle)) == EWOULDBLOCK)
+                return failed(tr("Another program is at work on the file"), error,
+                              FileContent::Old);
             FileStatus locked;
-            if ((error = m_files.handleStatus(m_lockHandle, locked)) != 0)
+            FileStatus named; // what has the name now
+            if ((error = m_files.handleStatus(m_lockHandle, locked)) != 0 ||
+                ((error = m_files.status(m_path, named)) != 0 && error != ENOENT))
                 return failed(tr("The file could not be examined"), error, FileContent::Old);
-            if (!locked.sameFileAs(m_old)) { // replaced while this waited for the lock
+            if (error != 0 || !locked.sameFileAs(named)) { // replaced while this waited
                 m_replacedMeanwhile = true;
                 return {};
             }
@@ -116,7 +121,10 @@ FileResult FileReplacer::attempt(const Change* change) {
 }
 
 FileResult FileReplacer::throughNewFile() {
-    removeStaleTemporaries();
+    // Only while the file is locked can no other writer of this program be at work on a
+    // new file for it.
+    if (m_lockHandle >= 0)
+        removeStaleTemporaries();
     int handle = -1;
     QString name;
     int error = createNewFile(handle, name);

@@ -211,11 +211,18 @@ int PosixFileOperations::copyAttributes(int from, int to) {
 }
 
 int PosixFileOperations::lock(int handle) {
-    int returned = 0;
-    do {
-        returned = ::flock(handle, LOCK_EX);
-    } while (returned < 0 && errno == EINTR);
-    return result(returned);
+    // Another program may hold a lock of its own on the file for as long as it likes; a
+    // save that waited for it without end would freeze the window.
+    constexpr int Tries = 10'000;
+    constexpr useconds_t Pause = 1'000; // microseconds: ten seconds in all
+    for (int i = 0; i < Tries; ++i) {
+        if (::flock(handle, LOCK_EX | LOCK_NB) == 0)
+            return 0;
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return errno;
+        ::usleep(Pause);
+    }
+    return EWOULDBLOCK;
 }
 
 int PosixFileOperations::nameLimit(const QString& folder, int& bytes) {
