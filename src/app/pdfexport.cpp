@@ -105,7 +105,8 @@ int exportPdf(Platform& platform, const PdfExportRequest& request) {
     loadSettings(platform, settings);
     CardSet cards;
     newCardSet(cards);
-    if (!loadCardSet(platform, nullptr, cards, request.setFile))
+    // Nobody is there to choose a recovery copy: it waits for the program with windows.
+    if (!loadCardSet(platform, nullptr, cards, request.setFile, nullptr, false))
         return ExitFailure;
 
     const int count = cards.count();

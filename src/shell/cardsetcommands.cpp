@@ -2,11 +2,13 @@
 
 #include "core/files/cardsetfile.h"
 #include "core/files/fileentry.h"
+#include "core/files/recoverycopy.h"
 #include "core/import/anycardsetfile.h"
 #include "platform/dialogmemory.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -50,10 +52,49 @@ FileResult refusedAppend() {
         "are appended only to a card-set file."));
 }
 
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A save in place that was cut short left the file's earlier content in a recovery copy:
+// the user chooses between it and what the file holds now. False when the copy was to go
+// back and could not.
+bool offerRecoveryCopy(Platform& platform, QWidget* parent, const QString& path) {
+    const std::optional<QByteArray> copy = RecoveryCopy::find(path);
+    if (!copy)
+        return true;
+    FileOperations& files = systemFileOperations();
+    if (*copy == bytesOf(path)) { // the change was undone, or never began
+        RecoveryCopy::discard(files, path);
+        return true;
+    }
+    const MessageAnswer answer = platform.messageBox(
+        parent,
+        QCoreApplication::translate(
+            "CardSetCommands",
+            "When %1 was last saved, the program was stopped before the file was complete, "
+            "so it may have lost cards. A copy of what it held before was kept.\n\n"
+            "Do you want to put that copy back into the file? No keeps the file as it is and "
+            "deletes the copy.")
+            .arg(QDir::toNativeSeparators(path)),
+        messageTitle(), MessageIcon::None, MessageButtons::YesNo);
+    if (answer == MessageAnswer::Yes &&
+        !report(platform, parent, replaceFileContents(path, *copy),
+                QCoreApplication::translate("CardSetCommands",
+                                            "The copy could not be put back into %1\n\n%2"),
+                path))
+        return false;
+    RecoveryCopy::discard(files, path);
+    return true;
+}
+
 } // namespace
 
 bool loadCardSet(Platform& platform, QWidget* parent, CardSet& set, const QString& path,
-                 SetOrigin* origin) {
+                 SetOrigin* origin, bool offerRecovery) {
+    if (offerRecovery && !offerRecoveryCopy(platform, parent, path))
+        return false;
     const LoadResult result = readAnyCardSetFile(path, set);
     if (!report(platform, parent, result,
                 QCoreApplication::translate("CardSetCommands",

@@ -18,8 +18,11 @@ class QWidget;
 // appended only to a card-set file (or an empty one): another program's file is
 // refused. origin, when given, is set to the file the set was loaded from or saved to.
 
+//
+// Where a save of the file was cut short in place and its earlier content kept in a
+// recovery copy, the user is first asked whether to put the copy back (offerRecovery).
 bool loadCardSet(Platform& platform, QWidget* parent, CardSet& set, const QString& path,
-                 SetOrigin* origin = nullptr);
+                 SetOrigin* origin = nullptr, bool offerRecovery = true);
 bool saveCardSet(Platform& platform, QWidget* parent, const CardSet& set, const QString& path,
                  SetOrigin* origin = nullptr);
 bool appendCardsToFile(Platform& platform, QWidget* parent, const CardSet& set,

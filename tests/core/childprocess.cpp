@@ -1,11 +1,14 @@
 #include "childprocess.h"
 
 #include <QDataStream>
+#include <QFile>
 #include <QIODevice>
+#include <QTemporaryDir>
 
 #include <csignal>
 #include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,10 +33,23 @@ QByteArray readAll(int handle) {
     return bytes;
 }
 
+// Where a child that runs as nobody keeps the program's data (recovery copies): the
+// test's own data folder is root's. Made by the test process, which removes it at its end.
+const QByteArray& dataFolderForAnyone() {
+    static const QTemporaryDir folder;
+    static const QByteArray path = [] {
+        const QByteArray name = QFile::encodeName(folder.path());
+        ::chmod(name.constData(), 01777);
+        return name;
+    }();
+    return path;
+}
+
 } // namespace
 
 std::optional<FileResult> runInChildProcess(const std::function<bool()>& prepare,
                                             const std::function<FileResult()>& work) {
+    dataFolderForAnyone();
     int pipe[2];
     if (::pipe(pipe) != 0)
         return std::nullopt;
@@ -42,7 +58,14 @@ std::optional<FileResult> runInChildProcess(const std::function<bool()>& prepare
         ::close(pipe[0]);
         if (!prepare())
             ::_exit(1);
-        const FileResult result = work();
+        // Nothing may leave the child but through _exit: an exception unwinding into the
+        // test framework would wait there for threads the fork did not copy.
+        FileResult result;
+        try {
+            result = work();
+        } catch (...) {
+            ::_exit(2);
+        }
         QByteArray bytes;
         QDataStream out(&bytes, QIODevice::WriteOnly);
         out << result.ok << result.error << result.quotesReplaced << int(result.content);
@@ -76,6 +99,7 @@ bool becomeNobody() {
     const uid_t nobody = 65534;
     if (::geteuid() != 0)
         return false;
+    ::setenv("XDG_DATA_HOME", dataFolderForAnyone().constData(), 1);
     return ::setgroups(0, nullptr) == 0 && ::setgid(nobody) == 0 && ::setuid(nobody) == 0 &&
            ::geteuid() == nobody;
 }

@@ -16,5 +16,6 @@ std::optional<FileResult> runInChildProcess(const std::function<bool()>& prepare
 // EFBIG, exactly like a full disk (SIGXFSZ is ignored). For the child only.
 bool limitFileSize(qint64 limit);
 
-// Turns this process into the user nobody (65534); false where it may not.
+// Turns this process into the user nobody (65534), with a data folder it may write to;
+// false where it may not.
 bool becomeNobody();

@@ -110,3 +110,45 @@ int FailingFileOperations::syncFolder(const QString& path) {
         return error;
     return PosixFileOperations::syncFolder(path);
 }
+
+int FailingFileOperations::handleStatus(int handle, FileStatus& status) {
+    if (const int error = injected(Step::HandleStatus))
+        return error;
+    return PosixFileOperations::handleStatus(handle, status);
+}
+
+int FailingFileOperations::setOwner(int handle, uint owner, uint group) {
+    if (const int error = injected(Step::SetOwner))
+        return error;
+    return PosixFileOperations::setOwner(handle, owner, group);
+}
+
+int FailingFileOperations::copyAttributes(int from, int to) {
+    if (const int error = injected(Step::CopyAttributes))
+        return error;
+    return PosixFileOperations::copyAttributes(from, to);
+}
+
+int FailingFileOperations::lock(int handle) {
+    if (const int error = injected(Step::Lock))
+        return error;
+    return PosixFileOperations::lock(handle);
+}
+
+int FailingFileOperations::nameLimit(const QString& folder, int& bytes) {
+    if (const int error = injected(Step::NameLimit))
+        return error;
+    return PosixFileOperations::nameLimit(folder, bytes);
+}
+
+int FailingFileOperations::listFolder(const QString& folder, QStringList& names) {
+    if (const int error = injected(Step::ListFolder))
+        return error;
+    return PosixFileOperations::listFolder(folder, names);
+}
+
+int FailingFileOperations::removeUnused(const QString& path) {
+    if (const int error = injected(Step::RemoveUnused))
+        return error;
+    return PosixFileOperations::removeUnused(path);
+}

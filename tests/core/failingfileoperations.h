@@ -23,6 +23,13 @@ public:
         Rename,
         Remove,
         SyncFolder,
+        HandleStatus,
+        SetOwner,
+        CopyAttributes,
+        Lock,
+        NameLimit,
+        ListFolder,
+        RemoveUnused,
     };
 
     // The call-th call of step fails with error. A failing write first writes half of its
@@ -49,6 +56,13 @@ public:
     int rename(const QString& from, const QString& to) override;
     int remove(const QString& path) override;
     int syncFolder(const QString& path) override;
+    int handleStatus(int handle, FileStatus& status) override;
+    int setOwner(int handle, uint owner, uint group) override;
+    int copyAttributes(int from, int to) override;
+    int lock(int handle) override;
+    int nameLimit(const QString& folder, int& bytes) override;
+    int listFolder(const QString& folder, QStringList& names) override;
+    int removeUnused(const QString& path) override;
 
 private:
     struct Failure {

@@ -1,7 +1,9 @@
 #include "childprocess.h"
 #include "core/files/cardsetfile.h"
+#include "core/files/recoverycopy.h"
 #include "core/files/settingsfile.h"
 #include "failingfileoperations.h"
+#include "numberedset.h"
 #include "tests/support/testfiles.h"
 
 #include <QDir>
@@ -33,18 +35,6 @@ using Faults = QList<Fault>;
 // The folder refuses new files: what makes a write change the file in place.
 const Fault FolderTakesNoNewFiles{Step::CreateNew, 1, EACCES};
 
-std::unique_ptr<CardSet> cardSet(int cards, const QString& prefix) {
-    auto set = std::make_unique<CardSet>();
-    set->header().setFront(prefix + QStringLiteral(" titles"));
-    set->header().setBack(prefix + QStringLiteral(" meanings"));
-    for (int i = 1; i <= cards; ++i) {
-        (*set)[i].setFront(QStringLiteral("%1 word %2").arg(prefix).arg(i));
-        (*set)[i].setBack(QStringLiteral("%1 meaning %2").arg(prefix).arg(i));
-    }
-    set->setCount(cards);
-    return set;
-}
-
 QString fileName(Write write) {
     return write == Write::Settings ? QString::fromLatin1(SettingsFileName)
                                     : QStringLiteral("set.crd");
@@ -55,9 +45,9 @@ QString fileName(Write write) {
 FileResult perform(Write write, const QString& path, FileOperations& files, bool growing = false) {
     switch (write) {
     case Write::Save:
-        return writeCardSetFile(path, *cardSet(growing ? 20 : 3, QStringLiteral("new")), files);
+        return writeCardSetFile(path, *numberedSet(growing ? 20 : 3, QStringLiteral("new")), files);
     case Write::Append:
-        return appendToCardSetFile(path, *cardSet(20, QStringLiteral("new")), files);
+        return appendToCardSetFile(path, *numberedSet(20, QStringLiteral("new")), files);
     case Write::Settings: {
         Settings settings;
         settings.cardOrder = CardOrder::RandomNonRepeating;
@@ -95,7 +85,7 @@ struct Scene {
     static QByteArray savedBytes(int cards) {
         QTemporaryDir scratch;
         const QString path = scratch.filePath(QStringLiteral("old.crd"));
-        writeCardSetFile(path, *cardSet(cards, QStringLiteral("old")));
+        writeCardSetFile(path, *numberedSet(cards, QStringLiteral("old")));
         return readBytes(path);
     }
 
@@ -167,6 +157,8 @@ private slots:
     void fullDisk();
     void killedMidWay_data();
     void killedMidWay();
+    void killedInPlace_data();
+    void killedInPlace();
     void folderClosedToNewFiles_data();
     void folderClosedToNewFiles();
     void writeProtectedFileIsLeftAlone();
@@ -203,6 +195,34 @@ void TestWriteFailures::failingStep_data() {
         << Write::Save << Faults{{Step::SyncData, 1, EIO}} << Old << false << EIO;
     QTest::newRow("save: a file system without sync")
         << Write::Save << Faults{{Step::SyncData, 1, EINVAL}} << New << true << 0;
+    QTest::newRow("save: a wait for the disk is interrupted")
+        << Write::Save << Faults{{Step::SyncData, 1, EINTR}, {Step::SyncData, 2, EINTR}} << New
+        << true << 0;
+    QTest::newRow("save: the old owner cannot be given back")
+        << Write::Save << Faults{{Step::SetOwner, 1, EPERM}} << New << true << 0;
+    QTest::newRow("save: the owner fails otherwise")
+        << Write::Save << Faults{{Step::SetOwner, 1, EIO}} << Old << false << EIO;
+    QTest::newRow("save: an attribute cannot be copied")
+        << Write::Save << Faults{{Step::CopyAttributes, 1, EPERM}} << New << true << 0;
+    QTest::newRow("save: the folder refuses the rename onto the file")
+        << Write::Save << Faults{{Step::Rename, 1, EPERM}} << New << true << 0;
+    QTest::newRow("save: the file has no locks")
+        << Write::Save << Faults{{Step::Lock, 1, ENOLCK}, {Step::Lock, 2, ENOLCK}} << New << true
+        << 0;
+    QTest::newRow("save: another program holds the file locked")
+        << Write::Save << Faults{{Step::Lock, 1, EWOULDBLOCK}} << Old << false << EWOULDBLOCK;
+    QTest::newRow("append: another program holds the file locked")
+        << Write::Append << Faults{{Step::Lock, 1, EWOULDBLOCK}} << Old << false << EWOULDBLOCK;
+    QTest::newRow("save: the folder cannot be listed")
+        << Write::Save << Faults{{Step::ListFolder, 1, EACCES}} << New << true << 0;
+    QTest::newRow("save: the folder's name limit is unknown")
+        << Write::Save << Faults{{Step::NameLimit, 1, EIO}} << New << true << 0;
+    QTest::newRow("save: the locked file cannot be examined")
+        << Write::Save << Faults{{Step::HandleStatus, 1, EIO}} << Old << false << EIO;
+    QTest::newRow("save: checking the name before the rename fails")
+        << Write::Save << Faults{{Step::Status, 3, EIO}} << Old << false << EIO;
+    QTest::newRow("save: checking the name after the lock fails")
+        << Write::Save << Faults{{Step::Status, 2, EIO}} << Old << false << EIO;
     QTest::newRow("save: closing reports a late write error")
         << Write::Save << Faults{{Step::Close, 1, EIO}} << Old << false << EIO;
     QTest::newRow("save: the new file cannot take the name")
@@ -211,6 +231,10 @@ void TestWriteFailures::failingStep_data() {
         << Write::Save << Faults{{Step::SyncFolder, 1, EIO}} << New << false << EIO;
     QTest::newRow("save: a folder without sync")
         << Write::Save << Faults{{Step::SyncFolder, 1, ENOTSUP}} << New << true << 0;
+    QTest::newRow("save: a folder that may not be opened to be synced")
+        << Write::Save << Faults{{Step::SyncFolder, 1, EACCES}} << New << true << 0;
+    QTest::newRow("save: a wait for the folder is interrupted")
+        << Write::Save << Faults{{Step::SyncFolder, 1, EINTR}} << New << true << 0;
 
     // Save where the folder takes no new file: in place, 200 cards cut down to 3.
     QTest::newRow("save in place: complete") << Write::Save << Faults{InPlace} << New << true << 0;
@@ -221,17 +245,23 @@ void TestWriteFailures::failingStep_data() {
         << EACCES;
     QTest::newRow("save in place: reading fails")
         << Write::Save << Faults{InPlace, {Step::Read, 1, EIO}} << Old << false << EIO;
+    QTest::newRow("save in place: no recovery copy can be kept")
+        << Write::Save << Faults{InPlace, {Step::Write, 1, ENOSPC}} << Old << false << ENOSPC;
+    QTest::newRow("save in place: the recovery copy is not confirmed")
+        << Write::Save << Faults{InPlace, {Step::SyncData, 1, EIO}} << Old << false << EIO;
     QTest::newRow("save in place: the disk fails mid-write")
-        << Write::Save << Faults{InPlace, {Step::Write, 1, EIO}} << Old << false << EIO;
+        << Write::Save << Faults{InPlace, {Step::Write, 2, EIO}} << Old << false << EIO;
     QTest::newRow("save in place: the old bytes cannot go back")
-        << Write::Save << Faults{InPlace, {Step::Write, 1, EIO}, {Step::Write, 2, EIO}} << Damaged
+        << Write::Save << Faults{InPlace, {Step::Write, 2, EIO}, {Step::Write, 3, EIO}} << Damaged
         << false << EIO;
     QTest::newRow("save in place: cutting to the new length fails")
         << Write::Save << Faults{InPlace, {Step::Truncate, 1, EIO}} << Old << false << EIO;
     QTest::newRow("save in place: the disk does not confirm the bytes")
-        << Write::Save << Faults{InPlace, {Step::SyncData, 1, EIO}} << New << false << EIO;
+        << Write::Save << Faults{InPlace, {Step::SyncData, 2, EIO}} << New << false << EIO;
+    QTest::newRow("save in place: a wait for the disk is interrupted")
+        << Write::Save << Faults{InPlace, {Step::SyncData, 2, EINTR}} << New << true << 0;
     QTest::newRow("save in place: closing reports a late write error")
-        << Write::Save << Faults{InPlace, {Step::Close, 1, EIO}} << New << false << EIO;
+        << Write::Save << Faults{InPlace, {Step::Close, 2, EIO}} << New << false << EIO;
 
     // Append: the old file is read, then replaced by old and new cards together.
     QTest::newRow("append: examining the file fails")
@@ -241,13 +271,13 @@ void TestWriteFailures::failingStep_data() {
     QTest::newRow("append: reading fails")
         << Write::Append << Faults{{Step::Read, 1, EIO}} << Old << false << EIO;
     QTest::newRow("append: closing the file it read is no failure")
-        << Write::Append << Faults{{Step::Close, 1, EIO}} << New << true << 0;
+        << Write::Append << Faults{{Step::Close, 2, EIO}} << New << true << 0;
     QTest::newRow("append: the disk fills up")
         << Write::Append << Faults{{Step::Write, 1, ENOSPC}} << Old << false << ENOSPC;
     QTest::newRow("append: the disk does not confirm the bytes")
         << Write::Append << Faults{{Step::SyncData, 1, EIO}} << Old << false << EIO;
     QTest::newRow("append: closing the new file reports a late write error")
-        << Write::Append << Faults{{Step::Close, 2, EIO}} << Old << false << EIO;
+        << Write::Append << Faults{{Step::Close, 1, EIO}} << Old << false << EIO;
     QTest::newRow("append: the new file cannot take the name")
         << Write::Append << Faults{{Step::Rename, 1, EXDEV}} << Old << false << EXDEV;
     QTest::newRow("append: the new name is not confirmed")
@@ -257,12 +287,12 @@ void TestWriteFailures::failingStep_data() {
     QTest::newRow("append in place: complete")
         << Write::Append << Faults{InPlace} << New << true << 0;
     QTest::newRow("append in place: the disk fills up")
-        << Write::Append << Faults{InPlace, {Step::Write, 1, ENOSPC}} << Old << false << ENOSPC;
+        << Write::Append << Faults{InPlace, {Step::Write, 2, ENOSPC}} << Old << false << ENOSPC;
     QTest::newRow("append in place: the file cannot be cut back")
-        << Write::Append << Faults{InPlace, {Step::Write, 1, ENOSPC}, {Step::Truncate, 1, EIO}}
+        << Write::Append << Faults{InPlace, {Step::Write, 2, ENOSPC}, {Step::Truncate, 1, EIO}}
         << Damaged << false << ENOSPC;
     QTest::newRow("append in place: the disk does not confirm the bytes")
-        << Write::Append << Faults{InPlace, {Step::SyncData, 1, EIO}} << New << false << EIO;
+        << Write::Append << Faults{InPlace, {Step::SyncData, 2, EIO}} << New << false << EIO;
 
     // The settings file at the end of a run goes the same way.
     QTest::newRow("settings: the disk fills up")
@@ -272,7 +302,7 @@ void TestWriteFailures::failingStep_data() {
     QTest::newRow("settings: the new file cannot take the name")
         << Write::Settings << Faults{{Step::Rename, 1, EIO}} << Old << false << EIO;
     QTest::newRow("settings in place: the disk fails mid-write")
-        << Write::Settings << Faults{InPlace, {Step::Write, 1, EIO}} << Old << false << EIO;
+        << Write::Settings << Faults{InPlace, {Step::Write, 2, EIO}} << Old << false << EIO;
 }
 
 void TestWriteFailures::failingStep() {
@@ -387,6 +417,58 @@ void TestWriteFailures::killedMidWay() {
     QCOMPARE(readBytes(scene.path), content == FileContent::Old ? scene.old : scene.complete);
 }
 
+void TestWriteFailures::killedInPlace_data() {
+    QTest::addColumn<Write>("write");
+    QTest::addColumn<bool>("growing");
+    QTest::newRow("save over a longer file") << Write::Save << false;
+    QTest::newRow("save over a shorter file") << Write::Save << true;
+    QTest::newRow("append") << Write::Append << false;
+    QTest::newRow("settings") << Write::Settings << false;
+}
+
+// A write in place killed at any step leaves the file old or complete, or its old content
+// in the recovery copy; once it is complete, the copy is gone.
+void TestWriteFailures::killedInPlace() {
+    QFETCH(Write, write);
+    QFETCH(bool, growing);
+    int kills = 0;
+    for (const Step step :
+         {Step::OpenForWriting, Step::Read, Step::CreateNew, Step::Write, Step::SyncData,
+          Step::Close, Step::Rename, Step::SyncFolder, Step::Truncate, Step::Remove}) {
+        for (int call = 1; call <= 4; ++call) {
+            const Scene scene(write, growing);
+            const auto result = runInChildProcess(
+                [] { return true; },
+                [&] {
+                    FailingFileOperations files;
+                    files.fail(FolderTakesNoNewFiles.step, 1, FolderTakesNoNewFiles.error);
+                    files.killAt(step, call);
+                    return perform(write, scene.path, files, growing);
+                });
+            const QByteArray bytes = readBytes(scene.path);
+            const std::optional<QByteArray> copy = RecoveryCopy::find(scene.path);
+            RecoveryCopy::discard(systemFileOperations(), scene.path);
+            if (result) { // the write had no such call and went through
+                QVERIFY2(result->ok, qPrintable(result->error));
+                QCOMPARE(bytes, scene.complete);
+                QVERIFY(!copy);
+                continue;
+            }
+            ++kills;
+            const bool whole = bytes == scene.old || bytes == scene.complete;
+            QVERIFY2(
+                whole || copy == scene.old,
+                qPrintable(QStringLiteral("killed at call %1 of step %2: %3 bytes, %4")
+                               .arg(call)
+                               .arg(int(step))
+                               .arg(bytes.size())
+                               .arg(copy ? QStringLiteral("a copy of %1 bytes").arg(copy->size())
+                                         : QStringLiteral("no copy"))));
+        }
+    }
+    QVERIFY(kills >= 10);
+}
+
 void TestWriteFailures::folderClosedToNewFiles_data() {
     QTest::addColumn<Write>("write");
     QTest::addColumn<bool>("growing");
@@ -464,9 +546,9 @@ void TestWriteFailures::appendInPlaceLeavesTheOldBytesAlone() {
     verifyOutcome(scene, perform(Write::Append, scene.path, files), FileContent::New, true, 0);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY(!files.writeOffsets.isEmpty());
-    for (const qint64 offset : std::as_const(files.writeOffsets))
-        QVERIFY(offset >= scene.old.size());
+    // The first write is the recovery copy's.
+    QCOMPARE(files.writeOffsets.size(), 2);
+    QVERIFY(files.writeOffsets.last() >= scene.old.size());
 }
 
 void TestWriteFailures::replacingKeepsPermissionsAndLinks() {

@@ -122,28 +122,19 @@ QString cardLines(const CardSet& set, int first, bool asStored, bool* quotesRepl
     return text;
 }
 
-// The whole file that cards are to be appended to; a name not taken yet reads as empty.
-FileResult readForAppending(FileOperations& files, const QString& path, QByteArray& bytes) {
+// A file far larger than a card set is not read whole to append to it.
+FileResult refuseHugeTarget(FileOperations& files, const QString& path) {
     FileStatus status;
-    int error = files.status(path, status);
-    if (error == ENOENT)
-        return FileResult::success();
+    const int error = files.status(path, status);
+    if (error != 0 && error != ENOENT)
+        return FileResult::systemFailure(
+            QCoreApplication::translate("CardSetFile", "The file could not be examined"), error);
     if (error == 0 && status.size > LargestAppendTarget)
         return FileResult::failure(
             QCoreApplication::translate(
                 "CardSetFile", "The file is larger than %1 MB, far larger than a card set, so "
                                "nothing was appended.")
                 .arg(LargestAppendTarget / (1024 * 1024)));
-    int handle = -1;
-    if (error == 0)
-        error = files.openForReading(path, handle);
-    if (error == 0) {
-        error = files.read(handle, 0, status.size, bytes);
-        files.close(handle); // the bytes are read; closing cannot change them
-    }
-    if (error != 0)
-        return FileResult::systemFailure(
-            QCoreApplication::translate("CardSetFile", "The file could not be read"), error);
     return FileResult::success();
 }
 
@@ -231,33 +222,34 @@ FileResult appendToCardSetFile(const QString& path, const CardSet& set, FileOper
     const QFileInfo target = finalTarget(path);
     if (const auto why = notAFile(target))
         return FileResult::failure(*why);
-    QByteArray old;
-    if (const FileResult read = readForAppending(files, target.filePath(), old); !read.ok)
-        return read;
+    if (const FileResult huge = refuseHugeTarget(files, target.filePath()); !huge.ok)
+        return huge;
 
-    const bool utf8 = old.startsWith(Utf8ByteOrderMark);
-    const bool endsWithLineEnd = old.size() == (utf8 ? Utf8ByteOrderMark.size() : 0) ||
-                                 old.endsWith('\n') || old.endsWith('\r');
     bool quotesReplaced = false;
-    QString text = cardLines(set, 1, true, &quotesReplaced);
-    if (!endsWithLineEnd)
-        text.prepend(QStringLiteral("\r\n"));
+    // Made from the file as it is once no other writer of this program is at work on it.
+    const auto withNewCards = [&](const QByteArray& old, QByteArray& bytes) {
+        const bool utf8 = old.startsWith(Utf8ByteOrderMark);
+        const bool endsWithLineEnd = old.size() == (utf8 ? Utf8ByteOrderMark.size() : 0) ||
+                                     old.endsWith('\n') || old.endsWith('\r');
+        QString text = cardLines(set, 1, true, &quotesReplaced);
+        if (!endsWithLineEnd)
+            text.prepend(QStringLiteral("\r\n"));
 
-    QByteArray bytes;
-    if (utf8) {
-        bytes = text.toUtf8();
-    } else if (old.isEmpty()) {
-        bytes = encodeWholeFile(text); // an empty file can take either form
-    } else if (const auto classic = Cp1252::encodeExactly(text)) {
-        bytes = *classic;
-    } else {
-        return FileResult::failure(QCoreApplication::translate(
-            "CardSetFile", "The cards hold characters that this file's character set "
-                           "(Windows-1252) cannot store, so nothing was appended. Save the "
-                           "set to a file of its own instead."));
-    }
-
-    FileResult result = FileReplacer(files).replace(target.filePath(), old + bytes);
+        if (utf8) {
+            bytes = old + text.toUtf8();
+        } else if (old.isEmpty()) {
+            bytes = encodeWholeFile(text); // an empty file can take either form
+        } else if (const auto classic = Cp1252::encodeExactly(text)) {
+            bytes = old + *classic;
+        } else {
+            return FileResult::failure(QCoreApplication::translate(
+                "CardSetFile", "The cards hold characters that this file's character set "
+                               "(Windows-1252) cannot store, so nothing was appended. Save the "
+                               "set to a file of its own instead."));
+        }
+        return FileResult::success();
+    };
+    FileResult result = FileReplacer(files).change(target.filePath(), withNewCards);
     result.quotesReplaced = result.ok && quotesReplaced;
     return result;
 }

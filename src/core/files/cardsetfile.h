@@ -38,7 +38,8 @@ FileResult writeCardSetFile(const QString& path, const CardSet& set,
 // Adds the records of cards 1 to Count after the file's last byte, each text as stored
 // (128 characters). Keeps the file's encoding; a file that does not end with a line end
 // gets one first. The old content and the new records are written together as a
-// replace, so the file ends up with every new card or as it was.
+// replace, so the file ends up with every new card or as it was; the old content is read
+// under the replace's lock, so that two programs appending at once keep every card.
 FileResult appendToCardSetFile(const QString& path, const CardSet& set,
                                FileOperations& files = systemFileOperations());
 

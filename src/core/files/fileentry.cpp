@@ -20,3 +20,9 @@ bool isSameFile(const QString& one, const QString& other) {
            ::stat(QFile::encodeName(other).constData(), &second) == 0 &&
            first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
+
+QString nameCutToBytes(QString name, int bytes) {
+    while (!name.isEmpty() && QFile::encodeName(name).size() > bytes)
+        name.chop(name.size() > 1 && name.back().isLowSurrogate() ? 2 : 1);
+    return name;
+}

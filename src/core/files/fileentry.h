@@ -14,3 +14,6 @@ std::optional<QString> notAFile(const QFileInfo& entry);
 // Whether both names lead to the same file, through symbolic and hard links alike; false
 // when either is not there.
 bool isSameFile(const QString& one, const QString& other);
+// name, cut at its end to at most bytes bytes as the file system stores it (never inside
+// a character).
+QString nameCutToBytes(QString name, int bytes);

@@ -1,5 +1,10 @@
 #include "core/files/filereplacer.h"
 
+#include "core/files/fileentry.h"
+#include "core/files/recoverycopy.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -7,17 +12,35 @@
 
 namespace {
 
-// A file system that cannot sync has nothing to wait for; that is no failed write.
-bool syncUnsupported(int error) {
-    return error == EINVAL || error == ENOTSUP || error == EOPNOTSUPP || error == ENOSYS;
+constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr int RandomLetters = 6;
+constexpr QLatin1StringView TemporaryEnd(".tmp");
+
+// The longest name a folder takes where it cannot tell: what Linux file systems take.
+constexpr int UsualNameLimit = 255;
+
+// How long writers that keep replacing the file are waited for. Other writers of this
+// program take turns with this one, but the lock goes with the file they replace, so one
+// that is waiting may find it replaced again and again while another appends many times.
+constexpr int PatienceMilliseconds = 30'000;
+
+// Whether name is one of this program's new files with that prefix: the prefix, random
+// letters and the end, nothing else.
+bool isTemporaryName(const QString& name, const QString& prefix) {
+    if (!name.startsWith(prefix) || !name.endsWith(TemporaryEnd) ||
+        name.size() != prefix.size() + RandomLetters + TemporaryEnd.size())
+        return false;
+    for (const QChar c : QStringView(name).sliced(prefix.size(), RandomLetters)) {
+        if (c.unicode() > 127 || !QByteArrayView(Letters).contains(char(c.unicode())))
+            return false;
+    }
+    return true;
 }
 
-QString temporaryName(const QString& path) {
-    static const char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QString name = path + QLatin1Char('.');
-    for (int i = 0; i < 6; ++i)
-        name += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)]);
-    return name;
+// The folder may not be opened to be synced (it may be written to but not read): what
+// it holds cannot be waited for, and the save is no less complete for it.
+bool folderCannotBeSynced(int error) {
+    return syncUnsupported(error) || error == EACCES || error == EPERM;
 }
 
 } // namespace
@@ -26,10 +49,33 @@ FileReplacer::FileReplacer(FileOperations& files)
     : m_files(files) {}
 
 FileResult FileReplacer::replace(const QString& path, const QByteArray& bytes) {
-    m_path = path;
     m_bytes = bytes;
+    return run(path, nullptr);
+}
+
+FileResult FileReplacer::change(const QString& path, const Change& change) {
+    return run(path, &change);
+}
+
+FileResult FileReplacer::run(const QString& path, const Change* change) {
+    m_path = path;
+    const QDeadlineTimer patience(PatienceMilliseconds);
+    while (!patience.hasExpired()) {
+        const FileResult result = attempt(change);
+        if (m_lockHandle >= 0)
+            m_files.close(m_lockHandle); // only read: closing cannot lose anything
+        m_lockHandle = -1;
+        if (!m_replacedMeanwhile)
+            return result;
+    }
+    return FileResult::failure(tr("Another program kept replacing the file while it was being "
+                                  "written, so it was left as that program wrote it."));
+}
+
+FileResult FileReplacer::attempt(const Change* change) {
     m_old = {};
-    const int error = m_files.status(path, m_old);
+    m_replacedMeanwhile = false;
+    int error = m_files.status(m_path, m_old);
     m_existed = error != ENOENT; // as far as anyone can tell
     if (error != 0 && error != ENOENT)
         return failed(tr("The file could not be examined"), error, FileContent::Old);
@@ -37,10 +83,48 @@ FileResult FileReplacer::replace(const QString& path, const QByteArray& bytes) {
         return FileResult::failure(tr("It is not an ordinary file."));
     if (m_existed && m_old.writeRefusal != 0)
         return failed(tr("The file may not be changed"), m_old.writeRefusal, FileContent::Old);
-    return throughNewFile();
+
+    if (m_existed) {
+        if ((error = m_files.openForReading(m_path, m_lockHandle)) != 0) {
+            m_lockHandle = -1;
+            if (change) // a change needs what the file holds
+                return failed(tr("The file could not be read"), error, FileContent::Old);
+        } else {
+            // Where the file system has no locks, the check before the rename is left; a
+            // write that went ahead of another's lock could undo that one's write.
+            if ((error = m_files.lock(m_lockHandle)) == EWOULDBLOCK)
+                return failed(tr("Another program is at work on the file"), error,
+                              FileContent::Old);
+            FileStatus locked;
+            FileStatus named; // what has the name now
+            if ((error = m_files.handleStatus(m_lockHandle, locked)) != 0 ||
+                ((error = m_files.status(m_path, named)) != 0 && error != ENOENT))
+                return failed(tr("The file could not be examined"), error, FileContent::Old);
+            if (error != 0 || !locked.sameFileAs(named)) { // replaced while this waited
+                m_replacedMeanwhile = true;
+                return {};
+            }
+            locked.writeRefusal = m_old.writeRefusal;
+            m_old = locked;
+        }
+    }
+    if (change) {
+        QByteArray old;
+        if (m_existed && (error = m_files.read(m_lockHandle, 0, m_old.size, old)) != 0)
+            return failed(tr("The file could not be read"), error, FileContent::Old);
+        m_bytes.clear();
+        if (FileResult made = (*change)(old, m_bytes); !made.ok)
+            return made;
+    }
+    // A new file would part the names of a file that has several.
+    return m_existed && m_old.links > 1 ? inPlace() : throughNewFile();
 }
 
 FileResult FileReplacer::throughNewFile() {
+    // Only while the file is locked can no other writer of this program be at work on a
+    // new file for it.
+    if (m_lockHandle >= 0)
+        removeStaleTemporaries();
     int handle = -1;
     QString name;
     int error = createNewFile(handle, name);
@@ -48,39 +132,109 @@ FileResult FileReplacer::throughNewFile() {
         return inPlace();
     if (error != 0)
         return failed(tr("A new file could not be made in its folder"), error, FileContent::Old);
+    m_files.lock(handle); // tells a later save that this file is not left over
 
-    auto discard = [&](const QString& step, int why, bool open) {
+    auto discard = [&](bool open) {
         if (open)
             m_files.close(handle);
         m_files.remove(name);
+    };
+    auto discarded = [&](const QString& step, int why, bool open) {
+        discard(open);
         return failed(step, why, FileContent::Old);
     };
-    if (m_existed && (error = m_files.setPermissions(handle, m_old.permissions)) != 0)
-        return discard(tr("The new file could not be given the old one's permissions"), error,
-                       true);
+    if (m_existed) {
+        // What the new file cannot be given (another user as its owner, a group the user
+        // is not in, an attribute it may not set) the old file keeps if it is written in
+        // place.
+        if ((error = m_files.setOwner(handle, m_old.owner, m_old.group)) != 0) {
+            discard(true);
+            if (error != EPERM && error != EINVAL)
+                return failed(tr("The new file could not be given the old one's owner"), error,
+                              FileContent::Old);
+            return inPlace();
+        }
+        if (m_lockHandle >= 0 && m_files.copyAttributes(m_lockHandle, handle) != 0) {
+            discard(true);
+            return inPlace();
+        }
+        // After the owner, whose change would clear the set-ID bits.
+        if ((error = m_files.setPermissions(handle, m_old.permissions)) != 0)
+            return discarded(tr("The new file could not be given the old one's permissions"), error,
+                             true);
+    }
     if ((error = m_files.write(handle, 0, m_bytes)) != 0)
-        return discard(tr("Writing to the disk failed"), error, true);
-    if ((error = m_files.syncData(handle)) != 0 && !syncUnsupported(error))
-        return discard(tr("The disk did not confirm the write"), error, true);
+        return discarded(tr("Writing to the disk failed"), error, true);
+    if ((error = m_files.syncDataFully(handle)) != 0 && !syncUnsupported(error))
+        return discarded(tr("The disk did not confirm the write"), error, true);
     if ((error = m_files.close(handle)) != 0)
-        return discard(tr("The disk did not confirm the write"), error, false);
-    if ((error = m_files.rename(name, m_path)) != 0)
-        return discard(tr("The new file could not take the old one's name"), error, false);
-    error = m_files.syncFolder(QFileInfo(m_path).absolutePath());
-    if (error != 0 && !syncUnsupported(error))
+        return discarded(tr("The disk did not confirm the write"), error, false);
+
+    // Another program may have put a file of its own under the name meanwhile; its
+    // content is not what this one was made from.
+    FileStatus now;
+    error = m_files.status(m_path, now);
+    if (error != 0 && error != ENOENT)
+        return discarded(tr("The file could not be examined"), error, false);
+    if (m_existed ? error != 0 || !now.sameFileAs(m_old) : error == 0) {
+        discard(false);
+        m_replacedMeanwhile = true;
+        return {};
+    }
+
+    if ((error = m_files.rename(name, m_path)) != 0) {
+        discard(false);
+        // A sticky folder lets only a file's owner replace it; the file may still be
+        // written.
+        if ((error == EPERM || error == EACCES) && m_existed)
+            return inPlace();
+        return failed(tr("The new file could not take the old one's name"), error,
+                      FileContent::Old);
+    }
+    error = m_files.syncFolderFully(QFileInfo(m_path).absolutePath());
+    if (error != 0 && !folderCannotBeSynced(error))
         return failed(tr("The disk did not confirm the file's new name"), error, FileContent::New);
     return FileResult::success(FileContent::New);
+}
+
+QString FileReplacer::temporaryPrefix() {
+    // Hidden, so that nobody takes it for a set, and within the folder's name limit: the
+    // target's name is cut where it would not fit.
+    int limit = UsualNameLimit;
+    if (m_files.nameLimit(QFileInfo(m_path).absolutePath(), limit) != 0)
+        limit = UsualNameLimit;
+    const int room = limit - 2 - RandomLetters - int(TemporaryEnd.size());
+    return QLatin1Char('.') + nameCutToBytes(QFileInfo(m_path).fileName(), room) + QLatin1Char('.');
 }
 
 int FileReplacer::createNewFile(int& handle, QString& name) {
     // A new file starts private; it takes the old one's permissions before any byte.
     const uint permissions = m_existed ? 0600 : 0666;
+    const QString prefix = QDir(QFileInfo(m_path).absolutePath()).filePath(temporaryPrefix());
     int error = EEXIST;
     for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
-        name = temporaryName(m_path);
+        name = prefix;
+        for (int i = 0; i < RandomLetters; ++i)
+            name +=
+                QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)]);
+        name += TemporaryEnd;
         error = m_files.createNew(name, permissions, handle);
     }
     return error;
+}
+
+// What a killed save of the same file left behind; a file another save is still writing
+// is locked, and stays.
+void FileReplacer::removeStaleTemporaries() {
+    const QDir folder(QFileInfo(m_path).absolutePath());
+    QStringList names;
+    if (m_files.listFolder(folder.path(), names) != 0)
+        return; // a folder that may not be read keeps them
+    const QString prefix = temporaryPrefix();
+    for (const QString& name : std::as_const(names)) {
+        if (isTemporaryName(name, prefix))
+            m_files.removeUnused(folder.filePath(name));
+    }
 }
 
 FileResult FileReplacer::inPlace() {
@@ -88,19 +242,32 @@ FileResult FileReplacer::inPlace() {
     int error = m_files.openForWriting(m_path, handle);
     if (error != 0)
         return failed(tr("The file could not be opened for writing"), error, FileContent::Old);
-    QByteArray oldBytes; // as far as the new ones reach: all that a change could overwrite
-    if ((error = m_files.read(handle, 0, qMin(m_old.size, m_bytes.size()), oldBytes)) != 0) {
+    QByteArray oldBytes; // all of them, for the recovery copy
+    if ((error = m_files.read(handle, 0, m_old.size, oldBytes)) != 0) {
         m_files.close(handle);
         return failed(tr("The file could not be read"), error, FileContent::Old);
     }
     // Bytes that stay the same are not written again, so an append leaves the old ones be.
+    const qsizetype common = qMin(oldBytes.size(), m_bytes.size());
     qsizetype from = 0;
-    while (from < oldBytes.size() && oldBytes[from] == m_bytes[from])
+    while (from < common && oldBytes[from] == m_bytes[from])
         ++from;
+    if (from == oldBytes.size() && from == m_bytes.size()) {
+        m_files.close(handle);
+        return FileResult::success(FileContent::New);
+    }
+    // A write in place cannot be undone by a kill or a power cut; the copy can.
+    if ((error = RecoveryCopy::keep(m_files, m_path, oldBytes)) != 0) {
+        m_files.close(handle);
+        return failed(tr("Its old content could not be kept in a recovery copy before it was "
+                         "changed"),
+                      error, FileContent::Old);
+    }
 
+    // From here on, any failure keeps the copy: what the disk holds is not confirmed.
     QString step = tr("Writing to the disk failed");
     error = m_files.write(handle, from, QByteArrayView(m_bytes).sliced(from));
-    if (error == 0 && m_old.size > m_bytes.size()) {
+    if (error == 0 && oldBytes.size() > m_bytes.size()) {
         step = tr("The file could not be cut to its new length");
         error = m_files.truncate(handle, m_bytes.size());
     }
@@ -109,12 +276,13 @@ FileResult FileReplacer::inPlace() {
         m_files.close(handle);
         return failed(step, error, content);
     }
-    if ((error = m_files.syncData(handle)) != 0 && !syncUnsupported(error)) {
+    if ((error = m_files.syncDataFully(handle)) != 0 && !syncUnsupported(error)) {
         m_files.close(handle);
         return failed(tr("The disk did not confirm the write"), error, FileContent::New);
     }
     if ((error = m_files.close(handle)) != 0)
         return failed(tr("The disk did not confirm the write"), error, FileContent::New);
+    RecoveryCopy::discard(m_files, m_path);
     return FileResult::success(FileContent::New);
 }
 
@@ -122,12 +290,17 @@ FileContent FileReplacer::putOldBytesBack(int handle, qsizetype from, const QByt
     if (from < oldBytes.size() &&
         m_files.write(handle, from, QByteArrayView(oldBytes).sliced(from)) != 0)
         return FileContent::Damaged;
-    if (m_old.size < m_bytes.size() && m_files.truncate(handle, m_old.size) != 0)
+    if (oldBytes.size() < m_bytes.size() && m_files.truncate(handle, oldBytes.size()) != 0)
         return FileContent::Damaged;
-    m_files.syncData(handle); // the old bytes are back whether or not the disk confirms it
+    m_files.syncDataFully(handle); // the old bytes are back whether or not the disk confirms it
     return FileContent::Old;
 }
 
 FileResult FileReplacer::failed(const QString& step, int error, FileContent content) const {
-    return FileResult::systemFailure(step, error, content, m_existed);
+    FileResult result = FileResult::systemFailure(step, error, content, m_existed);
+    if (content == FileContent::Damaged)
+        result.error += QLatin1Char('\n') +
+                        tr("A copy of its old content was kept, and is offered when the file is "
+                           "next opened.");
+    return result;
 }

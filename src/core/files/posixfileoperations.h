@@ -19,4 +19,11 @@ public:
     int rename(const QString& from, const QString& to) override;
     int remove(const QString& path) override;
     int syncFolder(const QString& path) override;
+    int handleStatus(int handle, FileStatus& status) override;
+    int setOwner(int handle, uint owner, uint group) override;
+    int copyAttributes(int from, int to) override;
+    int lock(int handle) override;
+    int nameLimit(const QString& folder, int& bytes) override;
+    int listFolder(const QString& folder, QStringList& names) override;
+    int removeUnused(const QString& path) override;
 };

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -23,6 +24,41 @@ const QByteArray Utf16BeBom("\xFE\xFF");
 QString decodeAll(QStringDecoder::Encoding encoding, QByteArrayView bytes) {
     QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
     return decoder.decode(bytes);
+}
+
+// Of the first bytes, how many zero bytes are at even and at odd offsets.
+struct ZeroBytes {
+    qsizetype even = 0;
+    qsizetype odd = 0;
+    qsizetype pairs = 0;
+};
+
+ZeroBytes zeroBytes(QByteArrayView bytes) {
+    constexpr qsizetype Sample = 64 * 1024;
+    ZeroBytes zeros;
+    const qsizetype end = qMin(bytes.size(), Sample) & ~qsizetype(1);
+    for (qsizetype i = 0; i < end; i += 2) {
+        zeros.even += bytes[i] == '\0';
+        zeros.odd += bytes[i + 1] == '\0';
+    }
+    zeros.pairs = end / 2;
+    return zeros;
+}
+
+// Which half of a pair is the zero in UTF-16 with no mark: the odd one (little-endian)
+// or the even one (big-endian); nothing when the bytes do not look like UTF-16.
+std::optional<QStringDecoder::Encoding> unmarkedUtf16(QByteArrayView bytes) {
+    const ZeroBytes zeros = zeroBytes(bytes);
+    // A line end or a blank in every few characters at least, and the other half of
+    // the pairs nearly free of zeros.
+    const auto looksLike = [&](qsizetype zeroHalf, qsizetype otherHalf) {
+        return zeroHalf > 0 && zeroHalf * 8 >= zeros.pairs && otherHalf * 16 <= zeroHalf;
+    };
+    if (looksLike(zeros.odd, zeros.even))
+        return QStringDecoder::Utf16LE;
+    if (looksLike(zeros.even, zeros.odd))
+        return QStringDecoder::Utf16BE;
+    return std::nullopt;
 }
 
 } // namespace
@@ -71,7 +107,14 @@ QString decodeImportedText(const QByteArray& bytes) {
         return decodeAll(QStringDecoder::Utf16LE, QByteArrayView(bytes).sliced(Utf16LeBom.size()));
     if (bytes.startsWith(Utf16BeBom))
         return decodeAll(QStringDecoder::Utf16BE, QByteArrayView(bytes).sliced(Utf16BeBom.size()));
+    if (const auto utf16 = unmarkedUtf16(bytes))
+        return decodeAll(*utf16, bytes);
     if (bytes.isValidUtf8())
         return QString::fromUtf8(bytes);
     return Cp1252::decode(bytes);
+}
+
+bool isUnmarkedUtf16(const QByteArray& bytes) {
+    return !bytes.startsWith(Utf16LeBom) && !bytes.startsWith(Utf16BeBom) &&
+           unmarkedUtf16(bytes).has_value();
 }

@@ -16,5 +16,11 @@ FileResult readImportedFile(const QString& path, QByteArray& bytes,
                             FileOperations& files = systemFileOperations());
 
 // The text of a word list: UTF-8 with or without the byte-order mark, UTF-16 behind its
-// mark; bytes that are not valid UTF-8 are read as Windows-1252.
+// mark or told from its zero bytes (see isUnmarkedUtf16); bytes that are not valid UTF-8
+// are read as Windows-1252.
 QString decodeImportedText(const QByteArray& bytes);
+
+// Whether bytes without a byte-order mark are UTF-16: a text in any other encoding holds
+// no zero byte, while one in UTF-16 has one in every character of the Latin alphabets,
+// digits, blanks and line ends, always in the same half of the pair.
+bool isUnmarkedUtf16(const QByteArray& bytes);

@@ -1,5 +1,7 @@
 #include "core/import/textfileheader.h"
 
+#include <algorithm>
+
 namespace {
 
 struct NamedSeparator {
@@ -66,11 +68,17 @@ qsizetype nextLine(QStringView text, qsizetype end) {
     return end + 1;
 }
 
-int textColumn(const QList<int>& otherColumns, int which) {
+// Walks the columns and the sorted other columns side by side: a header may name
+// thousands of them.
+int textColumn(QList<int> otherColumns, int which) {
+    std::sort(otherColumns.begin(), otherColumns.end());
+    auto other = otherColumns.cbegin();
     int column = 0;
     for (int found = -1; found < which;) {
         ++column;
-        if (!otherColumns.contains(column))
+        while (other != otherColumns.cend() && *other < column)
+            ++other;
+        if (other == otherColumns.cend() || *other != column)
             ++found;
     }
     return column;

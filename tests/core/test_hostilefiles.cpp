@@ -1,0 +1,182 @@
+#include "childprocess.h"
+#include "core/import/anycardsetfile.h"
+#include "tests/support/testfiles.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <sys/resource.h>
+#include <unistd.h>
+
+// Files made to cost the loader time or memory: each is refused or loaded within a
+// second and 200 MB, in a child process that a hang or a runaway allocation cannot take
+// the test down with.
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Sanitized = true; // its shadow memory needs far more address space
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool Sanitized = true;
+#else
+constexpr bool Sanitized = false;
+#endif
+#else
+constexpr bool Sanitized = false;
+#endif
+
+constexpr qint64 MostMilliseconds = Sanitized ? 10'000 : 1'000;
+constexpr rlim_t MostMemory = 200 * 1024 * 1024;
+
+// The size of the process's address space now, from the first field of /proc/self/statm.
+rlim_t mappedBytes() {
+    FILE* statm = std::fopen("/proc/self/statm", "r");
+    unsigned long pages = 0;
+    if (statm) {
+        if (std::fscanf(statm, "%lu", &pages) != 1)
+            pages = 0;
+        std::fclose(statm);
+    }
+    return static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+}
+
+QByteArray repeated(const QByteArray& part, qsizetype times) {
+    QByteArray bytes;
+    bytes.reserve(part.size() * times);
+    for (qsizetype i = 0; i < times; ++i)
+        bytes += part;
+    return bytes;
+}
+
+QByteArray vocabulary(const QByteArray& entries) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml version=\"2.0\">\n"
+           "<identifiers><identifier id=\"0\"><name>English</name></identifier>"
+           "<identifier id=\"1\"><name>German</name></identifier></identifiers>\n<entries>" +
+           entries + "</entries>\n</kvtml>\n";
+}
+
+QByteArray entry(const QByteArray& front, const QByteArray& back) {
+    return "<entry id=\"0\"><translation id=\"0\"><text>" + front +
+           "</text></translation><translation id=\"1\"><text>" + back +
+           "</text></translation></entry>";
+}
+
+QByteArray manyAttributes(int count) {
+    QByteArray attributes;
+    for (int i = 0; i < count; ++i)
+        attributes += " a" + QByteArray::number(i) + "=\"\"";
+    return vocabulary("<entry" + attributes + "/>" + entry("dog", "Hund"));
+}
+
+// Elements depth deep in all, the card outside them.
+QByteArray nested(int depth) {
+    const int lessons = depth - 2; // inside <kvtml> and <entries>
+    return vocabulary(repeated("<lesson>", lessons) + repeated("</lesson>", lessons) +
+                      entry("dog", "Hund"));
+}
+
+// A header that names columns 1 to count as holding no card text, and a line whose two
+// fields after those are the card.
+QByteArray manyOtherColumns(int count) {
+    QByteArray bytes = "#separator:tab\n";
+    for (int i = 1; i <= count; ++i)
+        bytes += "#guid column:" + QByteArray::number(i) + "\n";
+    return bytes + repeated("x\t", count) + "dog\tHund\n";
+}
+
+QByteArray utf16(const QString& text, bool littleEndian) {
+    QByteArray bytes;
+    for (const QChar c : text) {
+        const char low = char(c.unicode() & 0xFF);
+        const char high = char(c.unicode() >> 8);
+        bytes += littleEndian ? QByteArray{&low, 1} + QByteArray{&high, 1}
+                              : QByteArray{&high, 1} + QByteArray{&low, 1};
+    }
+    return bytes;
+}
+
+} // namespace
+
+class TestHostileFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void refusedOrLoadedQuickly_data();
+    void refusedOrLoadedQuickly();
+};
+
+void TestHostileFiles::refusedOrLoadedQuickly_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("refusal"); // a part of the message; empty: loads dog/Hund
+
+    QTest::newRow("80,000 attributes on one element")
+        << "many.kvtml" << manyAttributes(80'000) << "more than 256 attributes";
+    QTest::newRow("a million attributes on one element")
+        << "many.kvtml" << manyAttributes(1'000'000) << "more than 256 attributes";
+    QTest::newRow("256 attributes on one element") << "some.kvtml" << manyAttributes(256) << "";
+    QTest::newRow("a start tag of 4 MB")
+        << "long.kvtml"
+        << vocabulary("<entry a=\"" + QByteArray(4 * 1024 * 1024, 'x') + "\"/>" +
+                      entry("dog", "Hund"))
+        << "longer than 16 KB";
+    QTest::newRow("16 MiB of unclosed tags")
+        << "open.kvtml"
+        << "<kvtml>" + repeated("<a>", 16 * 1024 * 1024 / 3 - 3) << "nested more than 64 deep";
+    QTest::newRow("elements 65 deep") << "deep.kvtml" << nested(65) << "nested more than 64 deep";
+    QTest::newRow("elements 64 deep") << "deep.kvtml" << nested(64) << "";
+    QTest::newRow("200,000 columns that hold no card text")
+        << "columns.txt" << manyOtherColumns(200'000) << "";
+    QTest::newRow("a UTF-16 word list without its mark, little-endian")
+        << "words.txt" << utf16(QStringLiteral("dog\tHund\r\n"), true) << "";
+    QTest::newRow("a UTF-16 word list without its mark, big-endian")
+        << "words.txt" << utf16(QStringLiteral("dog\tHund\r\n"), false) << "";
+}
+
+void TestHostileFiles::refusedOrLoadedQuickly() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, refusal);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    QVERIFY(writeBytes(path, bytes));
+    bytes.clear(); // not counted against the child's memory
+
+    const auto limits = [] {
+        ::alarm(60); // a hang ends as a dead child, not as a test that never ends
+        // On top of what the process has mapped already (the test program, Qt), so that
+        // the limit is what the load itself may take.
+        const rlim_t limit = mappedBytes() + MostMemory;
+        const rlimit memory{limit, limit};
+        return Sanitized || ::setrlimit(RLIMIT_AS, &memory) == 0;
+    };
+    QString loaded;
+    const auto result = runInChildProcess(limits, [&] {
+        QElapsedTimer timer;
+        timer.start();
+        CardSet set;
+        newCardSet(set);
+        const LoadResult load = readAnyCardSetFile(path, set);
+        const qint64 took = timer.elapsed();
+        if (took > MostMilliseconds)
+            return FileResult::failure(QStringLiteral("took %1 ms").arg(took));
+        // Passed back as the error text: the refusal, or what was loaded.
+        return FileResult{true,
+                          load.ok ? set[1].trimmedFront() + QLatin1Char('/') + set[1].trimmedBack()
+                                  : QStringLiteral("refused: ") + load.error,
+                          false, FileContent::Old};
+    });
+    QVERIFY2(result, "the child died: out of memory, or killed after a hang");
+    QVERIFY2(result->ok, qPrintable(result->error));
+    if (refusal.isEmpty())
+        QCOMPARE(result->error, QStringLiteral("dog/Hund"));
+    else
+        QVERIFY2(result->error.startsWith(QLatin1String("refused: ")) &&
+                     result->error.contains(refusal),
+                 qPrintable(result->error));
+}
+
+QTEST_GUILESS_MAIN(TestHostileFiles)
+#include "test_hostilefiles.moc"
