@@ -31,6 +31,7 @@ class QTextLayout;
 // A job prints at CardPrinter::Resolution whatever the printer was set to.
 class QtCardPrinter : public CardPrinter {
 public:
+    // In the platform library, which links Qt Print Support (qtcardprinteronprinter.cpp).
     explicit QtCardPrinter(QPrinter& printer);
     explicit QtCardPrinter(QPdfWriter& writer);
     ~QtCardPrinter() override;
