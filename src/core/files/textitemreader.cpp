@@ -36,13 +36,6 @@ qsizetype lastSequenceStart(const QByteArray& bytes) {
     return bytes.size();
 }
 
-void chopTrailingSpaces(QString& text) {
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == Space)
-        --end;
-    text.truncate(end);
-}
-
 } // namespace
 
 TextItemReader::TextItemReader(QIODevice& device, qint64 blockSize)
@@ -179,6 +172,6 @@ QString TextItemReader::readItem() {
     if (separator)
         skipLineEnd(*separator);
     item.truncate(CodePoints::offsetOf(item, KeptCodePoints));
-    chopTrailingSpaces(item);
+    item.truncate(withoutTrailingSpaces(QStringView(item)).size());
     return item;
 }
