@@ -1,5 +1,6 @@
 #include "core/files/cardsetfile.h"
 
+#include "core/files/byteordermarks.h"
 #include "core/files/cp1252codec.h"
 #include "core/files/fileentry.h"
 #include "core/files/filereplacer.h"

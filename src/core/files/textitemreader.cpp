@@ -2,6 +2,7 @@
 
 #include "core/cards/cardset.h"
 #include "core/cards/codepoints.h"
+#include "core/files/byteordermarks.h"
 #include "core/files/cp1252codec.h"
 
 #include <utility>
