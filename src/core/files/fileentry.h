@@ -10,3 +10,6 @@
 // /dev/zero never ends, and replacing a device or a folder by a renamed temporary file
 // would be far worse than failing. Nothing for an ordinary file or a name not yet taken.
 std::optional<QString> notAFile(const QFileInfo& entry);
+
+// The refusal of a device, a FIFO or a socket, by notAFile and by the safe replace.
+QString notAnOrdinaryFile();

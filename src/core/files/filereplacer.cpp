@@ -1,5 +1,7 @@
 #include "core/files/filereplacer.h"
 
+#include "core/files/fileentry.h"
+
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -34,7 +36,7 @@ FileResult FileReplacer::replace(const QString& path, const QByteArray& bytes) {
     if (error != 0 && error != ENOENT)
         return failed(tr("The file could not be examined"), error, FileContent::Old);
     if (m_existed && !m_old.ordinary)
-        return FileResult::failure(tr("It is not an ordinary file."));
+        return FileResult::failure(notAnOrdinaryFile());
     if (m_existed && m_old.writeRefusal != 0)
         return failed(tr("The file may not be changed"), m_old.writeRefusal, FileContent::Old);
     return throughNewFile();
