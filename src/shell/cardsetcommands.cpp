@@ -1,7 +1,7 @@
 #include "shell/cardsetcommands.h"
 
-#include "core/import/anycardsetfile.h"
 #include "core/files/cardsetfile.h"
+#include "core/import/anycardsetfile.h"
 #include "platform/dialogmemory.h"
 
 #include <QCoreApplication>
@@ -94,13 +94,7 @@ bool appendCardsToFile(Platform& platform, QWidget* parent, const CardSet& set,
 QString chooseCardSetFile(DialogMemory& dialog, QWidget* parent, CardSetFileUse use,
                           const QString& title) {
     dialog.title = title;
-    // The descriptions are the user's words; the patterns are the program's.
-    dialog.filter = use == CardSetFileUse::Load
-                        ? openCardSetFilter()
-                        : QCoreApplication::translate("CardSetCommands", "Card Sets (*.crd)") +
-                              QStringLiteral("|*.crd|") +
-                              QCoreApplication::translate("CardSetCommands", "All Files (*.*)") +
-                              QStringLiteral("|*.*");
+    dialog.filter = use == CardSetFileUse::Load ? openCardSetFilter() : cardSetFilter();
     dialog.defaultExtension = QStringLiteral("crd");
     if (use != CardSetFileUse::Load)
         dialog.fileName = cardSetFileName(dialog.fileName);

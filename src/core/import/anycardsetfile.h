@@ -9,6 +9,9 @@
 // and vocabulary files of other programs that can be read as sets, then every file.
 // Written "description|patterns|...", patterns parted by ';'.
 QString openCardSetFilter();
+// The filter of the dialogs that save a set or choose the file cards are appended to:
+// card-set files, then every file.
+QString cardSetFilter();
 
 // Loads a card set from a file of any kind that the open dialogs offer, picked by the
 // name's extension (in any case): ".txt" and ".tsv" are tab-separated word lists, ".csv"
