@@ -1,12 +1,13 @@
 #include "app/pdfexport.h"
 
 #include "core/cards/cardset.h"
-#include "core/files/cardsetfile.h"
 #include "core/cards/settings.h"
+#include "core/files/cardsetfile.h"
 #include "platform/platform.h"
 #include "platform/qtcardprinter.h"
 #include "printing/printcards.h"
 #include "shell/cardsetcommands.h"
+#include "shell/messagetitle.h"
 #include "shell/programinfo.h"
 #include "shell/settingsstore.h"
 
@@ -24,8 +25,7 @@ namespace {
 const QMarginsF PaperMargins(10, 10, 10, 10);
 
 void tell(Platform& platform, const QString& text) {
-    platform.messageBox(nullptr, text, QCoreApplication::translate("PdfExport", "Mnemo Cards"),
-                        MessageIcon::None, MessageButtons::Ok);
+    platform.messageBox(nullptr, text, messageTitle(), MessageIcon::None, MessageButtons::Ok);
 }
 
 // The whole document in memory, so that the file is written at once or not at all.

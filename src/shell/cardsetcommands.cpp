@@ -3,16 +3,13 @@
 #include "core/files/cardsetfile.h"
 #include "core/import/anycardsetfile.h"
 #include "platform/dialogmemory.h"
+#include "shell/messagetitle.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
-
-QString messageTitle() {
-    return QCoreApplication::translate("CardSetCommands", "Mnemo Cards");
-}
 
 // failure: the whole message, with the file for %1 and the reason for %2.
 bool report(Platform& platform, QWidget* parent, const FileResult& result, const QString& failure,
