@@ -30,7 +30,7 @@ EditorWindow::EditorWindow(AppContext& app, QWidget* startWindow)
 
     buildMenus();
     buildControls();
-    setBackground(QColor(192, 192, 192));
+    setBackground(GreyBackground);
     placeWindow(900, 1860, 6420, 4392, false);
 
     m_currentCard = 1;

@@ -32,7 +32,7 @@ PrintWindow::PrintWindow(AppContext& app, QWidget* startWindow)
     const QRect outlines = m_outlinesFrame->geometry();
     for (QRadioButton* option : {m_bordersOption, m_cornersOption, m_noOutlinesOption})
         widenToCaption(option, outlines.right() - 1);
-    setBackground(QColor(192, 192, 192));
+    setBackground(GreyBackground);
     placeWindow(828, 1860, 5100, 3564, false);
     m_frontOption->setFocus();
     refreshCaptions();

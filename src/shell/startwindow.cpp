@@ -38,7 +38,7 @@ StartWindow::StartWindow(AppContext& app, Openers openers)
             [this]() { open(m_openers.openPrintWindow); });
     connect(m_exitButton, &QPushButton::clicked, this, &StartWindow::shutDown);
 
-    setBackground(QColor(192, 192, 192));
+    setBackground(GreyBackground);
     placeWindow(888, 1848, 2616, 2664, false);
     m_editButton->setFocus();
 }

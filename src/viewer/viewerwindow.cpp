@@ -43,7 +43,7 @@ ViewerWindow::ViewerWindow(AppContext& app, QWidget* startWindow, std::function<
 
     buildMenus();
     buildControls();
-    setBackground(QColor(192, 192, 192));
+    setBackground(GreyBackground);
     placeWindow(912, 1836, 5772, 4200, true);
 }
 
