@@ -96,7 +96,7 @@ QString chooseCardSetFile(DialogMemory& dialog, QWidget* parent, CardSetFileUse 
     if (use != CardSetFileUse::Load)
         dialog.fileName = cardSetFileName(dialog.fileName);
     const bool save = use == CardSetFileUse::Save;
-    dialog.flags = save ? 0 : DialogMemory::FileMustExist;
+    dialog.flags = save ? DialogMemory::Flags() : DialogMemory::FileMustExist;
     const bool chosen = save ? dialog.showSave(parent) : dialog.showOpen(parent);
     return chosen ? dialog.fileName : QString();
 }

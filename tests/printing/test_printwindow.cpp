@@ -395,7 +395,9 @@ void TestPrintWindow::printAsksForTheCardRange() {
     QVERIFY(request.printToFileDisabled);
     QVERIFY(request.selectionDisabled);
     QVERIFY(request.copiesByDriver);
-    QCOMPARE(program.context().sharedDialog.flags, 0xC0004L);
+    QCOMPARE(program.context().sharedDialog.flags, DialogMemory::PrinterDisablePrintToFile |
+                                                       DialogMemory::PrinterNoSelection |
+                                                       DialogMemory::PrinterUseDriverCopies);
     QVERIFY(printDisabled);
     QVERIFY(child<QPushButton>(window, "cmdPrint")->isEnabled());
     QCOMPARE(program.platform.events, (QStringList{"printer", "print job"}));
