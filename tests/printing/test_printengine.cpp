@@ -1,9 +1,9 @@
 #include "core/cards/cardset.h"
 #include "numberedset.h"
-#include "tests/doubles/recordingprinter.h"
 #include "printing/printcards.h"
 #include "printing/sheetlayout.h"
 #include "printing/wraptext.h"
+#include "tests/doubles/recordingprinter.h"
 
 #include <QTest>
 
@@ -314,10 +314,9 @@ void TestPrintEngine::wrapExample() {
     printer.characterWidth = characterWidth;
     QString text = QuickFox;
     QCOMPARE(text.size(), 57);
-    int count = 99; // ignored on entry
-    wrapText(printer, text, count);
+    wrapText(printer, text);
     QCOMPARE(text, wrapped);
-    QCOMPARE(count, lines);
+    QCOMPARE(static_cast<int>(text.count(LineBreak)) + 1, lines);
     QVERIFY(printer.steps.isEmpty()); // measuring only
 }
 
@@ -439,10 +438,9 @@ void TestPrintEngine::wrapWithoutSpaces() {
 
     RecordingPrinter printer;
     printer.characterWidth = characterWidth;
-    int count = 0;
-    wrapText(printer, text, count);
+    wrapText(printer, text);
     QCOMPARE(text, wrapped);
-    QCOMPARE(count, lines);
+    QCOMPARE(static_cast<int>(text.count(LineBreak)) + 1, lines);
 }
 
 void TestPrintEngine::emptyFacePrintsOnlyTheOutline() {
