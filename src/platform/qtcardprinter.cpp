@@ -121,10 +121,6 @@ bool QtCardPrinter::setFontSize(double points) {
     return true;
 }
 
-bool QtCardPrinter::useInches() {
-    return true;
-}
-
 double QtCardPrinter::printableWidth() {
     return printableRect().width() / dpi();
 }

@@ -38,7 +38,6 @@ public:
 
     bool setFontName(const QString& face) override;
     bool setFontSize(double points) override;
-    bool useInches() override;
     double printableWidth() override;
     double paperMiddle() override;
     double textWidth(const QString& text) override;

@@ -19,10 +19,6 @@ bool RecordingPrinter::setFontSize(double points) {
     return record(step);
 }
 
-bool RecordingPrinter::useInches() {
-    return record(Step(Step::Kind::Inches));
-}
-
 double RecordingPrinter::textWidth(const QString& text) {
     qsizetype widest = 0;
     for (const QString& line : text.split(QLatin1Char('\n')))

@@ -75,8 +75,8 @@ private slots:
     void sheetsAndSlots_data();
     void sheetsAndSlots();
     void backPassUsesTheFrontPassSlots();
-    void jobSetsFontSizeAndUnitFirst_data();
-    void jobSetsFontSizeAndUnitFirst();
+    void jobSetsFontAndSizeFirst_data();
+    void jobSetsFontAndSizeFirst();
     void outlines_data();
     void outlines();
     void oneLineTextIsCentred_data();
@@ -166,17 +166,17 @@ void TestPrintEngine::backPassUsesTheFrontPassSlots() {
     }
 }
 
-void TestPrintEngine::jobSetsFontSizeAndUnitFirst_data() {
+void TestPrintEngine::jobSetsFontAndSizeFirst_data() {
     QTest::addColumn<QString>("cardFont");
     QTest::addColumn<QList<Kind>>("setup");
 
     QTest::newRow("no font chosen keeps the printer's font")
-        << QString() << QList<Kind>{Kind::FontSize, Kind::Inches};
+        << QString() << QList<Kind>{Kind::FontSize};
     QTest::newRow("chosen font") << QStringLiteral("Liberation Serif")
-                                 << QList<Kind>{Kind::FontName, Kind::FontSize, Kind::Inches};
+                                 << QList<Kind>{Kind::FontName, Kind::FontSize};
 }
 
-void TestPrintEngine::jobSetsFontSizeAndUnitFirst() {
+void TestPrintEngine::jobSetsFontAndSizeFirst() {
     QFETCH(QString, cardFont);
     QFETCH(QList<Kind>, setup);
 
@@ -223,8 +223,8 @@ void TestPrintEngine::outlines() {
 
     QList<Kind> kinds;
     for (const auto& step : printer.steps) {
-        if (step.kind != Kind::FontSize && step.kind != Kind::Inches &&
-            step.kind != Kind::NewPage && step.kind != Kind::EndDocument)
+        if (step.kind != Kind::FontSize && step.kind != Kind::NewPage &&
+            step.kind != Kind::EndDocument)
             kinds << step.kind;
     }
     QCOMPARE(kinds, drawn);
@@ -464,8 +464,6 @@ void TestPrintEngine::failingStepIsSkipped_data() {
     // Without page breaks every sheet lands on the same page, still slot by slot.
     QTest::newRow("new page") << Kind::NewPage
                               << QStringList{"F4@1/0", "F5@1/1", "F6@1/2", "F7@1/0", "F8@1/1"};
-    // Every card needs inches: the sheets stay blank but the job runs to its end.
-    QTest::newRow("inches") << Kind::Inches << QStringList{};
 }
 
 void TestPrintEngine::failingStepIsSkipped() {

@@ -88,7 +88,6 @@ void TestQtCardPrinter::cardIsCentredOnThePaper() {
     pdf.printer.setPageMargins(QMarginsF(leftMargin, 10, rightMargin, 10), QPageLayout::Millimeter);
     {
         QtCardPrinter printer(pdf.printer);
-        QVERIFY(printer.useInches());
         const double cx = printer.printableWidth() / 2;
         QVERIFY(printer.drawRectangle(cx - 2.5, 0.75, cx + 2.5, 3.75));
         QVERIFY(printer.newPage());
@@ -145,7 +144,6 @@ void TestQtCardPrinter::mirrorIsAboutThePaperMiddle() {
         std::unique_ptr<QtCardPrinter> printer = pdfWriter
                                                      ? std::make_unique<QtCardPrinter>(writer)
                                                      : std::make_unique<QtCardPrinter>(pdf.printer);
-        QVERIFY(printer->useInches());
         const double cx = printer->printableWidth() / 2;
         const double mirror = 2 * printer->paperMiddle();
         QVERIFY(printer->drawRectangle(cx - 2.5, 0.75, cx + 2.5, 3.75));
