@@ -410,12 +410,17 @@ bool EditorWindow::saveSetAs() {
 }
 
 void EditorWindow::appendSetToFile() {
+    // The question only offers to save the set first: whatever the answer, and even
+    // when that save fails, the cards in memory are what is appended.
     if (m_changesMade)
         askSaveChanges();
     const QString path = chooseCardSetFile(m_fileDialog, this, CardSetFileUse::AppendTo,
                                            tr("Append To Which File?"));
     const bool failed =
         !path.isEmpty() && !appendCardsToFile(m_app.platform, this, m_app.cards, path);
+    // After an append, and after Cancel, the set counts as changed, as it always has in
+    // this editor: the command saved no set of its own, so the next Open Set or leaving
+    // asks about it again. A failed append did nothing, and leaves the flag as it was.
     if (!failed)
         m_changesMade = true;
     m_currentCard = 1;

@@ -96,9 +96,12 @@ void ViewerWindow::open() {
     show();
     raise();
     activateWindow();
+    // The pass starts twice, as it always has in this window: once as the window is
+    // made and once more as it becomes the active window. The user sees the second; in
+    // a random order the first has drawn a card too, so the first card shown is the
+    // card of the second draw (the viewer tests script the draws for both).
     startOver();
     m_flipButton->setFocus();
-    // Coming on screen makes it the active window, which starts the pass the user sees.
     startOver();
 }
 
