@@ -1,7 +1,7 @@
 #include "app/commandline.h"
 #include "core/cards/cardset.h"
-#include "core/files/cardsetfile.h"
 #include "core/cards/settings.h"
+#include "core/files/cardsetfile.h"
 #include "core/files/settingsfile.h"
 #include "tests/printing/pdfcontent.h"
 #include "tests/support/markingtranslator.h"
@@ -305,7 +305,7 @@ void TestCommandLine::otherProgramsFilesPrint() {
     {
         QFile file(set);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.write(otherProgramsFile(QFileInfo(name).suffix(), 4)) > 0);
+        QCOMPARE_GT(file.write(otherProgramsFile(QFileInfo(name).suffix(), 4)), 0);
     }
     const QString out = terminal.path(QStringLiteral("deck.pdf"));
     const Run run = terminal.run({"--print-pdf", out, "--side", "back", set});
@@ -447,8 +447,8 @@ void TestCommandLine::failuresLeaveNoFile() {
 
     Terminal terminal;
     terminal.writeSet(QStringLiteral("seven.crd"), sevenCards());
-    QVERIFY(::mkfifo(QFile::encodeName(terminal.path(QStringLiteral("fifo"))).constData(), 0600) ==
-            0);
+    QCOMPARE_EQ(
+        ::mkfifo(QFile::encodeName(terminal.path(QStringLiteral("fifo"))).constData(), 0600), 0);
     const QStringList before = terminal.files();
     const Run run = terminal.run({"--print-pdf", terminal.path(output), terminal.path(set)});
     QCOMPARE(run.exitCode, 1);

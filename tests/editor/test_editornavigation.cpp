@@ -559,7 +559,7 @@ void TestEditorNavigation::eachOpeningStartsAfresh() {
     QVERIFY(f.startWindow().isVisible());
 
     QVERIFY(f.open());
-    QVERIFY(f.editor() != nullptr);
+    QCOMPARE_NE(f.editor(), nullptr);
     QCOMPARE(f.editor()->currentCard(), 1);
     QCOMPARE(f.editor()->changesMade(), false);
     // What was typed stays in the set.

@@ -185,7 +185,7 @@ void TestPrintEngine::jobSetsFontAndSizeFirst() {
                    OutlineStyle::CompleteBorders);
 
     QCOMPARE(kindsOf(printer.steps.mid(0, setup.size())), setup);
-    QVERIFY(printer.stepsOf(Kind::FontName).size() == (cardFont.isEmpty() ? 0 : 1));
+    QCOMPARE_EQ(printer.stepsOf(Kind::FontName).size(), (cardFont.isEmpty() ? 0 : 1));
     if (!cardFont.isEmpty())
         QCOMPARE(printer.stepsOf(Kind::FontName).constFirst().text, cardFont);
     QCOMPARE(printer.stepsOf(Kind::FontSize).size(), 1);

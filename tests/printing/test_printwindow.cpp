@@ -108,8 +108,8 @@ void TestPrintWindow::layout() {
             // An outline option may grow to the right to show its whole caption.
             QCOMPARE(widget->pos(), control.place.topLeft());
             QCOMPARE(widget->height(), control.place.height());
-            QVERIFY(widget->width() >= control.place.width());
-            QVERIFY(widget->geometry().right() < Twips::rect(120, 480, 2412, 1332).right());
+            QCOMPARE_GE(widget->width(), control.place.width());
+            QCOMPARE_LT(widget->geometry().right(), Twips::rect(120, 480, 2412, 1332).right());
         } else {
             QCOMPARE(widget->geometry(), control.place);
         }
@@ -147,7 +147,7 @@ void TestPrintWindow::layout() {
         menus << action->objectName() + "=" + action->text();
     QCOMPARE(menus, (QStringList{"mnuFile=&File", "mnuFont=Font", "mnuHelp=&Help"}));
     QCOMPARE(child<QAction>(window, "mnuOpen")->text(), QStringLiteral("&Load Set"));
-    QVERIFY(window->menuBar()->actions().at(1)->menu() == nullptr);
+    QCOMPARE_EQ(window->menuBar()->actions().at(1)->menu(), nullptr);
 
     // The background and the option buttons share the grey.
     QCOMPARE(child<QRadioButton>(window, "Option1")->palette().color(QPalette::Window),
@@ -187,7 +187,7 @@ void TestPrintWindow::framesHoldTheirFirstOptionInside() {
     int row = 0;
     while (row < picture.height() && picture.pixelColor(column, row) == background)
         ++row;
-    QVERIFY(row < picture.height());
+    QCOMPARE_LT(row, picture.height());
     const int line = static_cast<int>(row / picture.devicePixelRatio());
 
     QStyleOptionButton look;
@@ -472,7 +472,7 @@ void TestPrintWindow::printsTheChosenRangeFaceAndOutlines() {
     QCOMPARE(job.stepsOf(Kind::Rectangle).size(), rectangles);
     QCOMPARE(job.stepsOf(Kind::Dot).size(), dots);
     // The first card of the range sits in the top slot.
-    QVERIFY(job.stepsOf(Kind::Text).constFirst().y < FirstCardTop + CardHeight);
+    QCOMPARE_LT(job.stepsOf(Kind::Text).constFirst().y, FirstCardTop + CardHeight);
 }
 
 Q_DECLARE_METATYPE(SheetFlip)

@@ -111,7 +111,7 @@ void TestViewerWindow::layout() {
     QVERIFY(child<QLabel>(viewer, "Label1")->autoFillBackground());
     QCOMPARE(child<QLabel>(viewer, "Label1")->frameShape(), QFrame::Box);
     // A sizable border.
-    QVERIFY(viewer->minimumSize() != viewer->maximumSize());
+    QCOMPARE_NE(viewer->minimumSize(), viewer->maximumSize());
 
     const QFont font = child<QLabel>(viewer, "Label1")->font();
     QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
@@ -259,7 +259,7 @@ void TestViewerWindow::wordTooLongForALineIsBrokenNotCut() {
     const int oneWord = inkOf(viewer);
     QVERIFY(click(viewer, "cmdNext"));
     const int fourWords = inkOf(viewer);
-    QVERIFY(fourWords > 0);
+    QCOMPARE_GT(fourWords, 0);
     QVERIFY2(qAbs(oneWord - fourWords) < fourWords / 10,
              qPrintable(QStringLiteral("one word %1, four words %2").arg(oneWord).arg(fourWords)));
     // The letters stay the card's text; only the painting breaks the word.
@@ -347,8 +347,8 @@ void TestViewerWindow::textTooLongIsDrawnSmallerToFit() {
         QCOMPARE(drawn.pointSizeF(), cardFont.pointSizeF());
         return;
     }
-    QVERIFY(drawn.pointSizeF() < cardFont.pointSizeF());
-    QVERIFY(drawn.pointSizeF() >= CardDisplay::SmallestPoints);
+    QCOMPARE_LT(drawn.pointSizeF(), cardFont.pointSizeF());
+    QCOMPARE_GE(drawn.pointSizeF(), CardDisplay::SmallestPoints);
     // As large as it fits: half a point more and it would not.
     QFont larger = drawn;
     larger.setPointSizeF(drawn.pointSizeF() + 0.5);
@@ -449,7 +449,7 @@ void TestViewerWindow::backgroundAlternatesOnSteps() {
     ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
     const QColor window = QApplication::palette().color(QPalette::Base);
-    QVERIFY(window != LightGrey);
+    QCOMPARE_NE(window, LightGrey);
     QCOMPARE(displayBackground(viewer), LightGrey);
     QVERIFY(click(viewer, "cmdNext"));
     QCOMPARE(displayBackground(viewer), window);
@@ -609,7 +609,7 @@ void TestViewerWindow::quitShowsTheStartWindowAndReopeningStartsAfresh() {
     ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
     QVERIFY(click(viewer, "cmdNext"));
-    QVERIFY(displayBackground(viewer) != LightGrey);
+    QCOMPARE_NE(displayBackground(viewer), LightGrey);
 
     QPointer<ViewerWindow> first(viewer);
     QVERIFY(click(viewer, "cmdQuit"));

@@ -161,13 +161,13 @@ void TestViewingOptionsDialog::layout() {
     for (QWidget* option : orderFrame->findChildren<QRadioButton*>()) {
         QVERIFY(option->width() >= option->sizeHint().width() ||
                 option->geometry().right() >= orderFrame->width() - Twips::toPixels(120) - 1);
-        QVERIFY(option->geometry().right() < orderFrame->width());
+        QCOMPARE_LT(option->geometry().right(), orderFrame->width());
     }
     const QRect randomNonRepeating = child(dialog, "optRandNon")->geometry();
     const QRect described = Twips::rect(120, 1440, 2412, 372);
     QCOMPARE(randomNonRepeating.topLeft(), described.topLeft());
     QCOMPARE(randomNonRepeating.height(), described.height());
-    QVERIFY(randomNonRepeating.width() >= described.width());
+    QCOMPARE_GE(randomNonRepeating.width(), described.width());
 
     // The face buttons lie on the window, inside the outline of the "Card Face" frame.
     for (const char* name : {"optFrontBack", "optBackFront"}) {
