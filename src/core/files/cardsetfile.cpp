@@ -218,7 +218,7 @@ FileResult appendToCardSetFile(const QString& path, const CardSet& set, FileOper
     if (const auto why = notAFile(target))
         return FileResult::failure(*why);
     QByteArray old;
-    if (const FileResult read = readForAppending(files, target.filePath(), old); !read.ok)
+    if (FileResult read = readForAppending(files, target.filePath(), old); !read.ok)
         return read;
 
     const bool utf8 = old.startsWith(Utf8ByteOrderMark);

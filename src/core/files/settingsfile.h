@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/files/cardsetfile.h"
 #include "core/cards/settings.h"
+#include "core/files/cardsetfile.h"
 
 // The name of the settings file in the per-user configuration folder.
 inline constexpr char SettingsFileName[] = "Ruvuduva.ini";

@@ -80,7 +80,7 @@ void TextItemReader::fill() {
     decode(std::exchange(m_pending, {}));
 }
 
-void TextItemReader::decode(QByteArray bytes) {
+void TextItemReader::decode(const QByteArray& bytes) {
     if (m_encoding == FileEncoding::Windows1252) {
         m_buffer = Cp1252::decode(bytes);
         return;

@@ -48,7 +48,7 @@ private:
     std::optional<QChar> get();
     void fill();
     QByteArray readBlock();
-    void decode(QByteArray bytes);
+    void decode(const QByteArray& bytes);
     void skipLineEnd(QChar first);
     void skipSpaces();
     // Moves what comes before the next quote or separator into item (up to what an item
