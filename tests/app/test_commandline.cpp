@@ -80,7 +80,7 @@ public:
     QString configFolder() const { return dir.filePath(QStringLiteral("config/mnemocards")); }
 
     QString writeSet(const QString& name, const CardSet& set) const {
-        const QString file = path(name);
+        QString file = path(name);
         const FileResult result = writeCardSetFile(file, set);
         if (!result.ok)
             qWarning("%s", qPrintable(result.error));
@@ -88,7 +88,7 @@ public:
     }
 
     // limitBytes > 0: every file the program writes stops at that size, as on a full disk.
-    Run run(const QStringList& arguments, qint64 limitBytes = 0) {
+    Run run(const QStringList& arguments, qint64 limitBytes = 0) const {
         QProcess process;
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(dir.path());

@@ -2,7 +2,7 @@
 
 #include "core/cards/codepoints.h"
 
-bool RecordingPrinter::record(Step step) {
+bool RecordingPrinter::record(const Step& step) {
     if (failing.contains(step.kind))
         return false;
     steps.append(step);

@@ -61,7 +61,7 @@ public:
     QList<Step> stepsOf(Step::Kind kind) const;
 
 private:
-    bool record(Step step);
+    bool record(const Step& step);
     double m_x = 0;
     double m_y = 0;
 };

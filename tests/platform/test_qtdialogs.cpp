@@ -86,7 +86,7 @@ QString chooseIn(QtFileDialog& dialog, const QString& folder, bool allFiles, con
     closeABoxOverTheDialog();
     dialog.accept();
     const bool taken = dialog.result() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    const QString chosen = taken ? dialog.selectedFiles().constFirst() : QString();
+    QString chosen = taken ? dialog.selectedFiles().constFirst() : QString();
     dialog.close();
     return chosen;
 }

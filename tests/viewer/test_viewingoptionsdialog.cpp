@@ -236,7 +236,7 @@ void TestViewingOptionsDialog::tabEntersEachGroupOnItsCheckedButton() {
 
     // Space on the button Tab came in on keeps the setting the user never meant to touch.
     const QStringList orders = {"optSeqFor", "optSeqBack", "optRandRep", "optRandNon"};
-    const QString entered = orders.at(cardOrder - 1);
+    const QString& entered = orders.at(cardOrder - 1);
     QVERIFY(stops.contains(entered));
     child(dialog, qPrintable(entered))->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
@@ -246,7 +246,7 @@ void TestViewingOptionsDialog::tabEntersEachGroupOnItsCheckedButton() {
     // An arrow key chooses a neighbouring order; Tab then comes back to that one.
     const bool last = cardOrder == 4;
     const int next = last ? 3 : cardOrder + 1;
-    const QString nextName = orders.at(next - 1);
+    const QString& nextName = orders.at(next - 1);
     QTest::keyClick(QApplication::focusWidget(), last ? Qt::Key_Up : Qt::Key_Down);
     QCOMPARE(focusName(), nextName);
     QCOMPARE(int(program.settings().cardOrder), next);
