@@ -1,4 +1,5 @@
 #include "editor/editorcontrols.h"
+#include "shell/helpcontrols.h"
 #include "tests/editor/editorfixture.h"
 #include "tests/support/controls.h"
 
@@ -321,7 +322,7 @@ void TestEditorEditing::flagAfterCommands_data() {
         QTest::newRow("last " + b) << before << EditorControls::LastCardItem << before;
         QTest::newRow("goto " + b) << before << EditorControls::GotoCard << before;
         QTest::newRow("set font " + b) << before << EditorControls::SetFontItem << before;
-        QTest::newRow("help " + b) << before << "mnuView" << before;
+        QTest::newRow("help " + b) << before << HelpControls::ViewingCardsItem << before;
         QTest::newRow("delete, No " + b) << before << "delete no" << before;
         QTest::newRow("menu New Set " + b) << before << EditorControls::NewSetItem << before;
         QTest::newRow("append card " + b) << before << EditorControls::AppendBlankCard << true;
@@ -359,7 +360,7 @@ void TestEditorEditing::flagAfterCommands() {
         f.platform.answerInput(QStringLiteral("2"));
     else if (command == EditorControls::SetFontItem)
         f.platform.answerFont(QString());
-    else if (command == "mnuView")
+    else if (command == HelpControls::ViewingCardsItem)
         f.platform.answerMessage(MessageAnswer::Ok);
     else if (command.startsWith(QStringLiteral("delete")))
         f.platform.answerMessage(command.endsWith(QStringLiteral("yes")) ? MessageAnswer::Yes

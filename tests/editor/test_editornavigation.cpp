@@ -1,4 +1,5 @@
 #include "editor/editorcontrols.h"
+#include "shell/helpcontrols.h"
 #include "tests/editor/editorfixture.h"
 #include "tests/support/controls.h"
 
@@ -151,7 +152,7 @@ void TestEditorNavigation::menus() {
              (QStringList{"mnuFirst|&First Card|F1", "mnuPrevious|&Previous|F2", "mnuNext|Ne&xt|F3",
                           "mnuLast|Las&t Card|F4", "mnuGoto|&Goto|Ctrl+G", "mnuBreak3|-|",
                           "mnuInsert|Insert Card|", "mnuAdd|Add Card|", "mnuDelete|Delete Card|"}));
-    QCOMPARE(menu("mnuHelp"),
+    QCOMPARE(menu(HelpControls::HelpMenu),
              (QStringList{"mnuEnter|&Entering Cards|", "mnuInter|&International Characters|",
                           "mnuView|&Viewing Cards|", "mnuPrint|&Printing Cards|"}));
 }
@@ -222,7 +223,7 @@ void TestEditorNavigation::enablingGroups() {
         QVERIFY2(f.button(name)->isEnabled(), name);
     for (const char* name :
          {EditorControls::NewSetItem, EditorControls::OpenSetItem, EditorControls::SaveSetAsItem,
-          EditorControls::QuitItem, EditorControls::SetFontItem, "mnuEnter"})
+          EditorControls::QuitItem, EditorControls::SetFontItem, HelpControls::EnteringCardsItem})
         QVERIFY2(f.action(name)->isEnabled(), name);
 }
 
@@ -550,14 +551,11 @@ void TestEditorNavigation::enterInTheBackBoxOfAFullSet() {
 void TestEditorNavigation::helpTopics_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("title");
-    QTest::newRow("mnuEnter") << "mnuEnter"
-                              << "Entering Cards";
-    QTest::newRow("mnuInter") << "mnuInter"
+    QTest::newRow("mnuEnter") << HelpControls::EnteringCardsItem << "Entering Cards";
+    QTest::newRow("mnuInter") << HelpControls::InternationalCharactersItem
                               << "International Characters";
-    QTest::newRow("mnuView") << "mnuView"
-                             << "Viewing Cards";
-    QTest::newRow("mnuPrint") << "mnuPrint"
-                              << "Printing Cards";
+    QTest::newRow("mnuView") << HelpControls::ViewingCardsItem << "Viewing Cards";
+    QTest::newRow("mnuPrint") << HelpControls::PrintingCardsItem << "Printing Cards";
 }
 
 void TestEditorNavigation::helpTopics() {

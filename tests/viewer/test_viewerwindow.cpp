@@ -1,3 +1,4 @@
+#include "shell/helpcontrols.h"
 #include "tests/support/controls.h"
 #include "tests/support/testprogram.h"
 #include "viewer/carddisplay.h"
@@ -136,7 +137,9 @@ void TestViewerWindow::layout() {
         bar << action->objectName() + QLatin1Char('=') + action->text();
     QCOMPARE(bar, (QStringList{"mnuLoad=&Load Set", "mnuOpt=&Options", "mnuHelp=&Help"}));
     QVERIFY(!child<QAction>(viewer, ViewerControls::LoadSetItem)->menu());
-    for (const char* topic : {"mnuEnter", "mnuInter", "mnuView", "mnuPrint"})
+    for (const char* topic :
+         {HelpControls::EnteringCardsItem, HelpControls::InternationalCharactersItem,
+          HelpControls::ViewingCardsItem, HelpControls::PrintingCardsItem})
         QVERIFY(child<QAction>(viewer, topic));
 }
 
@@ -593,7 +596,7 @@ void TestViewerWindow::helpBoxLeavesTheDrillWhereItWas() {
     program.platform.answerMessage(
         MessageAnswer::Ok,
         [&title](const ScriptedPlatform::Question& question) { title = question.title; });
-    QVERIFY(trigger(viewer, "mnuView"));
+    QVERIFY(trigger(viewer, HelpControls::ViewingCardsItem));
     QCOMPARE(title, QStringLiteral("Viewing Cards"));
     QCOMPARE(program.platform.asked.last().parent, viewer);
 
