@@ -1,6 +1,7 @@
 #include "tests/support/controls.h"
 #include "tests/support/testprogram.h"
 #include "viewer/viewerwindow.h"
+#include "viewer/viewingoptionscontrols.h"
 #include "viewer/viewingoptionsdialog.h"
 
 #include "core/files/settingsfile.h"
@@ -22,8 +23,11 @@ bool checked(QWidget* dialog, const char* name) {
 // The names of the checked buttons, in the order the dialog lists them.
 QStringList checkedButtons(QWidget* dialog) {
     QStringList names;
-    for (const char* name : {"optSeqFor", "optSeqBack", "optRandRep", "optRandNon", "optFrontBack",
-                             "optBackFront", "Check1"}) {
+    for (const char* name :
+         {ViewingOptionsControls::SequentialForward, ViewingOptionsControls::SequentialBackward,
+          ViewingOptionsControls::RandomRepeating, ViewingOptionsControls::RandomNonRepeating,
+          ViewingOptionsControls::FrontFirst, ViewingOptionsControls::BackFirst,
+          ViewingOptionsControls::ColourChanges}) {
         if (checked(dialog, name))
             names << QString::fromLatin1(name);
     }
@@ -71,11 +75,21 @@ void TestViewingOptionsDialog::normalizingSelectsTheMatchingButtons_data() {
     QTest::addColumn<int>("cardAfter");
     QTest::addColumn<QStringList>("selected");
 
-    QTest::newRow("0 and 0") << 0 << 0 << 1 << 1 << QStringList{"optSeqFor", "optFrontBack"};
-    QTest::newRow("3 and 5") << 3 << 5 << 1 << 1 << QStringList{"optSeqFor", "optFrontBack"};
-    QTest::newRow("-5 and 4") << -5 << 4 << 1 << 4 << QStringList{"optRandNon", "optFrontBack"};
-    QTest::newRow("2 and 3") << 2 << 3 << 2 << 3 << QStringList{"optRandRep", "optBackFront"};
-    QTest::newRow("2 and 2") << 2 << 2 << 2 << 2 << QStringList{"optSeqBack", "optBackFront"};
+    QTest::newRow("0 and 0") << 0 << 0 << 1 << 1
+                             << QStringList{ViewingOptionsControls::SequentialForward,
+                                            ViewingOptionsControls::FrontFirst};
+    QTest::newRow("3 and 5") << 3 << 5 << 1 << 1
+                             << QStringList{ViewingOptionsControls::SequentialForward,
+                                            ViewingOptionsControls::FrontFirst};
+    QTest::newRow("-5 and 4") << -5 << 4 << 1 << 4
+                              << QStringList{ViewingOptionsControls::RandomNonRepeating,
+                                             ViewingOptionsControls::FrontFirst};
+    QTest::newRow("2 and 3") << 2 << 3 << 2 << 3
+                             << QStringList{ViewingOptionsControls::RandomRepeating,
+                                            ViewingOptionsControls::BackFirst};
+    QTest::newRow("2 and 2") << 2 << 2 << 2 << 2
+                             << QStringList{ViewingOptionsControls::SequentialBackward,
+                                            ViewingOptionsControls::BackFirst};
 }
 
 void TestViewingOptionsDialog::normalizingSelectsTheMatchingButtons() {
@@ -103,8 +117,11 @@ void TestViewingOptionsDialog::normalizingSelectsTheMatchingButtons() {
     program.settings().cardOrder = static_cast<CardOrder>(cardAfter % 4 + 1);
     program.viewerLauncher().normalizeViewingOptions();
     QCOMPARE(program.viewerLauncher().optionsDialog(), dialog);
-    QVERIFY(checked(dialog, faceAfter == 1 ? "optBackFront" : "optFrontBack"));
-    const char* orderButtons[] = {"optSeqFor", "optSeqBack", "optRandRep", "optRandNon"};
+    QVERIFY(checked(dialog, faceAfter == 1 ? ViewingOptionsControls::BackFirst
+                                           : ViewingOptionsControls::FrontFirst));
+    const char* orderButtons[] = {
+        ViewingOptionsControls::SequentialForward, ViewingOptionsControls::SequentialBackward,
+        ViewingOptionsControls::RandomRepeating, ViewingOptionsControls::RandomNonRepeating};
     QVERIFY(checked(dialog, orderButtons[cardAfter % 4]));
     QCOMPARE(checkedButtons(dialog).size(), 2);
 }
@@ -117,7 +134,9 @@ void TestViewingOptionsDialog::buildingChangesNoSetting() {
     program.viewerLauncher().normalizeViewingOptions();
     ViewingOptionsDialog* dialog = program.viewerLauncher().optionsDialog();
     QVERIFY(dialog);
-    QCOMPARE(checkedButtons(dialog), (QStringList{"optRandRep", "optBackFront", "Check1"}));
+    QCOMPARE(checkedButtons(dialog), (QStringList{ViewingOptionsControls::RandomRepeating,
+                                                  ViewingOptionsControls::BackFirst,
+                                                  ViewingOptionsControls::ColourChanges}));
     QCOMPARE(program.settings().cardOrder, CardOrder::RandomRepeating);
     QCOMPARE(program.settings().faceOrder, FaceOrder::BackFirst);
     QCOMPARE(program.settings().colourChanges, qint16(5));
@@ -127,18 +146,19 @@ void TestViewingOptionsDialog::buildingChangesNoSetting() {
     untouched.cardOrder = CardOrder::RandomNonRepeating;
     untouched.faceOrder = FaceOrder::BackFirst;
     ViewingOptionsDialog fresh(program.cards(), untouched, {});
-    QCOMPARE(checkedButtons(&fresh), (QStringList{"optSeqFor", "optFrontBack"}));
+    QCOMPARE(checkedButtons(&fresh), (QStringList{ViewingOptionsControls::SequentialForward,
+                                                  ViewingOptionsControls::FrontFirst}));
     QCOMPARE(untouched.cardOrder, CardOrder::RandomNonRepeating);
     QCOMPARE(untouched.faceOrder, FaceOrder::BackFirst);
 
     // Shown, the box still counts 5 as on; a click makes it a plain 0, then 1.
     ViewerWindow* viewer = program.openViewer();
     QVERIFY(trigger(viewer, "mnuOpt"));
-    QVERIFY(checked(dialog, "Check1"));
+    QVERIFY(checked(dialog, ViewingOptionsControls::ColourChanges));
     QCOMPARE(program.settings().colourChanges, qint16(5));
-    QVERIFY(click(dialog, "Check1"));
+    QVERIFY(click(dialog, ViewingOptionsControls::ColourChanges));
     QCOMPARE(program.settings().colourChanges, qint16(0));
-    QVERIFY(click(dialog, "Check1"));
+    QVERIFY(click(dialog, ViewingOptionsControls::ColourChanges));
     QCOMPARE(program.settings().colourChanges, qint16(1));
 }
 
@@ -149,13 +169,13 @@ void TestViewingOptionsDialog::layout() {
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Options"));
     QCOMPARE(dialog->client()->palette().color(QPalette::Window), QColor(255, 255, 255));
 
-    auto* orderFrame = child<QGroupBox>(dialog, "Frame1");
-    auto* faceFrame = child<QGroupBox>(dialog, "Frame2");
+    auto* orderFrame = child<QGroupBox>(dialog, ViewingOptionsControls::CardOrderFrame);
+    auto* faceFrame = child<QGroupBox>(dialog, ViewingOptionsControls::CardFaceFrame);
     QCOMPARE(orderFrame->title(), QStringLiteral("Card Order"));
     QCOMPARE(faceFrame->title(), QStringLiteral("Card Face"));
     QCOMPARE(orderFrame->focusPolicy(), Qt::NoFocus);
     QCOMPARE(faceFrame->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(child(dialog, "optRandNon")->parentWidget(), orderFrame);
+    QCOMPARE(child(dialog, ViewingOptionsControls::RandomNonRepeating)->parentWidget(), orderFrame);
     // An order button keeps its place; it is only ever wider when the desktop's face
     // needs the room for its caption, and stays within its frame.
     for (QWidget* option : orderFrame->findChildren<QRadioButton*>()) {
@@ -163,24 +183,31 @@ void TestViewingOptionsDialog::layout() {
                 option->geometry().right() >= orderFrame->width() - Twips::toPixels(120) - 1);
         QCOMPARE_LT(option->geometry().right(), orderFrame->width());
     }
-    const QRect randomNonRepeating = child(dialog, "optRandNon")->geometry();
+    const QRect randomNonRepeating =
+        child(dialog, ViewingOptionsControls::RandomNonRepeating)->geometry();
     const QRect described = Twips::rect(120, 1440, 2412, 372);
     QCOMPARE(randomNonRepeating.topLeft(), described.topLeft());
     QCOMPARE(randomNonRepeating.height(), described.height());
     QCOMPARE_GE(randomNonRepeating.width(), described.width());
 
     // The face buttons lie on the window, inside the outline of the "Card Face" frame.
-    for (const char* name : {"optFrontBack", "optBackFront"}) {
+    for (const char* name :
+         {ViewingOptionsControls::FrontFirst, ViewingOptionsControls::BackFirst}) {
         QWidget* button = child(dialog, name);
         QCOMPARE(button->parentWidget(), dialog->client());
         QVERIFY(faceFrame->geometry().contains(button->geometry()));
     }
-    QCOMPARE(child(dialog, "optBackFront")->geometry(), Twips::rect(3120, 840, 3132, 372));
-    QCOMPARE(caption(dialog, "Check1"), QStringLiteral("Color Changes?"));
-    QCOMPARE(caption(dialog, "cmdOK"), QStringLiteral("OK"));
-    QCOMPARE(child(dialog, "cmdOK")->geometry(), Twips::rect(2400, 2520, 972, 372));
-    QCOMPARE(QStringList({caption(dialog, "optSeqFor"), caption(dialog, "optSeqBack"),
-                          caption(dialog, "optRandRep"), caption(dialog, "optRandNon")}),
+    QCOMPARE(child(dialog, ViewingOptionsControls::BackFirst)->geometry(),
+             Twips::rect(3120, 840, 3132, 372));
+    QCOMPARE(caption(dialog, ViewingOptionsControls::ColourChanges),
+             QStringLiteral("Color Changes?"));
+    QCOMPARE(caption(dialog, ViewingOptionsControls::Ok), QStringLiteral("OK"));
+    QCOMPARE(child(dialog, ViewingOptionsControls::Ok)->geometry(),
+             Twips::rect(2400, 2520, 972, 372));
+    QCOMPARE(QStringList({caption(dialog, ViewingOptionsControls::SequentialForward),
+                          caption(dialog, ViewingOptionsControls::SequentialBackward),
+                          caption(dialog, ViewingOptionsControls::RandomRepeating),
+                          caption(dialog, ViewingOptionsControls::RandomNonRepeating)}),
              (QStringList{"Sequential Forward", "Sequential Backward", "Random Repeating",
                           "Random Non-repeating"}));
 }
@@ -190,14 +217,19 @@ void TestViewingOptionsDialog::tabOrder() {
     ViewingOptionsDialog* dialog = openOptions(program);
     QVERIFY(dialog);
     QStringList chain;
-    QWidget* widget = child(dialog, "optFrontBack");
+    QWidget* widget = child(dialog, ViewingOptionsControls::FrontFirst);
     do {
         if (widget->focusPolicy() & Qt::ClickFocus)
             chain << widget->objectName();
         widget = widget->nextInFocusChain();
-    } while (widget && widget->objectName() != QStringLiteral("optFrontBack"));
-    QCOMPARE(chain, (QStringList{"optFrontBack", "optBackFront", "optSeqBack", "optRandRep",
-                                 "optRandNon", "cmdOK", "optSeqFor", "Check1"}));
+    } while (widget && widget->objectName() != QLatin1String(ViewingOptionsControls::FrontFirst));
+    QCOMPARE(chain,
+             (QStringList{ViewingOptionsControls::FrontFirst, ViewingOptionsControls::BackFirst,
+                          ViewingOptionsControls::SequentialBackward,
+                          ViewingOptionsControls::RandomRepeating,
+                          ViewingOptionsControls::RandomNonRepeating, ViewingOptionsControls::Ok,
+                          ViewingOptionsControls::SequentialForward,
+                          ViewingOptionsControls::ColourChanges}));
 }
 
 void TestViewingOptionsDialog::tabEntersEachGroupOnItsCheckedButton_data() {
@@ -205,11 +237,18 @@ void TestViewingOptionsDialog::tabEntersEachGroupOnItsCheckedButton_data() {
     QTest::addColumn<int>("faceOrder");
     QTest::addColumn<QStringList>("stops");
     QTest::newRow("first buttons checked")
-        << 1 << 1 << QStringList{"optSeqFor", "Check1", "optFrontBack", "cmdOK"};
+        << 1 << 1
+        << QStringList{ViewingOptionsControls::SequentialForward,
+                       ViewingOptionsControls::ColourChanges, ViewingOptionsControls::FrontFirst,
+                       ViewingOptionsControls::Ok};
     QTest::newRow("later buttons checked")
-        << 3 << 2 << QStringList{"Check1", "optBackFront", "optRandRep", "cmdOK"};
+        << 3 << 2
+        << QStringList{ViewingOptionsControls::ColourChanges, ViewingOptionsControls::BackFirst,
+                       ViewingOptionsControls::RandomRepeating, ViewingOptionsControls::Ok};
     QTest::newRow("last order button checked")
-        << 4 << 1 << QStringList{"Check1", "optFrontBack", "optRandNon", "cmdOK"};
+        << 4 << 1
+        << QStringList{ViewingOptionsControls::ColourChanges, ViewingOptionsControls::FrontFirst,
+                       ViewingOptionsControls::RandomNonRepeating, ViewingOptionsControls::Ok};
 }
 
 void TestViewingOptionsDialog::tabEntersEachGroupOnItsCheckedButton() {
@@ -222,7 +261,7 @@ void TestViewingOptionsDialog::tabEntersEachGroupOnItsCheckedButton() {
     ViewingOptionsDialog* dialog = openOptions(program);
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowActive(dialog));
-    child(dialog, "cmdOK")->setFocus();
+    child(dialog, ViewingOptionsControls::Ok)->setFocus();
 
     const auto tabRound = [&stops]() {
         QStringList seen;
@@ -235,7 +274,9 @@ void TestViewingOptionsDialog::tabEntersEachGroupOnItsCheckedButton() {
     QCOMPARE(tabRound(), stops);
 
     // Space on the button Tab came in on keeps the setting the user never meant to touch.
-    const QStringList orders = {"optSeqFor", "optSeqBack", "optRandRep", "optRandNon"};
+    const QStringList orders = {
+        ViewingOptionsControls::SequentialForward, ViewingOptionsControls::SequentialBackward,
+        ViewingOptionsControls::RandomRepeating, ViewingOptionsControls::RandomNonRepeating};
     const QString& entered = orders.at(cardOrder - 1);
     QVERIFY(stops.contains(entered));
     child(dialog, qPrintable(entered))->setFocus();
@@ -250,7 +291,7 @@ void TestViewingOptionsDialog::tabEntersEachGroupOnItsCheckedButton() {
     QTest::keyClick(QApplication::focusWidget(), last ? Qt::Key_Up : Qt::Key_Down);
     QCOMPARE(focusName(), nextName);
     QCOMPARE(int(program.settings().cardOrder), next);
-    child(dialog, "cmdOK")->setFocus();
+    child(dialog, ViewingOptionsControls::Ok)->setFocus();
     QVERIFY(tabRound().contains(nextName));
 }
 
@@ -260,7 +301,7 @@ void TestViewingOptionsDialog::escapeLeavesAsTheCloseBoxDoes() {
     QVERIFY(dialog);
     ViewerWindow* viewer = program.viewerLauncher().window();
     QVERIFY(QTest::qWaitForWindowActive(dialog));
-    QVERIFY(click(dialog, "optRandRep"));
+    QVERIFY(click(dialog, ViewingOptionsControls::RandomRepeating));
     QPointer<ViewingOptionsDialog> closed(dialog);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!program.viewerLauncher().optionsDialog());
@@ -288,7 +329,8 @@ void TestViewingOptionsDialog::optionsCommandSwapsTheWindows() {
     QVERIFY(!viewer->isVisible());
     QVERIFY(!program.startWindow().isVisible());
     QCOMPARE(program.settings().cardOrder, CardOrder::SequentialForward);
-    QCOMPARE(checkedButtons(dialog), (QStringList{"optSeqFor", "optFrontBack"}));
+    QCOMPARE(checkedButtons(dialog), (QStringList{ViewingOptionsControls::SequentialForward,
+                                                  ViewingOptionsControls::FrontFirst}));
     QVERIFY(program.platform.asked.isEmpty());
 }
 
@@ -297,12 +339,13 @@ void TestViewingOptionsDialog::clicksStoreAtOnce_data() {
     QTest::addColumn<int>("cardOrder");
     QTest::addColumn<int>("faceOrder");
 
-    QTest::newRow("optSeqFor") << "optSeqFor" << 1 << 2;
-    QTest::newRow("optSeqBack") << "optSeqBack" << 2 << 2;
-    QTest::newRow("optRandRep, already selected") << "optRandRep" << 3 << 2;
-    QTest::newRow("optRandNon") << "optRandNon" << 4 << 2;
-    QTest::newRow("optFrontBack") << "optFrontBack" << 3 << 1;
-    QTest::newRow("optBackFront, already selected") << "optBackFront" << 3 << 2;
+    QTest::newRow("optSeqFor") << ViewingOptionsControls::SequentialForward << 1 << 2;
+    QTest::newRow("optSeqBack") << ViewingOptionsControls::SequentialBackward << 2 << 2;
+    QTest::newRow("optRandRep, already selected")
+        << ViewingOptionsControls::RandomRepeating << 3 << 2;
+    QTest::newRow("optRandNon") << ViewingOptionsControls::RandomNonRepeating << 4 << 2;
+    QTest::newRow("optFrontBack") << ViewingOptionsControls::FrontFirst << 3 << 1;
+    QTest::newRow("optBackFront, already selected") << ViewingOptionsControls::BackFirst << 3 << 2;
 }
 
 void TestViewingOptionsDialog::clicksStoreAtOnce() {
@@ -328,22 +371,28 @@ void TestViewingOptionsDialog::captionsFollowTheSetInMemory() {
     TestProgram program(3, QStringLiteral("English"), QStringLiteral("German"));
     ViewingOptionsDialog* dialog = openOptions(program);
     QVERIFY(dialog);
-    QCOMPARE(caption(dialog, "optFrontBack"), QStringLiteral("English first, then German"));
-    QCOMPARE(caption(dialog, "optBackFront"), QStringLiteral("German first, then English"));
-    QVERIFY(click(dialog, "cmdOK"));
+    QCOMPARE(caption(dialog, ViewingOptionsControls::FrontFirst),
+             QStringLiteral("English first, then German"));
+    QCOMPARE(caption(dialog, ViewingOptionsControls::BackFirst),
+             QStringLiteral("German first, then English"));
+    QVERIFY(click(dialog, ViewingOptionsControls::Ok));
 
     // A set with other titles shows them the next time the dialog comes up.
     program.cards().header().setBack(QString());
     QVERIFY(trigger(program.viewerLauncher().window(), "mnuOpt"));
-    QCOMPARE(caption(dialog, "optFrontBack"), QStringLiteral("English first, then"));
-    QCOMPARE(caption(dialog, "optBackFront"), QStringLiteral(" first, then English"));
-    QVERIFY(click(dialog, "cmdOK"));
+    QCOMPARE(caption(dialog, ViewingOptionsControls::FrontFirst),
+             QStringLiteral("English first, then"));
+    QCOMPARE(caption(dialog, ViewingOptionsControls::BackFirst),
+             QStringLiteral(" first, then English"));
+    QVERIFY(click(dialog, ViewingOptionsControls::Ok));
 
     // An "&" of the set's own is shown, not taken for an access key.
     program.cards().header().setBack(QStringLiteral("Q&A"));
     QVERIFY(trigger(program.viewerLauncher().window(), "mnuOpt"));
-    QCOMPARE(caption(dialog, "optFrontBack"), QStringLiteral("English first, then Q&A"));
-    QCOMPARE(caption(dialog, "optBackFront"), QStringLiteral("Q&A first, then English"));
+    QCOMPARE(caption(dialog, ViewingOptionsControls::FrontFirst),
+             QStringLiteral("English first, then Q&A"));
+    QCOMPARE(caption(dialog, ViewingOptionsControls::BackFirst),
+             QStringLiteral("Q&A first, then English"));
 }
 
 void TestViewingOptionsDialog::okHidesAndTheViewerStartsANewPass() {
@@ -353,9 +402,9 @@ void TestViewingOptionsDialog::okHidesAndTheViewerStartsANewPass() {
     ViewerWindow* viewer = program.viewerLauncher().window();
 
     program.platform.randomSource.queued = {0.25}; // card 2 of 4
-    QVERIFY(click(dialog, "optRandNon"));
-    QVERIFY(click(dialog, "optBackFront"));
-    QVERIFY(click(dialog, "cmdOK"));
+    QVERIFY(click(dialog, ViewingOptionsControls::RandomNonRepeating));
+    QVERIFY(click(dialog, ViewingOptionsControls::BackFirst));
+    QVERIFY(click(dialog, ViewingOptionsControls::Ok));
     QVERIFY(!dialog->isVisible());
     QCOMPARE(program.viewerLauncher().optionsDialog(), dialog); // hidden, not gone
     QVERIFY(viewer->isVisible());
@@ -372,7 +421,8 @@ void TestViewingOptionsDialog::okHidesAndTheViewerStartsANewPass() {
     QVERIFY(trigger(viewer, "mnuOpt"));
     QCOMPARE(program.viewerLauncher().optionsDialog(), dialog);
     QVERIFY(dialog->isVisible());
-    QCOMPARE(checkedButtons(dialog), (QStringList{"optRandNon", "optBackFront"}));
+    QCOMPARE(checkedButtons(dialog), (QStringList{ViewingOptionsControls::RandomNonRepeating,
+                                                  ViewingOptionsControls::BackFirst}));
 }
 
 void TestViewingOptionsDialog::closeBoxDestroysAndTheViewerComesBack() {
@@ -381,8 +431,8 @@ void TestViewingOptionsDialog::closeBoxDestroysAndTheViewerComesBack() {
     ViewingOptionsDialog* dialog = openOptions(program);
     QVERIFY(dialog);
     ViewerWindow* viewer = program.viewerLauncher().window();
-    QVERIFY(click(dialog, "optSeqBack"));
-    QVERIFY(click(dialog, "Check1"));
+    QVERIFY(click(dialog, ViewingOptionsControls::SequentialBackward));
+    QVERIFY(click(dialog, ViewingOptionsControls::ColourChanges));
 
     QPointer<ViewingOptionsDialog> closed(dialog);
     QVERIFY(dialog->close());
@@ -399,7 +449,8 @@ void TestViewingOptionsDialog::closeBoxDestroysAndTheViewerComesBack() {
     ViewingOptionsDialog* rebuilt = program.viewerLauncher().optionsDialog();
     QVERIFY(rebuilt);
     QVERIFY(rebuilt->isVisible());
-    QCOMPARE(checkedButtons(rebuilt), (QStringList{"optSeqBack", "optFrontBack"}));
+    QCOMPARE(checkedButtons(rebuilt), (QStringList{ViewingOptionsControls::SequentialBackward,
+                                                   ViewingOptionsControls::FrontFirst}));
 }
 
 void TestViewingOptionsDialog::choicesReachTheSettingsFileAtExit() {
@@ -416,8 +467,10 @@ void TestViewingOptionsDialog::choicesReachTheSettingsFileAtExit() {
     program.startUp();
     QVERIFY(program.viewerLauncher().optionsDialog());
     QVERIFY(!program.viewerLauncher().optionsDialog()->isVisible());
-    QCOMPARE(checkedButtons(program.viewerLauncher().optionsDialog()),
-             (QStringList{"optSeqFor", "optFrontBack", "Check1"}));
+    QCOMPARE(
+        checkedButtons(program.viewerLauncher().optionsDialog()),
+        (QStringList{ViewingOptionsControls::SequentialForward, ViewingOptionsControls::FrontFirst,
+                     ViewingOptionsControls::ColourChanges}));
     StartWindow& start = program.startWindow();
     program.show();
     QVERIFY(QTest::qWaitForWindowActive(&start));
@@ -431,10 +484,11 @@ void TestViewingOptionsDialog::choicesReachTheSettingsFileAtExit() {
     QVERIFY(trigger(viewer, "mnuOpt"));
     ViewingOptionsDialog* dialog = program.viewerLauncher().optionsDialog();
     QVERIFY(dialog && dialog->isVisible());
-    QCOMPARE(caption(dialog, "optFrontBack"), QStringLiteral("English first, then English"));
-    QVERIFY(click(dialog, "optRandNon"));
-    QVERIFY(click(dialog, "optBackFront"));
-    QVERIFY(click(dialog, "Check1"));
+    QCOMPARE(caption(dialog, ViewingOptionsControls::FrontFirst),
+             QStringLiteral("English first, then English"));
+    QVERIFY(click(dialog, ViewingOptionsControls::RandomNonRepeating));
+    QVERIFY(click(dialog, ViewingOptionsControls::BackFirst));
+    QVERIFY(click(dialog, ViewingOptionsControls::ColourChanges));
     QVERIFY(dialog->close());
     QVERIFY(viewer->isVisible());
     QCOMPARE(labelText(viewer, "lblOrder"), QStringLiteral("Random, Non-repeating"));
