@@ -1,7 +1,7 @@
 #include "fuzz/fuzzing.h"
 
-#include "core/import/anycardsetfile.h"
 #include "core/cards/codepoints.h"
+#include "core/import/anycardsetfile.h"
 #include "core/import/importedcards.h"
 #include "core/import/onelinetext.h"
 

@@ -1,6 +1,6 @@
 #include "core/cards/cardset.h"
-#include "tests/doubles/scriptedplatform.h"
 #include "shell/cardsetcommands.h"
+#include "tests/doubles/scriptedplatform.h"
 
 #include <QDir>
 #include <QTemporaryDir>
