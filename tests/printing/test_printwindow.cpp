@@ -1,6 +1,7 @@
 #include "core/files/cardsetfile.h"
 #include "platform/qtplatform.h"
 #include "printing/printcontrols.h"
+#include "shell/helpcontrols.h"
 #include "shell/twips.h"
 #include "tests/support/controls.h"
 #include "tests/support/testprogram.h"
@@ -578,7 +579,9 @@ void TestPrintWindow::helpMenuShowsTheTopics() {
     SevenCardProgram program;
     PrintWindow* window = program.openPrintWindow();
     QVERIFY(window);
-    const QStringList items{"mnuEnter", "mnuInter", "mnuView", "mnuPrint"};
+    const QStringList items{HelpControls::EnteringCardsItem,
+                            HelpControls::InternationalCharactersItem,
+                            HelpControls::ViewingCardsItem, HelpControls::PrintingCardsItem};
     for (int i = 0; i < items.size(); ++i)
         program.platform.answerMessage(MessageAnswer::Ok);
     for (const QString& item : items)

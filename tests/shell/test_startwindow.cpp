@@ -1,8 +1,11 @@
+#include "editor/editorcontrols.h"
+#include "printing/printcontrols.h"
 #include "shell/helpcontrols.h"
 #include "shell/startcontrols.h"
 #include "shell/twips.h"
 #include "tests/support/controls.h"
 #include "tests/support/testprogram.h"
+#include "viewer/viewercontrols.h"
 
 #include <QAction>
 #include <QApplication>
@@ -186,10 +189,12 @@ void TestStartWindow::buttonsOpenTheirWindowsAndHideTheHub_data() {
     QTest::addColumn<QString>("buttonName");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("leave"); // the button that leaves the window again
-    QTest::newRow("edit") << StartControls::EditSet << "frmEdit" << StartControls::Exit;
-    QTest::newRow("view") << StartControls::ViewSet << "frmShow" << StartControls::Exit;
-    QTest::newRow("print") << StartControls::PrintSet << "frmPrint"
-                           << "cmdCancel";
+    QTest::newRow("edit") << StartControls::EditSet << EditorControls::Window
+                          << EditorControls::Quit;
+    QTest::newRow("view") << StartControls::ViewSet << ViewerControls::Window
+                          << ViewerControls::Quit;
+    QTest::newRow("print") << StartControls::PrintSet << PrintControls::Window
+                           << PrintControls::Cancel;
 }
 
 void TestStartWindow::buttonsOpenTheirWindowsAndHideTheHub() {
@@ -219,7 +224,7 @@ void TestStartWindow::aboutComesOncePerRun() {
     // Away to another window and back, twice: nothing else happens on the way.
     for (int i = 0; i < 2; ++i) {
         QVERIFY(click(&start, StartControls::ViewSet));
-        QVERIFY(click(program.viewerLauncher().window(), StartControls::Exit));
+        QVERIFY(click(program.viewerLauncher().window(), ViewerControls::Quit));
         QVERIFY(QTest::qWaitForWindowExposed(&start));
     }
     QCOMPARE(program.platform.events, afterStartUp);

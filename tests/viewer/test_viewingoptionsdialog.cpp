@@ -1,5 +1,7 @@
+#include "shell/startcontrols.h"
 #include "tests/support/controls.h"
 #include "tests/support/testprogram.h"
+#include "viewer/viewercontrols.h"
 #include "viewer/viewerwindow.h"
 #include "viewer/viewingoptionscontrols.h"
 #include "viewer/viewingoptionsdialog.h"
@@ -41,7 +43,7 @@ QString caption(QWidget* dialog, const char* name) {
 // Opens the viewer and, through its Options command, the dialog.
 ViewingOptionsDialog* openOptions(TestProgram& program) {
     ViewerWindow* viewer = program.openViewer();
-    if (!viewer || !trigger(viewer, "mnuOpt"))
+    if (!viewer || !trigger(viewer, ViewerControls::OptionsItem))
         return nullptr;
     return program.viewerLauncher().optionsDialog();
 }
@@ -153,7 +155,7 @@ void TestViewingOptionsDialog::buildingChangesNoSetting() {
 
     // Shown, the box still counts 5 as on; a click makes it a plain 0, then 1.
     ViewerWindow* viewer = program.openViewer();
-    QVERIFY(trigger(viewer, "mnuOpt"));
+    QVERIFY(trigger(viewer, ViewerControls::OptionsItem));
     QVERIFY(checked(dialog, ViewingOptionsControls::ColourChanges));
     QCOMPARE(program.settings().colourChanges, qint16(5));
     QVERIFY(click(dialog, ViewingOptionsControls::ColourChanges));
@@ -306,7 +308,8 @@ void TestViewingOptionsDialog::escapeLeavesAsTheCloseBoxDoes() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!program.viewerLauncher().optionsDialog());
     QVERIFY(viewer->isVisible());
-    QCOMPARE(labelText(viewer, "lblOrder"), QStringLiteral("Random, Repeating"));
+    QCOMPARE(labelText(viewer, ViewerControls::CardOrderLabel),
+             QStringLiteral("Random, Repeating"));
     QTRY_VERIFY(closed.isNull());
 }
 
@@ -322,7 +325,7 @@ void TestViewingOptionsDialog::optionsCommandSwapsTheWindows() {
     // The settings changed behind the dialog's back are what it shows when it opens.
     program.settings().cardOrder = static_cast<CardOrder>(9);
     program.settings().faceOrder = FaceOrder::FrontFirst;
-    QVERIFY(trigger(viewer, "mnuOpt"));
+    QVERIFY(trigger(viewer, ViewerControls::OptionsItem));
     ViewingOptionsDialog* dialog = program.viewerLauncher().optionsDialog();
     QCOMPARE(dialog, built);
     QVERIFY(dialog->isVisible());
@@ -379,7 +382,7 @@ void TestViewingOptionsDialog::captionsFollowTheSetInMemory() {
 
     // A set with other titles shows them the next time the dialog comes up.
     program.cards().header().setBack(QString());
-    QVERIFY(trigger(program.viewerLauncher().window(), "mnuOpt"));
+    QVERIFY(trigger(program.viewerLauncher().window(), ViewerControls::OptionsItem));
     QCOMPARE(caption(dialog, ViewingOptionsControls::FrontFirst),
              QStringLiteral("English first, then"));
     QCOMPARE(caption(dialog, ViewingOptionsControls::BackFirst),
@@ -388,7 +391,7 @@ void TestViewingOptionsDialog::captionsFollowTheSetInMemory() {
 
     // An "&" of the set's own is shown, not taken for an access key.
     program.cards().header().setBack(QStringLiteral("Q&A"));
-    QVERIFY(trigger(program.viewerLauncher().window(), "mnuOpt"));
+    QVERIFY(trigger(program.viewerLauncher().window(), ViewerControls::OptionsItem));
     QCOMPARE(caption(dialog, ViewingOptionsControls::FrontFirst),
              QStringLiteral("English first, then Q&A"));
     QCOMPARE(caption(dialog, ViewingOptionsControls::BackFirst),
@@ -408,17 +411,19 @@ void TestViewingOptionsDialog::okHidesAndTheViewerStartsANewPass() {
     QVERIFY(!dialog->isVisible());
     QCOMPARE(program.viewerLauncher().optionsDialog(), dialog); // hidden, not gone
     QVERIFY(viewer->isVisible());
-    QCOMPARE(labelText(viewer, "lblOrder"), QStringLiteral("Random, Non-repeating"));
-    QCOMPARE(labelText(viewer, "lblFront"), QStringLiteral("German first, then English"));
-    QCOMPARE(labelText(viewer, "lblCard"), QStringLiteral("Card Number: 2"));
-    QCOMPARE(labelText(viewer, "lblFace"), QStringLiteral("German face"));
+    QCOMPARE(labelText(viewer, ViewerControls::CardOrderLabel),
+             QStringLiteral("Random, Non-repeating"));
+    QCOMPARE(labelText(viewer, ViewerControls::FaceOrderLabel),
+             QStringLiteral("German first, then English"));
+    QCOMPARE(labelText(viewer, ViewerControls::CardNumberLabel), QStringLiteral("Card Number: 2"));
+    QCOMPARE(labelText(viewer, ViewerControls::FaceLabel), QStringLiteral("German face"));
     QVERIFY(program.cards()[2].isShown());
     QVERIFY(program.platform.randomSource.queued.isEmpty());
     // The viewer becomes the active window once the dialog has gone.
-    QTRY_COMPARE(focusName(), QStringLiteral("cmdFlip"));
+    QTRY_COMPARE(focusName(), QLatin1String(ViewerControls::FlipCard));
 
     // Shown again by the next Options command, with the buttons as chosen.
-    QVERIFY(trigger(viewer, "mnuOpt"));
+    QVERIFY(trigger(viewer, ViewerControls::OptionsItem));
     QCOMPARE(program.viewerLauncher().optionsDialog(), dialog);
     QVERIFY(dialog->isVisible());
     QCOMPARE(checkedButtons(dialog), (QStringList{ViewingOptionsControls::RandomNonRepeating,
@@ -438,14 +443,15 @@ void TestViewingOptionsDialog::closeBoxDestroysAndTheViewerComesBack() {
     QVERIFY(dialog->close());
     QVERIFY(!program.viewerLauncher().optionsDialog());
     QVERIFY(viewer->isVisible());
-    QCOMPARE(labelText(viewer, "lblOrder"), QStringLiteral("Sequential Backward"));
-    QCOMPARE(labelText(viewer, "lblCard"), QStringLiteral("Card Number: 3"));
+    QCOMPARE(labelText(viewer, ViewerControls::CardOrderLabel),
+             QStringLiteral("Sequential Backward"));
+    QCOMPARE(labelText(viewer, ViewerControls::CardNumberLabel), QStringLiteral("Card Number: 3"));
     QCOMPARE(program.settings().cardOrder, CardOrder::SequentialBackward);
     QCOMPARE(program.settings().colourChanges, qint16(0));
     QTRY_VERIFY(closed.isNull());
 
     // The next Options command builds a new dialog that matches the settings.
-    QVERIFY(trigger(viewer, "mnuOpt"));
+    QVERIFY(trigger(viewer, ViewerControls::OptionsItem));
     ViewingOptionsDialog* rebuilt = program.viewerLauncher().optionsDialog();
     QVERIFY(rebuilt);
     QVERIFY(rebuilt->isVisible());
@@ -475,13 +481,13 @@ void TestViewingOptionsDialog::choicesReachTheSettingsFileAtExit() {
     program.show();
     QVERIFY(QTest::qWaitForWindowActive(&start));
 
-    QVERIFY(click(&start, "cmdBegin"));
+    QVERIFY(click(&start, StartControls::ViewSet));
     ViewerWindow* viewer = program.viewerLauncher().window();
     QVERIFY(viewer && viewer->isVisible());
     QVERIFY(!start.isVisible());
-    QCOMPARE(labelText(viewer, "lblTotCards"), QStringLiteral("Total Cards: 1"));
+    QCOMPARE(labelText(viewer, ViewerControls::CardCountLabel), QStringLiteral("Total Cards: 1"));
 
-    QVERIFY(trigger(viewer, "mnuOpt"));
+    QVERIFY(trigger(viewer, ViewerControls::OptionsItem));
     ViewingOptionsDialog* dialog = program.viewerLauncher().optionsDialog();
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(caption(dialog, ViewingOptionsControls::FrontFirst),
@@ -491,14 +497,15 @@ void TestViewingOptionsDialog::choicesReachTheSettingsFileAtExit() {
     QVERIFY(click(dialog, ViewingOptionsControls::ColourChanges));
     QVERIFY(dialog->close());
     QVERIFY(viewer->isVisible());
-    QCOMPARE(labelText(viewer, "lblOrder"), QStringLiteral("Random, Non-repeating"));
-    QCOMPARE(labelText(viewer, "lblFace"), QStringLiteral("English face"));
-    QCOMPARE(labelText(viewer, "Label1"),
+    QCOMPARE(labelText(viewer, ViewerControls::CardOrderLabel),
+             QStringLiteral("Random, Non-repeating"));
+    QCOMPARE(labelText(viewer, ViewerControls::FaceLabel), QStringLiteral("English face"));
+    QCOMPARE(labelText(viewer, ViewerControls::Card),
              QStringLiteral("\n\nThere is a limit of 200 cards per set."));
 
-    QVERIFY(click(viewer, "cmdQuit"));
+    QVERIFY(click(viewer, ViewerControls::Quit));
     QVERIFY(start.isVisible());
-    QVERIFY(click(&start, "cmdQuit"));
+    QVERIFY(click(&start, StartControls::Exit));
     QCOMPARE(program.platform.unansweredCount(), 0);
 
     Settings read;
