@@ -9,12 +9,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes = Fuzzing::bytes(data, size).toByteArray();
     const QString decoded = Cp1252::decode(bytes);
-    if (!Cp1252::canEncode(decoded) || Cp1252::encode(decoded) != bytes)
+    if (Cp1252::encodeExactly(decoded) != bytes)
         Fuzzing::fail("bytes changed on the way through Windows-1252:", decoded);
 
     QString text(static_cast<qsizetype>(size / 2), Qt::Uninitialized);
     std::memcpy(text.data(), data, size / 2 * 2);
-    if (Cp1252::canEncode(text) && Cp1252::decode(Cp1252::encode(text)) != text)
+    if (const auto encoded = Cp1252::encodeExactly(text);
+        encoded && Cp1252::decode(*encoded) != text)
         Fuzzing::fail("an encodable text changed on the way through Windows-1252:", text);
     return 0;
 }

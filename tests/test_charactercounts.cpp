@@ -1,8 +1,8 @@
 #include "core/cards/cardset.h"
 #include "core/cards/codepoints.h"
 #include "editor/typinglimit.h"
-#include "tests/doubles/recordingprinter.h"
 #include "printing/wraptext.h"
+#include "tests/doubles/recordingprinter.h"
 #include "viewer/viewertexts.h"
 
 #include <QTest>
@@ -88,10 +88,9 @@ void TestCharacterCounts::everyRoutineCountsTheSame() {
     RecordingPrinter printer;
     printer.characterWidth = 0.01; // two lines are narrow enough for any card text
     QString printed = kept;
-    int lines = 0;
-    wrapText(printer, printed, lines);
+    wrapText(printer, printed);
     QCOMPARE(printed, wrapped);
-    QCOMPARE(lines, 2);
+    QCOMPARE(static_cast<int>(printed.count(QLatin1Char('\n'))) + 1, 2);
 }
 
 QTEST_GUILESS_MAIN(TestCharacterCounts)

@@ -8,6 +8,7 @@
 #include "platform/qtcardprinter.h"
 #include "printing/printcards.h"
 #include "shell/cardsetcommands.h"
+#include "shell/messagetitle.h"
 #include "shell/programinfo.h"
 #include "shell/settingsstore.h"
 
@@ -29,8 +30,7 @@ const QMarginsF PaperMargins(10, 10, 10, 10);
 const QByteArray PdfSignature = QByteArrayLiteral("%PDF-");
 
 void tell(Platform& platform, const QString& text) {
-    platform.messageBox(nullptr, text, QCoreApplication::translate("PdfExport", "Mnemo Cards"),
-                        MessageIcon::None, MessageButtons::Ok);
+    platform.messageBox(nullptr, text, messageTitle(), MessageIcon::None, MessageButtons::Ok);
 }
 
 int notWritten(Platform& platform, const PdfExportRequest& request, const QString& why) {

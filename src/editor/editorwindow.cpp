@@ -4,6 +4,7 @@
 #include "core/cards/settings.h"
 #include "editor/cardnumber.h"
 #include "editor/cardshape.h"
+#include "editor/editorcontrols.h"
 #include "editor/textbox.h"
 #include "platform/platform.h"
 #include "shell/appcontext.h"
@@ -24,13 +25,13 @@ EditorWindow::EditorWindow(AppContext& app, QWidget* startWindow)
     : m_app(app)
     , m_startWindow(startWindow)
     , m_fileDialog(app.platform) {
-    setObjectName(QStringLiteral("frmEdit"));
+    setObjectName(QString::fromLatin1(EditorControls::Window));
     setWindowTitle(tr("Edit Card Set"));
     setWindowIcon(programIcon());
 
     buildMenus();
     buildControls();
-    setBackground(QColor(192, 192, 192));
+    setBackground(GreyBackground);
     placeWindow(900, 1860, 6420, 4392, false);
 
     m_currentCard = 1;
@@ -56,36 +57,41 @@ QAction* EditorWindow::addMenuItem(QMenu* menu, const char* name, const QString&
 
 void EditorWindow::buildMenus() {
     QMenu* fileMenu = menuBar()->addMenu(tr("&File"));
-    fileMenu->setObjectName(QStringLiteral("mnuFile"));
-    fileMenu->menuAction()->setObjectName(QStringLiteral("mnuFile"));
-    m_newSetItem =
-        addMenuItem(fileMenu, "mnuNewSet", tr("&New Set"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    m_openItem =
-        addMenuItem(fileMenu, "mnuLoad", tr("&Open Set"), QKeySequence(Qt::CTRL | Qt::Key_L));
-    m_saveAsItem =
-        addMenuItem(fileMenu, "mnuSave", tr("Save Set &As..."), QKeySequence(Qt::CTRL | Qt::Key_A));
-    fileMenu->addSeparator()->setObjectName(QStringLiteral("mnuBar1"));
-    m_appendToFileItem = addMenuItem(fileMenu, "mnuAppend", tr("App&end to File"),
-                                     QKeySequence(Qt::CTRL | Qt::Key_E));
-    fileMenu->addSeparator()->setObjectName(QStringLiteral("mnuBar2"));
-    m_quitItem = addMenuItem(fileMenu, "mnuQuit", tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    fileMenu->setObjectName(QString::fromLatin1(EditorControls::FileMenu));
+    fileMenu->menuAction()->setObjectName(QString::fromLatin1(EditorControls::FileMenu));
+    m_newSetItem = addMenuItem(fileMenu, EditorControls::NewSetItem, tr("&New Set"),
+                               QKeySequence(Qt::CTRL | Qt::Key_N));
+    m_openItem = addMenuItem(fileMenu, EditorControls::OpenSetItem, tr("&Open Set"),
+                             QKeySequence(Qt::CTRL | Qt::Key_L));
+    m_saveAsItem = addMenuItem(fileMenu, EditorControls::SaveSetAsItem, tr("Save Set &As..."),
+                               QKeySequence(Qt::CTRL | Qt::Key_A));
+    fileMenu->addSeparator()->setObjectName(QString::fromLatin1(EditorControls::FileBar1));
+    m_appendToFileItem = addMenuItem(fileMenu, EditorControls::AppendToFileItem,
+                                     tr("App&end to File"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    fileMenu->addSeparator()->setObjectName(QString::fromLatin1(EditorControls::FileBar2));
+    m_quitItem = addMenuItem(fileMenu, EditorControls::QuitItem, tr("&Quit"),
+                             QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     m_fontItem = menuBar()->addAction(tr("&Set Font"));
-    m_fontItem->setObjectName(QStringLiteral("mnuFont"));
+    m_fontItem->setObjectName(QString::fromLatin1(EditorControls::SetFontItem));
 
     QMenu* cardMenu = menuBar()->addMenu(tr("&Card"));
-    cardMenu->setObjectName(QStringLiteral("mnuCard"));
-    cardMenu->menuAction()->setObjectName(QStringLiteral("mnuCard"));
-    m_firstItem = addMenuItem(cardMenu, "mnuFirst", tr("&First Card"), QKeySequence(Qt::Key_F1));
-    m_previousItem =
-        addMenuItem(cardMenu, "mnuPrevious", tr("&Previous"), QKeySequence(Qt::Key_F2));
-    m_nextItem = addMenuItem(cardMenu, "mnuNext", tr("Ne&xt"), QKeySequence(Qt::Key_F3));
-    m_lastItem = addMenuItem(cardMenu, "mnuLast", tr("Las&t Card"), QKeySequence(Qt::Key_F4));
-    m_gotoItem = addMenuItem(cardMenu, "mnuGoto", tr("&Goto"), QKeySequence(Qt::CTRL | Qt::Key_G));
-    cardMenu->addSeparator()->setObjectName(QStringLiteral("mnuBreak3"));
-    m_insertItem = addMenuItem(cardMenu, "mnuInsert", tr("Insert Card"));
-    m_appendItem = addMenuItem(cardMenu, "mnuAdd", tr("Add Card"));
-    m_deleteItem = addMenuItem(cardMenu, "mnuDelete", tr("Delete Card"));
+    cardMenu->setObjectName(QString::fromLatin1(EditorControls::CardMenu));
+    cardMenu->menuAction()->setObjectName(QString::fromLatin1(EditorControls::CardMenu));
+    m_firstItem = addMenuItem(cardMenu, EditorControls::FirstCardItem, tr("&First Card"),
+                              QKeySequence(Qt::Key_F1));
+    m_previousItem = addMenuItem(cardMenu, EditorControls::PreviousItem, tr("&Previous"),
+                                 QKeySequence(Qt::Key_F2));
+    m_nextItem =
+        addMenuItem(cardMenu, EditorControls::NextItem, tr("Ne&xt"), QKeySequence(Qt::Key_F3));
+    m_lastItem = addMenuItem(cardMenu, EditorControls::LastCardItem, tr("Las&t Card"),
+                             QKeySequence(Qt::Key_F4));
+    m_gotoItem = addMenuItem(cardMenu, EditorControls::GotoItem, tr("&Goto"),
+                             QKeySequence(Qt::CTRL | Qt::Key_G));
+    cardMenu->addSeparator()->setObjectName(QString::fromLatin1(EditorControls::CardBar));
+    m_insertItem = addMenuItem(cardMenu, EditorControls::InsertCardItem, tr("Insert Card"));
+    m_appendItem = addMenuItem(cardMenu, EditorControls::AddCardItem, tr("Add Card"));
+    m_deleteItem = addMenuItem(cardMenu, EditorControls::DeleteCardItem, tr("Delete Card"));
 
     addHelpMenu(menuBar(), m_app.platform, this);
 
@@ -111,29 +117,34 @@ TextBox* EditorWindow::addTextBox(const char* name, int left, int top, int width
 }
 
 void EditorWindow::buildControls() {
-    m_fontLabel = addLabel("lblFont", QString(), 120, 120, 3252, 252);
-    m_cardCountLabel = addLabel("lblTotCards", QString(), 120, 480, 3252, 252);
-    m_frontTitleLabel = addLabel("Label3", tr("Card Fronts are in:"), 120, 840, 1572, 252);
-    m_backTitleLabel = addLabel("Label4", tr("Card Backs are in:"), 120, 1200, 1572, 252);
-    m_frontTextLabel = addLabel("Label1", QString(), 120, 1800, 1692, 252);
-    m_backTextLabel = addLabel("Label2", QString(), 120, 2280, 1692, 252);
+    m_fontLabel = addLabel(EditorControls::FontLabel, QString(), 120, 120, 3252, 252);
+    m_cardCountLabel = addLabel(EditorControls::CardCountLabel, QString(), 120, 480, 3252, 252);
+    m_frontTitleLabel =
+        addLabel(EditorControls::FrontTitleLabel, tr("Card Fronts are in:"), 120, 840, 1572, 252);
+    m_backTitleLabel =
+        addLabel(EditorControls::BackTitleLabel, tr("Card Backs are in:"), 120, 1200, 1572, 252);
+    m_frontTextLabel = addLabel(EditorControls::FrontTextLabel, QString(), 120, 1800, 1692, 252);
+    m_backTextLabel = addLabel(EditorControls::BackTextLabel, QString(), 120, 2280, 1692, 252);
 
-    m_frontTitle = addTextBox("Text3", 1800, 840, 1572, 288, 24);
-    m_backTitle = addTextBox("Text4", 1800, 1200, 1572, 288, 24);
-    m_frontText = addTextBox("Text1", 1800, 1800, 4452, 288, CardTextLength);
-    m_backText = addTextBox("Text2", 1800, 2280, 4452, 288, CardTextLength);
+    m_frontTitle = addTextBox(EditorControls::FrontTitle, 1800, 840, 1572, 288, 24);
+    m_backTitle = addTextBox(EditorControls::BackTitle, 1800, 1200, 1572, 288, 24);
+    m_frontText = addTextBox(EditorControls::FrontText, 1800, 1800, 4452, 288, CardTextLength);
+    m_backText = addTextBox(EditorControls::BackText, 1800, 2280, 4452, 288, CardTextLength);
 
-    m_firstButton = addButton("cmdBeginning", tr("|<<"), 2280, 2640, 492, 372);
-    m_previousButton = addButton("cmdPrev", tr("<"), 2880, 2640, 372, 372);
-    m_gotoButton = addButton("cmdGoto", tr("Goto #"), 3360, 2640, 732, 372);
-    m_nextButton = addButton("cmdNext", tr(">"), 4200, 2640, 372, 372);
-    m_lastButton = addButton("cmdEnd", tr(">>|"), 4680, 2640, 492, 372);
-    m_appendButton = addButton("cmdAdd", tr("Append Blank Card"), 1320, 3120, 1932, 372);
-    m_deleteButton = addButton("cmdDelete", tr("Del. Card"), 5040, 3120, 1092, 372);
-    m_appendToFileButton = addButton("cmdAppend", tr("Append Set to File"), 2880, 3600, 1692, 372);
-    m_newSetButton = addButton("cmdNewSet", tr("New Set"), 1320, 3600, 1092, 372);
-    m_quitButton = addButton("cmdQuit", tr("Quit"), 5040, 3600, 1092, 372);
-    m_insertButton = addButton("cmdInsert", tr("Ins. Blank Card"), 3360, 3120, 1572, 372);
+    m_firstButton = addButton(EditorControls::FirstCard, tr("|<<"), 2280, 2640, 492, 372);
+    m_previousButton = addButton(EditorControls::PreviousCard, tr("<"), 2880, 2640, 372, 372);
+    m_gotoButton = addButton(EditorControls::GotoCard, tr("Goto #"), 3360, 2640, 732, 372);
+    m_nextButton = addButton(EditorControls::NextCard, tr(">"), 4200, 2640, 372, 372);
+    m_lastButton = addButton(EditorControls::LastCard, tr(">>|"), 4680, 2640, 492, 372);
+    m_appendButton =
+        addButton(EditorControls::AppendBlankCard, tr("Append Blank Card"), 1320, 3120, 1932, 372);
+    m_deleteButton = addButton(EditorControls::DeleteCard, tr("Del. Card"), 5040, 3120, 1092, 372);
+    m_appendToFileButton =
+        addButton(EditorControls::AppendSetToFile, tr("Append Set to File"), 2880, 3600, 1692, 372);
+    m_newSetButton = addButton(EditorControls::NewSet, tr("New Set"), 1320, 3600, 1092, 372);
+    m_quitButton = addButton(EditorControls::Quit, tr("Quit"), 5040, 3600, 1092, 372);
+    m_insertButton =
+        addButton(EditorControls::InsertBlankCard, tr("Ins. Blank Card"), 3360, 3120, 1572, 372);
 
     // The symbols say nothing to a screen reader: the buttons are named by their command
     // and show it, with the key of its menu item, as a tooltip.
@@ -415,12 +426,17 @@ bool EditorWindow::saveSetAs() {
 }
 
 void EditorWindow::appendSetToFile() {
+    // The question only offers to save the set first: whatever the answer but Cancel, and
+    // even when that save fails, the cards in memory are what is appended.
     if (m_changesMade && askSaveChanges() == PromptOutcome::Cancelled)
         return;
     const QString path = chooseCardSetFile(m_fileDialog, this, CardSetFileUse::AppendTo,
                                            tr("Append To Which File?"));
     const bool failed =
         !path.isEmpty() && !appendCardsToFile(m_app.platform, this, m_app.cards, path);
+    // After an append, and after Cancel, the set counts as changed, as it always has in
+    // this editor: the command saved no set of its own, so the next Open Set or leaving
+    // asks about it again. A failed append did nothing, and leaves the flag as it was.
     if (!failed)
         m_changesMade = true;
     m_currentCard = 1;

@@ -14,7 +14,7 @@
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
-    TextBox(int typingLimit, QWidget* parent = nullptr);
+    explicit TextBox(int typingLimit, QWidget* parent = nullptr);
 
     int typingLimit() const { return m_limit; }
     // Keys that belong to the window's menu, even while this box has the focus.

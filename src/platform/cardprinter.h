@@ -7,9 +7,9 @@
 enum class SheetFlip { LongSide, ShortSide };
 
 // The printer as the card printing engine sees it. Lengths are in inches from the
-// top-left corner of the printable area once useInches() was called; the printable
-// width is a band centred across the paper. Every step reports whether it worked, so
-// that the engine can skip a failing step and go on.
+// top-left corner of the printable area; the printable width is a band centred across
+// the paper. Every step reports whether it worked, so that the engine can skip a
+// failing step and go on.
 class CardPrinter {
 public:
     // Dots per inch that pen widths are given at; every job prints at this resolution.
@@ -19,7 +19,6 @@ public:
 
     virtual bool setFontName(const QString& face) = 0;
     virtual bool setFontSize(double points) = 0;
-    virtual bool useInches() = 0;
     virtual double printableWidth() = 0;
     // Where the line across the middle of the paper runs, below the printable area's
     // top: a sheet turned over its short edge brings y to 2 × paperMiddle() − y.

@@ -1,6 +1,6 @@
 #include "platform/consoleplatform.h"
 
-#include "platform/qtplatform.h"
+#include "platform/settingsfolder.h"
 
 ConsolePlatform::ConsolePlatform(std::FILE* errors)
     : m_errors(errors) {}
@@ -38,5 +38,5 @@ std::unique_ptr<CardPrinter> ConsolePlatform::startPrintJob() {
 }
 
 QString ConsolePlatform::settingsFolder() {
-    return QtPlatform::desktopSettingsFolder();
+    return desktopSettingsFolder();
 }

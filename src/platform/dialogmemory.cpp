@@ -9,7 +9,7 @@ bool DialogMemory::showFile(QWidget* parent, FileDialogRequest::Kind kind) {
     request.title = title;
     request.filter = filter;
     request.defaultExtension = defaultExtension;
-    request.fileMustExist = (flags & FileMustExist) != 0;
+    request.fileMustExist = flags.testFlag(FileMustExist);
     request.fileName = fileName;
     const QString chosen = m_platform.fileDialog(parent, request);
     if (chosen.isEmpty())
@@ -30,9 +30,9 @@ bool DialogMemory::showFont(QWidget* parent) {
     FontDialogRequest request;
     request.smallestSize = minimum;
     request.largestSize = maximum;
-    request.limitSize = (flags & FontLimitSize) != 0;
-    request.scalableOnly = (flags & FontScalableOnly) != 0;
-    request.mustExist = (flags & FontForceExist) != 0;
+    request.limitSize = flags.testFlag(FontLimitSize);
+    request.scalableOnly = flags.testFlag(FontScalableOnly);
+    request.mustExist = flags.testFlag(FontForceExist);
     request.face = fontName;
     const QString chosen = m_platform.fontDialog(parent, request);
     if (chosen.isEmpty())
@@ -47,9 +47,9 @@ bool DialogMemory::showPrinter(QWidget* parent) {
     request.largestPage = maximum;
     request.fromPage = fromPage;
     request.toPage = toPage;
-    request.printToFileDisabled = (flags & PrinterDisablePrintToFile) != 0;
-    request.selectionDisabled = (flags & PrinterNoSelection) != 0;
-    request.copiesByDriver = (flags & PrinterUseDriverCopies) != 0;
+    request.printToFileDisabled = flags.testFlag(PrinterDisablePrintToFile);
+    request.selectionDisabled = flags.testFlag(PrinterNoSelection);
+    request.copiesByDriver = flags.testFlag(PrinterUseDriverCopies);
     const PrinterDialogResult result = m_platform.printerDialog(parent, request);
     if (!result.accepted)
         return false;

@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 
+#include <QFlags>
 #include <QString>
 
 // What a window's file, font and printer dialogs are given and what the user chose in
@@ -9,14 +10,18 @@
 // dialog opens with the settings that were left, and the file and face chosen last.
 class DialogMemory {
 public:
-    // The flags as the windows pass them.
-    static constexpr long FileMustExist = 0x1000;
-    static constexpr long FontLimitSize = 0x2000;
-    static constexpr long FontForceExist = 0x10000;
-    static constexpr long FontScalableOnly = 0x20000;
-    static constexpr long PrinterNoSelection = 0x4;
-    static constexpr long PrinterUseDriverCopies = 0x40000;
-    static constexpr long PrinterDisablePrintToFile = 0x80000;
+    // What a dialog is asked to do besides showing; each reaches the request of the
+    // dialog it names.
+    enum Flag {
+        FileMustExist = 0x1,             // FileDialogRequest::fileMustExist
+        FontLimitSize = 0x2,             // FontDialogRequest::limitSize
+        FontForceExist = 0x4,            // FontDialogRequest::mustExist
+        FontScalableOnly = 0x8,          // FontDialogRequest::scalableOnly
+        PrinterNoSelection = 0x10,       // PrinterDialogRequest::selectionDisabled
+        PrinterUseDriverCopies = 0x20,   // PrinterDialogRequest::copiesByDriver
+        PrinterDisablePrintToFile = 0x40 // PrinterDialogRequest::printToFileDisabled
+    };
+    Q_DECLARE_FLAGS(Flags, Flag)
 
     explicit DialogMemory(Platform& platform);
 
@@ -25,7 +30,7 @@ public:
     QString defaultExtension;
     QString fileName; // full path last chosen in a file dialog
     QString fontName; // face last chosen in the font dialog
-    long flags = 0;
+    Flags flags;
     int minimum = 0; // the smallest font size or page number on offer
     int maximum = 0;
     int fromPage = 0;
@@ -44,3 +49,5 @@ private:
 
     Platform& m_platform;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(DialogMemory::Flags)

@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QTextLayout>
 
 namespace {
@@ -12,16 +11,6 @@ namespace {
 constexpr qsizetype KeptShapedLines = 64;
 
 } // namespace
-
-QtCardPrinter::QtCardPrinter(QPrinter& printer)
-    : m_printer(printer)
-    , m_font(QFont().family()) {
-    // Outline pens are given in pixels at Resolution. Choosing a printer in the print
-    // dialog can switch the resolution to that printer's own, which would make borders
-    // and corner dots thinner than intended.
-    if (!printer.paintingActive())
-        printer.setResolution(Resolution);
-}
 
 QtCardPrinter::QtCardPrinter(QPdfWriter& writer)
     : m_printer(writer)
@@ -129,10 +118,6 @@ bool QtCardPrinter::setFontName(const QString& face) {
 bool QtCardPrinter::setFontSize(double points) {
     m_font.setPointSizeF(points);
     fontChanged();
-    return true;
-}
-
-bool QtCardPrinter::useInches() {
     return true;
 }
 

@@ -31,13 +31,13 @@ class QTextLayout;
 // A job prints at CardPrinter::Resolution whatever the printer was set to.
 class QtCardPrinter : public CardPrinter {
 public:
+    // In the platform library, which links Qt Print Support (qtcardprinteronprinter.cpp).
     explicit QtCardPrinter(QPrinter& printer);
     explicit QtCardPrinter(QPdfWriter& writer);
     ~QtCardPrinter() override;
 
     bool setFontName(const QString& face) override;
     bool setFontSize(double points) override;
-    bool useInches() override;
     double printableWidth() override;
     double paperMiddle() override;
     double textWidth(const QString& text) override;

@@ -2,12 +2,12 @@
 
 #include "platform/qtcardprinter.h"
 #include "platform/qtdialogs.h"
+#include "platform/settingsfolder.h"
 
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QStandardPaths>
 
 QtPlatform::QtPlatform() = default;
 
@@ -58,11 +58,4 @@ std::unique_ptr<CardPrinter> QtPlatform::startPrintJob() {
 
 QString QtPlatform::settingsFolder() {
     return desktopSettingsFolder();
-}
-
-QString QtPlatform::desktopSettingsFolder() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    return folder;
 }

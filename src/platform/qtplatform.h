@@ -24,8 +24,6 @@ public:
                                       const PrinterDialogRequest& request) override;
     std::unique_ptr<CardPrinter> startPrintJob() override;
     QString settingsFolder() override;
-    // The desktop's per-user configuration folder of the program, ending in "/".
-    static QString desktopSettingsFolder();
     RandomSource& random() override { return m_random; }
 
     // The printer that jobs go to; tests point it at a PDF file. It is made when first

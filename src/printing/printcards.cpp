@@ -36,8 +36,6 @@ void printCard(CardPrinter& printer, const CardSet& cards, int card, CardFace fa
                double height, double width, OutlineStyle style) {
     if (card < 1 || card > MaxCards)
         return;
-    if (!printer.useInches())
-        return;
     const double cx = printer.printableWidth() / 2;
 
     if (!drawOutline(printer, cx - width / 2, top, cx + width / 2, top + height, style))
@@ -62,12 +60,11 @@ void printCard(CardPrinter& printer, const CardSet& cards, int card, CardFace fa
 
 namespace {
 
-// The job's font and unit; each step is skipped when it fails, and the job goes on.
+// The job's font; each step is skipped when it fails, and the job goes on.
 void startJob(CardPrinter& printer, const QString& cardFont) {
     if (!cardFont.isEmpty())
         printer.setFontName(cardFont);
     printer.setFontSize(PrintFontSize);
-    printer.useInches();
 }
 
 // One page of up to three cards from `first` on, then the page break that ends it.

@@ -5,6 +5,7 @@
 #include "platform/dialogmemory.h"
 #include "platform/platform.h"
 #include "printing/printcards.h"
+#include "printing/printcontrols.h"
 #include "printing/sheetlayout.h"
 #include "shell/appcontext.h"
 #include "shell/cardsetcommands.h"
@@ -24,7 +25,7 @@
 PrintWindow::PrintWindow(AppContext& app, QWidget* startWindow)
     : m_app(app)
     , m_startWindow(startWindow) {
-    setObjectName(QStringLiteral("frmPrint"));
+    setObjectName(QString::fromLatin1(PrintControls::Window));
     setWindowTitle(tr("Print Card Set"));
     buildMenus();
     buildControls();
@@ -32,7 +33,7 @@ PrintWindow::PrintWindow(AppContext& app, QWidget* startWindow)
     const QRect outlines = m_outlinesFrame->geometry();
     for (QRadioButton* option : {m_bordersOption, m_cornersOption, m_noOutlinesOption})
         widenToCaption(option, outlines.right() - 1);
-    setBackground(QColor(192, 192, 192));
+    setBackground(GreyBackground);
     placeWindow(828, 1860, 5100, 3564, false);
     m_frontOption->setFocus();
     refreshCaptions();
@@ -40,15 +41,15 @@ PrintWindow::PrintWindow(AppContext& app, QWidget* startWindow)
 
 void PrintWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
+    file->setObjectName(QString::fromLatin1(PrintControls::FileMenu));
+    file->menuAction()->setObjectName(QString::fromLatin1(PrintControls::FileMenu));
     QAction* open = file->addAction(tr("&Load Set"));
-    open->setObjectName(QStringLiteral("mnuOpen"));
+    open->setObjectName(QString::fromLatin1(PrintControls::OpenSetItem));
     connect(open, &QAction::triggered, this, &PrintWindow::loadSet);
 
     // A command on the menu bar itself.
     QAction* font = menuBar()->addAction(tr("Font"));
-    font->setObjectName(QStringLiteral("mnuFont"));
+    font->setObjectName(QString::fromLatin1(PrintControls::SetFontItem));
     connect(font, &QAction::triggered, this, [this]() {
         chooseCardFont(m_app, this);
         refreshCaptions();
@@ -58,19 +59,24 @@ void PrintWindow::buildMenus() {
 }
 
 void PrintWindow::buildControls() {
-    m_sideFrame = addGroupBox("Frame1", tr("Side"), 2640, 480, 2292, 1332);
-    m_frontOption = addRadioButton("optFront", tr("Front Side"), 120, 240, 2052, 252, m_sideFrame);
-    m_backOption = addRadioButton("optBack", tr("Back Side"), 120, 600, 2052, 252, m_sideFrame);
-    m_printButton = addButton("cmdPrint", tr("Print"), 3960, 2880, 972, 372);
-    m_cancelButton = addButton("cmdCancel", tr("Cancel"), 2040, 3000, 972, 372);
-    m_loadButton = addButton("cmdLoad", tr("Load Set"), 120, 2880, 972, 372);
-    m_outlinesFrame = addGroupBox("Frame2", tr("Card Outlines"), 120, 480, 2412, 1332);
+    m_sideFrame = addGroupBox(PrintControls::SideFrame, tr("Side"), 2640, 480, 2292, 1332);
+    m_frontOption = addRadioButton(PrintControls::FrontSide, tr("Front Side"), 120, 240, 2052, 252,
+                                   m_sideFrame);
+    m_backOption =
+        addRadioButton(PrintControls::BackSide, tr("Back Side"), 120, 600, 2052, 252, m_sideFrame);
+    m_printButton = addButton(PrintControls::Print, tr("Print"), 3960, 2880, 972, 372);
+    m_cancelButton = addButton(PrintControls::Cancel, tr("Cancel"), 2040, 3000, 972, 372);
+    m_loadButton = addButton(PrintControls::LoadSet, tr("Load Set"), 120, 2880, 972, 372);
+    m_outlinesFrame =
+        addGroupBox(PrintControls::OutlinesFrame, tr("Card Outlines"), 120, 480, 2412, 1332);
     // These lie on the window over the frame's area, in front of it, and form one group.
-    m_bordersOption = addRadioButton("Option1", tr("Print complete borders"), 240, 720, 2172, 252);
-    m_cornersOption = addRadioButton("Option2", tr("Indicate corners only"), 240, 1080, 2052, 252);
-    m_noOutlinesOption =
-        addRadioButton("Option3", tr("Do not print outlines"), 240, 1440, 1932, 252);
-    m_fontLabel = addLabel("lblFont", QString(), 120, 120, 3852, 252);
+    m_bordersOption = addRadioButton(PrintControls::CompleteBorders, tr("Print complete borders"),
+                                     240, 720, 2172, 252);
+    m_cornersOption = addRadioButton(PrintControls::CornersOnly, tr("Indicate corners only"), 240,
+                                     1080, 2052, 252);
+    m_noOutlinesOption = addRadioButton(PrintControls::NoOutlines, tr("Do not print outlines"), 240,
+                                        1440, 1932, 252);
+    m_fontLabel = addLabel(PrintControls::FontLabel, QString(), 120, 120, 3852, 252);
     m_fontLabel->setAutoFillBackground(false);
 
     // Qt looks for the other options of a group among all buttons below the parent,

@@ -39,15 +39,15 @@ private:
     QPointer<QWidget> m_startWindow;
     OutlineStyle m_outlineStyle = OutlineStyle::CompleteBorders;
 
-    QGroupBox* m_sideFrame;
-    QRadioButton* m_frontOption;
-    QRadioButton* m_backOption;
-    QPushButton* m_printButton;
-    QPushButton* m_cancelButton;
-    QPushButton* m_loadButton;
-    QGroupBox* m_outlinesFrame;
-    QRadioButton* m_bordersOption;
-    QRadioButton* m_cornersOption;
-    QRadioButton* m_noOutlinesOption;
-    QLabel* m_fontLabel;
+    QGroupBox* m_sideFrame = nullptr;
+    QRadioButton* m_frontOption = nullptr;
+    QRadioButton* m_backOption = nullptr;
+    QPushButton* m_printButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
+    QPushButton* m_loadButton = nullptr;
+    QGroupBox* m_outlinesFrame = nullptr;
+    QRadioButton* m_bordersOption = nullptr;
+    QRadioButton* m_cornersOption = nullptr;
+    QRadioButton* m_noOutlinesOption = nullptr;
+    QLabel* m_fontLabel = nullptr;
 };

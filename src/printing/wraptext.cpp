@@ -106,7 +106,7 @@ bool everyLineNarrowerThan(MeasuredLines& widths, const QString& text, double li
     return true;
 }
 
-void wrapMeasured(MeasuredLines& widths, QString& text, int& lines) {
+void wrapMeasured(MeasuredLines& widths, QString& text) {
     int n = 1;
     QString s;
     do {
@@ -114,14 +114,13 @@ void wrapMeasured(MeasuredLines& widths, QString& text, int& lines) {
         s = breakIntoLines(text, n);
     } while (n != MaxWrapLines && !everyLineNarrowerThan(widths, s, WrapLimit));
     text = s;
-    lines = static_cast<int>(s.count(LineBreak)) + 1;
 }
 
 } // namespace
 
-void wrapText(CardPrinter& printer, QString& text, int& lines) {
+void wrapText(CardPrinter& printer, QString& text) {
     MeasuredLines widths(printer);
-    wrapMeasured(widths, text, lines);
+    wrapMeasured(widths, text);
 }
 
 bool wrapTextWiderThan(CardPrinter& printer, QString& text, double width) {
@@ -138,7 +137,6 @@ bool wrapTextWiderThan(CardPrinter& printer, QString& text, double width) {
     }
     if (!widths.widerThan(text, width))
         return false;
-    int lines = 0;
-    wrapMeasured(widths, text, lines);
+    wrapMeasured(widths, text);
     return true;
 }

@@ -16,9 +16,8 @@ class CardPrinter;
 // instead: a break is put in after character L × k (after the whole letter with its
 // accents, where it has any), so a long word or a text written without spaces still
 // fits the card and no character is lost. No cut is made next to a break already there,
-// so no line is empty for want of a space. lines then counts the lines made, which is
-// 1 only for a text too short to cut.
-void wrapText(CardPrinter& printer, QString& text, int& lines);
+// so no line is empty for want of a space; only a text too short to cut stays one line.
+void wrapText(CardPrinter& printer, QString& text);
 
 // One attempt of wrapText: text broken for n lines. Lengths and positions count
 // characters (code points), so a character beyond the basic plane moves no break.

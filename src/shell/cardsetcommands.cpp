@@ -5,6 +5,7 @@
 #include "core/files/recoverycopy.h"
 #include "core/import/anycardsetfile.h"
 #include "platform/dialogmemory.h"
+#include "shell/messagetitle.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,10 +13,6 @@
 #include <QFileInfo>
 
 namespace {
-
-QString messageTitle() {
-    return QCoreApplication::translate("CardSetCommands", "Mnemo Cards");
-}
 
 // failure: the whole message, with the file for %1 and the reason for %2.
 bool report(Platform& platform, QWidget* parent, const FileResult& result, const QString& failure,
@@ -163,18 +160,12 @@ bool appendCardsToFile(Platform& platform, QWidget* parent, const CardSet& set,
 QString chooseCardSetFile(DialogMemory& dialog, QWidget* parent, CardSetFileUse use,
                           const QString& title) {
     dialog.title = title;
-    // The descriptions are the user's words; the patterns are the program's.
-    dialog.filter = use == CardSetFileUse::Load
-                        ? openCardSetFilter()
-                        : QCoreApplication::translate("CardSetCommands", "Card Sets (*.crd)") +
-                              QStringLiteral("|*.crd|") +
-                              QCoreApplication::translate("CardSetCommands", "All Files (*.*)") +
-                              QStringLiteral("|*.*");
+    dialog.filter = use == CardSetFileUse::Load ? openCardSetFilter() : cardSetFilter();
     dialog.defaultExtension = QStringLiteral("crd");
     if (use != CardSetFileUse::Load)
         dialog.fileName = cardSetFileName(dialog.fileName);
     const bool save = use == CardSetFileUse::Save;
-    dialog.flags = save ? 0 : DialogMemory::FileMustExist;
+    dialog.flags = save ? DialogMemory::Flags() : DialogMemory::FileMustExist;
     const bool chosen = save ? dialog.showSave(parent) : dialog.showOpen(parent);
     return chosen ? dialog.fileName : QString();
 }

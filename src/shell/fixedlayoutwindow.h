@@ -2,6 +2,7 @@
 
 #include "shell/twips.h"
 
+#include <QColor>
 #include <QMainWindow>
 
 class QAbstractButton;
@@ -19,6 +20,8 @@ class FixedLayoutWindow : public QMainWindow {
 public:
     // The size of the face the controls' captions are shown in.
     static constexpr int DesignFontPoints = 8;
+    // The light grey the windows are filled with.
+    static inline const QColor GreyBackground{192, 192, 192};
 
     explicit FixedLayoutWindow(QWidget* parent = nullptr);
 

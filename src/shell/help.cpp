@@ -1,6 +1,7 @@
 #include "shell/help.h"
 
 #include "platform/platform.h"
+#include "shell/helpcontrols.h"
 #include "shell/programinfo.h"
 
 #include <QAction>
@@ -18,11 +19,14 @@ struct TopicItem {
     const char* caption;
 };
 constexpr TopicItem TopicItems[] = {
-    {HelpTopic::EnteringCards, "mnuEnter", QT_TRANSLATE_NOOP("Help", "&Entering Cards")},
-    {HelpTopic::InternationalCharacters, "mnuInter",
+    {HelpTopic::EnteringCards, HelpControls::EnteringCardsItem,
+     QT_TRANSLATE_NOOP("Help", "&Entering Cards")},
+    {HelpTopic::InternationalCharacters, HelpControls::InternationalCharactersItem,
      QT_TRANSLATE_NOOP("Help", "&International Characters")},
-    {HelpTopic::ViewingCards, "mnuView", QT_TRANSLATE_NOOP("Help", "&Viewing Cards")},
-    {HelpTopic::PrintingCards, "mnuPrint", QT_TRANSLATE_NOOP("Help", "&Printing Cards")},
+    {HelpTopic::ViewingCards, HelpControls::ViewingCardsItem,
+     QT_TRANSLATE_NOOP("Help", "&Viewing Cards")},
+    {HelpTopic::PrintingCards, HelpControls::PrintingCardsItem,
+     QT_TRANSLATE_NOOP("Help", "&Printing Cards")},
 };
 
 } // namespace
@@ -121,8 +125,8 @@ void showAbout(Platform& platform, QWidget* parent) {
 
 QMenu* addHelpMenu(QMenuBar* menuBar, Platform& platform, QWidget* parent) {
     QMenu* menu = menuBar->addMenu(QCoreApplication::translate("Help", "&Help"));
-    menu->setObjectName(QStringLiteral("mnuHelp"));
-    menu->menuAction()->setObjectName(QStringLiteral("mnuHelp"));
+    menu->setObjectName(QString::fromLatin1(HelpControls::HelpMenu));
+    menu->menuAction()->setObjectName(QString::fromLatin1(HelpControls::HelpMenu));
     for (const TopicItem& item : TopicItems) {
         QAction* action = menu->addAction(QCoreApplication::translate("Help", item.caption));
         action->setObjectName(QString::fromLatin1(item.name));

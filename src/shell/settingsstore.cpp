@@ -2,6 +2,7 @@
 
 #include "core/files/settingsfile.h"
 #include "platform/platform.h"
+#include "shell/messagetitle.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,7 +36,6 @@ bool saveSettings(Platform& platform, QWidget* parent, const Settings& settings)
                             "SettingsStore", "The viewing options and the card font could not be "
                                              "saved to %1\n\n%2")
                             .arg(QDir::toNativeSeparators(path), result.error),
-                        QCoreApplication::translate("SettingsStore", "Mnemo Cards"),
-                        MessageIcon::None, MessageButtons::Ok);
+                        messageTitle(), MessageIcon::None, MessageButtons::Ok);
     return false;
 }

@@ -4,6 +4,7 @@
 #include "shell/help.h"
 #include "shell/programicon.h"
 #include "shell/settingsstore.h"
+#include "shell/startcontrols.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,20 +16,20 @@
 StartWindow::StartWindow(AppContext& app, Openers openers)
     : m_app(app)
     , m_openers(std::move(openers)) {
-    setObjectName(QStringLiteral("frmStart"));
+    setObjectName(QString::fromLatin1(StartControls::Window));
     setWindowTitle(tr("Mnemo Cards"));
     setWindowIcon(programIcon());
 
     QMenu* help = addHelpMenu(menuBar(), app.platform, this);
-    help->addSeparator()->setObjectName(QStringLiteral("mnuBreak"));
+    help->addSeparator()->setObjectName(QString::fromLatin1(StartControls::HelpBar));
     QAction* about = help->addAction(tr("&About Mnemo Cards"));
-    about->setObjectName(QStringLiteral("mnuAbout"));
+    about->setObjectName(QString::fromLatin1(StartControls::AboutItem));
     connect(about, &QAction::triggered, this, [this]() { showAbout(m_app.platform, this); });
 
-    m_editButton = addButton("cmdEdit", tr("Edit Set"), 840, 120, 972, 372);
-    m_viewButton = addButton("cmdBegin", tr("View Set"), 840, 720, 972, 372);
-    m_printButton = addButton("cmdPrintSet", tr("Print Set"), 840, 1320, 972, 372);
-    m_exitButton = addButton("cmdQuit", tr("Exit"), 840, 2040, 972, 372);
+    m_editButton = addButton(StartControls::EditSet, tr("Edit Set"), 840, 120, 972, 372);
+    m_viewButton = addButton(StartControls::ViewSet, tr("View Set"), 840, 720, 972, 372);
+    m_printButton = addButton(StartControls::PrintSet, tr("Print Set"), 840, 1320, 972, 372);
+    m_exitButton = addButton(StartControls::Exit, tr("Exit"), 840, 2040, 972, 372);
     setTabOrder(m_editButton, m_viewButton);
     setTabOrder(m_viewButton, m_printButton);
     setTabOrder(m_printButton, m_exitButton);
@@ -38,7 +39,7 @@ StartWindow::StartWindow(AppContext& app, Openers openers)
             [this]() { open(m_openers.openPrintWindow); });
     connect(m_exitButton, &QPushButton::clicked, this, &StartWindow::shutDown);
 
-    setBackground(QColor(192, 192, 192));
+    setBackground(GreyBackground);
     placeWindow(888, 1848, 2616, 2664, false);
     m_editButton->setFocus();
 }

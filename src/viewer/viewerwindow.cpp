@@ -9,6 +9,7 @@
 #include "shell/programicon.h"
 #include "shell/textcolours.h"
 #include "viewer/carddisplay.h"
+#include "viewer/viewercontrols.h"
 #include "viewer/viewertexts.h"
 
 #include <QAction>
@@ -37,48 +38,49 @@ ViewerWindow::ViewerWindow(AppContext& app, QWidget* startWindow, std::function<
     , m_openOptions(std::move(openOptions))
     , m_order(app.cards, app.settings, app.platform.random())
     , m_fileDialog(app.platform) {
-    setObjectName(QStringLiteral("frmShow"));
+    setObjectName(QString::fromLatin1(ViewerControls::Window));
     setWindowTitle(tr("Mnemo Cards"));
     setWindowIcon(programIcon());
 
     buildMenus();
     buildControls();
-    setBackground(QColor(192, 192, 192));
+    setBackground(GreyBackground);
     placeWindow(912, 1836, 5772, 4200, true);
 }
 
 void ViewerWindow::buildMenus() {
     m_loadItem = menuBar()->addAction(tr("&Load Set"));
-    m_loadItem->setObjectName(QStringLiteral("mnuLoad"));
+    m_loadItem->setObjectName(QString::fromLatin1(ViewerControls::LoadSetItem));
     connect(m_loadItem, &QAction::triggered, this, &ViewerWindow::loadSet);
 
     m_optionsItem = menuBar()->addAction(tr("&Options"));
-    m_optionsItem->setObjectName(QStringLiteral("mnuOpt"));
+    m_optionsItem->setObjectName(QString::fromLatin1(ViewerControls::OptionsItem));
     connect(m_optionsItem, &QAction::triggered, this, &ViewerWindow::showOptions);
 
     addHelpMenu(menuBar(), m_app.platform, this);
 }
 
 void ViewerWindow::buildControls() {
-    m_cardOrderLabel = addLabel("lblOrder", QString(), 2040, 0, 3132, 252);
-    m_cardCountLabel = addLabel("lblTotCards", QString(), 600, 240, 3012, 252);
-    m_faceOrderLabel = addLabel("lblFront", QString(), 2040, 480, 3132, 252);
-    m_cardNumberLabel = addLabel("lblCard", QString(), 600, 840, 3012, 252);
-    m_faceLabel = addLabel("lblFace", QString(), 3600, 840, 1572, 252);
+    m_cardOrderLabel = addLabel(ViewerControls::CardOrderLabel, QString(), 2040, 0, 3132, 252);
+    m_cardCountLabel = addLabel(ViewerControls::CardCountLabel, QString(), 600, 240, 3012, 252);
+    m_faceOrderLabel = addLabel(ViewerControls::FaceOrderLabel, QString(), 2040, 480, 3132, 252);
+    m_cardNumberLabel = addLabel(ViewerControls::CardNumberLabel, QString(), 600, 840, 3012, 252);
+    m_faceLabel = addLabel(ViewerControls::FaceLabel, QString(), 3600, 840, 1572, 252);
     m_faceLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    m_cardDisplay = place(new CardDisplay(client()), "Label1", 600, 1200, 4584, 2412);
+    m_cardDisplay = place(new CardDisplay(client()), ViewerControls::Card, 600, 1200, 4584, 2412);
     m_cardDisplay->setAutoFillBackground(true);
     m_cardDisplay->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_cardDisplay->setLineWidth(1);
     m_cardDisplay->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_cardDisplay->setFont(displayFont());
 
-    m_previousButton = addButton("cmdPrev", tr("Prev."), 600, 3720, 492, 372);
-    m_nextButton = addButton("cmdNext", tr("Next Card"), 1200, 3720, 972, 372);
-    m_flipButton = addButton("cmdFlip", tr("Flip Card"), 2280, 3720, 972, 372);
-    m_startOverButton = addButton("cmdStart", tr("Start Over"), 3480, 3720, 972, 372);
-    m_quitButton = addButton("cmdQuit", tr("Quit"), 4560, 3720, 612, 372);
+    m_previousButton = addButton(ViewerControls::PreviousCard, tr("Prev."), 600, 3720, 492, 372);
+    m_nextButton = addButton(ViewerControls::NextCard, tr("Next Card"), 1200, 3720, 972, 372);
+    m_flipButton = addButton(ViewerControls::FlipCard, tr("Flip Card"), 2280, 3720, 972, 372);
+    m_startOverButton =
+        addButton(ViewerControls::StartOver, tr("Start Over"), 3480, 3720, 972, 372);
+    m_quitButton = addButton(ViewerControls::Quit, tr("Quit"), 4560, 3720, 612, 372);
     setTabOrder(m_flipButton, m_nextButton);
     setTabOrder(m_nextButton, m_startOverButton);
     setTabOrder(m_startOverButton, m_quitButton);
@@ -96,9 +98,12 @@ void ViewerWindow::open() {
     show();
     raise();
     activateWindow();
+    // The pass starts twice, as it always has in this window: once as the window is
+    // made and once more as it becomes the active window. The user sees the second; in
+    // a random order the first has drawn a card too, so the first card shown is the
+    // card of the second draw (the viewer tests script the draws for both).
     startOver();
     m_flipButton->setFocus();
-    // Coming on screen makes it the active window, which starts the pass the user sees.
     startOver();
 }
 

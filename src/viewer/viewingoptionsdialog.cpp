@@ -3,6 +3,7 @@
 #include "core/cards/cardset.h"
 #include "shell/programicon.h"
 #include "viewer/viewertexts.h"
+#include "viewer/viewingoptionscontrols.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -17,28 +18,37 @@ ViewingOptionsDialog::ViewingOptionsDialog(const CardSet& cards, Settings& setti
     : m_cards(cards)
     , m_settings(settings)
     , m_left(std::move(left)) {
-    setObjectName(QStringLiteral("frmOptions2"));
+    setObjectName(QString::fromLatin1(ViewingOptionsControls::Dialog));
     setWindowTitle(tr("Options"));
     setWindowIcon(programIcon());
 
-    m_cardOrderFrame = addGroupBox("Frame1", tr("Card Order"), 120, 120, 2652, 2052);
-    m_sequentialForwardOption = addRadioButton("optSeqFor", tr("Sequential Forward"), 120, 360,
-                                               1932, 372, m_cardOrderFrame);
-    m_sequentialBackwardOption = addRadioButton("optSeqBack", tr("Sequential Backward"), 120, 720,
-                                                2052, 372, m_cardOrderFrame);
-    m_randomRepeatingOption = addRadioButton("optRandRep", tr("Random Repeating"), 120, 1080, 2172,
-                                             372, m_cardOrderFrame);
-    m_randomNonRepeatingOption = addRadioButton("optRandNon", tr("Random Non-repeating"), 120, 1440,
-                                                2412, 372, m_cardOrderFrame);
+    m_cardOrderFrame =
+        addGroupBox(ViewingOptionsControls::CardOrderFrame, tr("Card Order"), 120, 120, 2652, 2052);
+    m_sequentialForwardOption =
+        addRadioButton(ViewingOptionsControls::SequentialForward, tr("Sequential Forward"), 120,
+                       360, 1932, 372, m_cardOrderFrame);
+    m_sequentialBackwardOption =
+        addRadioButton(ViewingOptionsControls::SequentialBackward, tr("Sequential Backward"), 120,
+                       720, 2052, 372, m_cardOrderFrame);
+    m_randomRepeatingOption =
+        addRadioButton(ViewingOptionsControls::RandomRepeating, tr("Random Repeating"), 120, 1080,
+                       2172, 372, m_cardOrderFrame);
+    m_randomNonRepeatingOption =
+        addRadioButton(ViewingOptionsControls::RandomNonRepeating, tr("Random Non-repeating"), 120,
+                       1440, 2412, 372, m_cardOrderFrame);
 
     // The face buttons lie on the window itself, inside the outline of the card face
     // frame, which is built first so that they sit above it.
-    m_cardFaceFrame = addGroupBox("Frame2", tr("Card Face"), 3000, 120, 3372, 1452);
-    m_frontFirstOption = addRadioButton("optFrontBack", QString(), 3120, 480, 3132, 372);
-    m_backFirstOption = addRadioButton("optBackFront", QString(), 3120, 840, 3132, 372);
+    m_cardFaceFrame =
+        addGroupBox(ViewingOptionsControls::CardFaceFrame, tr("Card Face"), 3000, 120, 3372, 1452);
+    m_frontFirstOption =
+        addRadioButton(ViewingOptionsControls::FrontFirst, QString(), 3120, 480, 3132, 372);
+    m_backFirstOption =
+        addRadioButton(ViewingOptionsControls::BackFirst, QString(), 3120, 840, 3132, 372);
 
-    m_colourChanges = addCheckBox("Check1", tr("Color Changes?"), 3000, 1800, 1692, 372);
-    m_okButton = addButton("cmdOK", tr("OK"), 2400, 2520, 972, 372);
+    m_colourChanges = addCheckBox(ViewingOptionsControls::ColourChanges, tr("Color Changes?"), 3000,
+                                  1800, 1692, 372);
+    m_okButton = addButton(ViewingOptionsControls::Ok, tr("OK"), 2400, 2520, 972, 372);
 
     for (QRadioButton* option : {m_sequentialForwardOption, m_sequentialBackwardOption,
                                  m_randomRepeatingOption, m_randomNonRepeatingOption})

@@ -1,4 +1,6 @@
+#include "editor/editorcontrols.h"
 #include "screenreader.h"
+#include "viewer/viewercontrols.h"
 
 #include "editor/editorwindow.h"
 #include "printing/printwindow.h"
@@ -63,7 +65,7 @@ QWidget* openWindow(TestProgram& program, const QString& which) {
         return program.openViewer();
     if (which == u"viewing options") {
         ViewerWindow* viewer = program.openViewer();
-        if (!viewer || !trigger(viewer, "mnuOpt"))
+        if (!viewer || !trigger(viewer, ViewerControls::OptionsItem))
             return nullptr;
         return program.viewerLauncher().optionsDialog();
     }
@@ -150,20 +152,16 @@ void TestAccessibility::symbolButtonsSayTheirCommand_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("toolTip");
-    QTest::newRow("first") << "cmdBeginning"
-                           << "|<<"
+    QTest::newRow("first") << EditorControls::FirstCard << "|<<"
                            << "First Card"
                            << "First Card (F1)";
-    QTest::newRow("previous") << "cmdPrev"
-                              << "<"
+    QTest::newRow("previous") << EditorControls::PreviousCard << "<"
                               << "Previous Card"
                               << "Previous Card (F2)";
-    QTest::newRow("next") << "cmdNext"
-                          << ">"
+    QTest::newRow("next") << EditorControls::NextCard << ">"
                           << "Next Card"
                           << "Next Card (F3)";
-    QTest::newRow("last") << "cmdEnd"
-                          << ">>|"
+    QTest::newRow("last") << EditorControls::LastCard << ">>|"
                           << "Last Card"
                           << "Last Card (F4)";
 }
@@ -190,17 +188,20 @@ void TestAccessibility::textBoxesAreNamedByTheirLabels() {
     program.platform.answerInput(QStringLiteral("7"));
     EditorWindow* editor = program.openEditor();
     QVERIFY(editor);
-    auto* frontText = child<QLineEdit>(editor, "Text1");
-    auto* backText = child<QLineEdit>(editor, "Text2");
+    auto* frontText = child<QLineEdit>(editor, EditorControls::FrontText);
+    auto* backText = child<QLineEdit>(editor, EditorControls::BackText);
     QVERIFY(frontText && backText);
-    QCOMPARE(nameOf(child(editor, "Text3")), QStringLiteral("Card Fronts are in:"));
-    QCOMPARE(nameOf(child(editor, "Text4")), QStringLiteral("Card Backs are in:"));
+    QCOMPARE(nameOf(child(editor, EditorControls::FrontTitle)),
+             QStringLiteral("Card Fronts are in:"));
+    QCOMPARE(nameOf(child(editor, EditorControls::BackTitle)),
+             QStringLiteral("Card Backs are in:"));
     QCOMPARE(nameOf(frontText), QStringLiteral("Card 1 Front Text:"));
     QCOMPARE(nameOf(backText), QStringLiteral("Card 1 Back Text:"));
 
     ScreenReader::clear();
-    QVERIFY(click(editor, "cmdGoto"));
-    QCOMPARE(labelText(editor, "Label1"), QStringLiteral("Card 7 Front Text:"));
+    QVERIFY(click(editor, EditorControls::GotoCard));
+    QCOMPARE(labelText(editor, EditorControls::FrontTextLabel),
+             QStringLiteral("Card 7 Front Text:"));
     QCOMPARE(nameOf(frontText), QStringLiteral("Card 7 Front Text:"));
     QCOMPARE(nameOf(backText), QStringLiteral("Card 7 Back Text:"));
     // The new names are told, once each: a box with the focus is read out again.
@@ -210,7 +211,7 @@ void TestAccessibility::textBoxesAreNamedByTheirLabels() {
     // The label names the box for a screen reader that asks for the relation.
     const auto labels = accessible(frontText)->relations(QAccessible::Label);
     QCOMPARE(labels.size(), 1);
-    QCOMPARE(labels.first().first->object(), child(editor, "Label1"));
+    QCOMPARE(labels.first().first->object(), child(editor, EditorControls::FrontTextLabel));
 }
 
 void TestAccessibility::cardDisplayReadsAndAnnouncesTheCard() {
@@ -218,7 +219,7 @@ void TestAccessibility::cardDisplayReadsAndAnnouncesTheCard() {
     program.cards()[2].setFront(QStringLiteral("  two leading blanks"));
     ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
-    auto* display = child<CardDisplay>(viewer, "Label1");
+    auto* display = child<CardDisplay>(viewer, ViewerControls::Card);
     QVERIFY(display);
     QAccessibleInterface* iface = accessible(display);
     QVERIFY(iface);
@@ -237,9 +238,9 @@ void TestAccessibility::cardDisplayReadsAndAnnouncesTheCard() {
              QStringLiteral("front"));
 
     ScreenReader::clear();
-    QVERIFY(click(viewer, "cmdFlip"));
-    QVERIFY(click(viewer, "cmdNext"));
-    QVERIFY(click(viewer, "cmdPrev"));
+    QVERIFY(click(viewer, ViewerControls::FlipCard));
+    QVERIFY(click(viewer, ViewerControls::NextCard));
+    QVERIFY(click(viewer, ViewerControls::PreviousCard));
     QCOMPARE(heardTexts(display), (QStringList{"back 1", "  two leading blanks", "front 1"}));
     QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("front 1"));
     // The display keeps its name through every card.
@@ -397,7 +398,7 @@ void TestAccessibility::emptySetLeavesTheDisplayWithoutText() {
     TestProgram program(0);
     ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
-    auto* display = child<CardDisplay>(viewer, "Label1");
+    auto* display = child<CardDisplay>(viewer, ViewerControls::Card);
     QVERIFY(display);
     QCOMPARE(accessible(display)->text(QAccessible::Value), QString());
     QCOMPARE(accessible(display)->textInterface()->characterCount(), 0);

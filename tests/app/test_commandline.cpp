@@ -82,7 +82,7 @@ public:
     QString configFolder() const { return dir.filePath(QStringLiteral("config/mnemocards")); }
 
     QString writeSet(const QString& name, const CardSet& set) const {
-        const QString file = path(name);
+        QString file = path(name);
         const FileResult result = writeCardSetFile(file, set);
         if (!result.ok)
             qWarning("%s", qPrintable(result.error));
@@ -90,7 +90,7 @@ public:
     }
 
     // limitBytes > 0: every file the program writes stops at that size, as on a full disk.
-    Run run(const QStringList& arguments, qint64 limitBytes = 0) {
+    Run run(const QStringList& arguments, qint64 limitBytes = 0) const {
         QProcess process;
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(dir.path());
@@ -320,7 +320,7 @@ void TestCommandLine::otherProgramsFilesPrint() {
     {
         QFile file(set);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.write(otherProgramsFile(QFileInfo(name).suffix(), 4)) > 0);
+        QCOMPARE_GT(file.write(otherProgramsFile(QFileInfo(name).suffix(), 4)), 0);
     }
     const QString out = terminal.path(QStringLiteral("deck.pdf"));
     const Run run = terminal.run({"--print-pdf", out, "--side", "back", set});
@@ -462,8 +462,8 @@ void TestCommandLine::failuresLeaveNoFile() {
 
     Terminal terminal;
     terminal.writeSet(QStringLiteral("seven.crd"), sevenCards());
-    QVERIFY(::mkfifo(QFile::encodeName(terminal.path(QStringLiteral("fifo"))).constData(), 0600) ==
-            0);
+    QCOMPARE_EQ(
+        ::mkfifo(QFile::encodeName(terminal.path(QStringLiteral("fifo"))).constData(), 0600), 0);
     const QStringList before = terminal.files();
     const Run run = terminal.run({"--print-pdf", terminal.path(output), terminal.path(set)});
     QCOMPARE(run.exitCode, 1);

@@ -1,7 +1,10 @@
 #include "core/files/cardsetfile.h"
+#include "editor/editorcontrols.h"
+#include "printing/printcontrols.h"
 #include "tests/support/controls.h"
 #include "tests/support/otherprogramsfile.h"
 #include "tests/support/testprogram.h"
+#include "viewer/viewercontrols.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,7 +46,7 @@ void TestStartWithFile::theWindowsShowTheSet() {
     } else {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.write(otherProgramsFile(QFileInfo(name).suffix(), 4)) > 0);
+        QCOMPARE_GT(file.write(otherProgramsFile(QFileInfo(name).suffix(), 4)), 0);
     }
 
     TestProgram program;
@@ -57,14 +60,16 @@ void TestStartWithFile::theWindowsShowTheSet() {
     program.show();
     ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
-    QCOMPARE(labelText(viewer, "lblTotCards"), QStringLiteral("Total Cards: 4"));
-    QCOMPARE(labelText(viewer, "lblFront"), QStringLiteral("Spanish first, then English"));
-    QVERIFY(click(viewer, "cmdQuit"));
+    QCOMPARE(labelText(viewer, ViewerControls::CardCountLabel), QStringLiteral("Total Cards: 4"));
+    QCOMPARE(labelText(viewer, ViewerControls::FaceOrderLabel),
+             QStringLiteral("Spanish first, then English"));
+    QVERIFY(click(viewer, ViewerControls::Quit));
 
     EditorWindow* editor = program.openEditor();
     QVERIFY(editor);
-    QCOMPARE(child<QLineEdit>(editor, "Text1")->text(), QStringLiteral("front 1"));
-    QCOMPARE(child<QLineEdit>(editor, "Text2")->text(), QStringLiteral("back 1"));
+    QCOMPARE(child<QLineEdit>(editor, EditorControls::FrontText)->text(),
+             QStringLiteral("front 1"));
+    QCOMPARE(child<QLineEdit>(editor, EditorControls::BackText)->text(), QStringLiteral("back 1"));
 }
 
 void TestStartWithFile::unreadableFileIsToldAndTheNewSetStays_data() {
@@ -108,12 +113,12 @@ void TestStartWithFile::unreadableFileIsToldAndTheNewSetStays() {
     program.show();
     PrintWindow* printWindow = program.openPrintWindow();
     QVERIFY(printWindow);
-    QCOMPARE(child<QWidget>(printWindow, "optFront")->property("text").toString(),
+    QCOMPARE(child<QWidget>(printWindow, PrintControls::FrontSide)->property("text").toString(),
              QStringLiteral("English Side"));
-    QVERIFY(click(printWindow, "cmdCancel"));
+    QVERIFY(click(printWindow, PrintControls::Cancel));
     ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
-    QCOMPARE(labelText(viewer, "lblTotCards"), QStringLiteral("Total Cards: 1"));
+    QCOMPARE(labelText(viewer, ViewerControls::CardCountLabel), QStringLiteral("Total Cards: 1"));
 }
 
 QTEST_MAIN(TestStartWithFile)

@@ -1,9 +1,15 @@
+#include "editor/editorcontrols.h"
 #include "editor/editorwindow.h"
+#include "printing/printcontrols.h"
 #include "printing/printwindow.h"
+#include "shell/helpcontrols.h"
+#include "shell/startcontrols.h"
 #include "tests/support/controls.h"
 #include "tests/support/markingtranslator.h"
 #include "tests/support/testprogram.h"
+#include "viewer/viewercontrols.h"
 #include "viewer/viewerwindow.h"
+#include "viewer/viewingoptionscontrols.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -83,7 +89,9 @@ bool startAndShow(TestProgram& program) {
 
 // Chooses each topic of a window's Help menu, each answered.
 bool showHelpTopics(TestProgram& program, const QWidget* window) {
-    for (const char* topic : {"mnuEnter", "mnuInter", "mnuView", "mnuPrint"}) {
+    for (const char* topic :
+         {HelpControls::EnteringCardsItem, HelpControls::InternationalCharactersItem,
+          HelpControls::ViewingCardsItem, HelpControls::PrintingCardsItem}) {
         program.platform.answerMessage(MessageAnswer::Ok);
         if (!trigger(window, topic))
             return false;
@@ -150,7 +158,7 @@ void TestTranslatedTexts::startWindowAboutAndHelp() {
     StartWindow* start = &program.startWindow();
     QCOMPARE(start->windowTitle(), MarkingTranslator::marked(QStringLiteral("Mnemo Cards")));
     program.platform.answerMessage(MessageAnswer::Ok);
-    QVERIFY(trigger(start, "mnuAbout"));
+    QVERIFY(trigger(start, StartControls::AboutItem));
     QVERIFY(showHelpTopics(program, start));
     QCOMPARE(program.platform.asked.size(), 6);
     checkQuestions(m_check, program.platform);
@@ -166,31 +174,32 @@ void TestTranslatedTexts::editorWithItsQuestions() {
     lookAtTheWindows();
     ScriptedPlatform& platform = program.platform;
 
-    QVERIFY(click(editor, "cmdAdd")); // a second card: a change, and Delete and Goto
+    QVERIFY(click(editor,
+                  EditorControls::AppendBlankCard)); // a second card: a change, and Delete and Goto
     lookAtTheWindows();
     platform.answerMessage(MessageAnswer::No);
-    QVERIFY(click(editor, "cmdDelete"));
+    QVERIFY(click(editor, EditorControls::DeleteCard));
     platform.answerInput(QString());
-    QVERIFY(click(editor, "cmdGoto"));
+    QVERIFY(click(editor, EditorControls::GotoCard));
     // Loading asks about the change first, then fails on a folder.
     platform.answerMessage(MessageAnswer::No);
     platform.answerFile(dir.path());
     platform.answerMessage(MessageAnswer::Ok);
-    QVERIFY(trigger(editor, "mnuLoad"));
+    QVERIFY(trigger(editor, EditorControls::OpenSetItem));
     // A save into a folder that is not there.
     platform.answerFile(dir.filePath(QStringLiteral("missing/set.crd")));
     platform.answerMessage(MessageAnswer::Ok);
-    QVERIFY(trigger(editor, "mnuSave"));
+    QVERIFY(trigger(editor, EditorControls::SaveSetAsItem));
     // A save that has to change double quotes.
     program.cards()[1].setFront(QStringLiteral("say \"hi\", then go"));
     platform.answerFile(dir.filePath(QStringLiteral("quoted.crd")));
     platform.answerMessage(MessageAnswer::Ok);
-    QVERIFY(trigger(editor, "mnuSave"));
+    QVERIFY(trigger(editor, EditorControls::SaveSetAsItem));
     platform.answerFile(dir.path());
     platform.answerMessage(MessageAnswer::Ok);
-    QVERIFY(trigger(editor, "mnuAppend"));
+    QVERIFY(trigger(editor, EditorControls::AppendToFileItem));
     platform.answerFont(QString());
-    QVERIFY(trigger(editor, "mnuFont"));
+    QVERIFY(trigger(editor, EditorControls::SetFontItem));
     QVERIFY(showHelpTopics(program, editor));
     lookAtTheWindows();
     checkQuestions(m_check, platform);
@@ -203,21 +212,21 @@ void TestTranslatedTexts::viewerAndItsOptions() {
     QVERIFY(viewer);
     lookAtTheWindows();
     // The face label names the default set's face title, itself translated.
-    QCOMPARE(labelText(viewer, "lblFace"),
+    QCOMPARE(labelText(viewer, ViewerControls::FaceLabel),
              MarkingTranslator::marked(QStringLiteral("%1 face").arg(
                  MarkingTranslator::marked(QStringLiteral("English")))));
-    QVERIFY(click(viewer, "cmdFlip"));
+    QVERIFY(click(viewer, ViewerControls::FlipCard));
     lookAtTheWindows();
 
-    QVERIFY(trigger(viewer, "mnuOpt"));
+    QVERIFY(trigger(viewer, ViewerControls::OptionsItem));
     QWidget* options = program.viewerLauncher().optionsDialog();
     QVERIFY(options);
     QVERIFY(QTest::qWaitForWindowExposed(options));
     lookAtTheWindows();
-    QVERIFY(click(options, "cmdOK"));
+    QVERIFY(click(options, ViewingOptionsControls::Ok));
 
     program.platform.answerFile(QString());
-    QVERIFY(trigger(viewer, "mnuLoad"));
+    QVERIFY(trigger(viewer, ViewerControls::LoadSetItem));
     QVERIFY(showHelpTopics(program, viewer));
     checkQuestions(m_check, program.platform);
 }
@@ -230,16 +239,16 @@ void TestTranslatedTexts::printWindow() {
     lookAtTheWindows();
     // "Undefined" goes into the label through a placeholder, where the mark around the
     // label would hide it.
-    QCOMPARE(labelText(print, "lblFont"),
+    QCOMPARE(labelText(print, PrintControls::FontLabel),
              MarkingTranslator::marked(
                  QStringLiteral("Font:  %1")
                      .arg(MarkingTranslator::marked(QStringLiteral("Undefined")))));
     program.platform.answerFont(QString());
-    QVERIFY(trigger(print, "mnuFont"));
+    QVERIFY(trigger(print, PrintControls::SetFontItem));
     program.platform.answerFile(QString());
-    QVERIFY(click(print, "cmdLoad"));
+    QVERIFY(click(print, PrintControls::LoadSet));
     program.platform.answerPrinter({});
-    QVERIFY(click(print, "cmdPrint"));
+    QVERIFY(click(print, PrintControls::Print));
     QVERIFY(showHelpTopics(program, print));
     lookAtTheWindows();
     checkQuestions(m_check, program.platform);
@@ -256,7 +265,7 @@ void TestTranslatedTexts::settingsThatCannotBeSaved() {
     program.platform.settingsFolderPath = file + QStringLiteral("/settings/");
     QVERIFY(startAndShow(program));
     program.platform.answerMessage(MessageAnswer::Ok);
-    QVERIFY(click(&program.startWindow(), "cmdQuit"));
+    QVERIFY(click(&program.startWindow(), StartControls::Exit));
     QCOMPARE(program.platform.asked.size(), 2);
     checkQuestions(m_check, program.platform);
 }

@@ -497,8 +497,8 @@ void TestAnyCardSetFile::filterOffersEveryReaderBetweenCardSetsAndAllFiles() {
     QCOMPARE(parts.at(parts.size() - 2), QStringLiteral("All Files (*.*)"));
     QStringList extensions;
     for (qsizetype i = 0; i < parts.size(); i += 2) {
-        const QString description = parts.at(i);
-        const QString patterns = parts.at(i + 1);
+        const QString& description = parts.at(i);
+        const QString& patterns = parts.at(i + 1);
         QVERIFY2(description.endsWith(QLatin1Char('(') + QString(patterns).replace(u';', u' ') +
                                       QLatin1Char(')')),
                  qPrintable(description));

@@ -587,7 +587,7 @@ void TestCardSetFile::targetsThatAreNotFilesAreRefused_data() {
 // A write must never put a renamed file where a FIFO or a device was.
 void TestCardSetFile::targetsThatAreNotFilesAreRefused() {
     QFETCH(QString, name);
-    QVERIFY(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600) == 0);
+    QCOMPARE_EQ(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600), 0);
     QVERIFY(QFile::link(path("fifo"), path("link")));
     auto set = numberedSet(2);
 
@@ -599,7 +599,7 @@ void TestCardSetFile::targetsThatAreNotFilesAreRefused() {
     QCOMPARE(append.error, QStringLiteral("It is not an ordinary file."));
 
     struct stat info {};
-    QVERIFY(::lstat(QFile::encodeName(path("fifo")).constData(), &info) == 0);
+    QCOMPARE_EQ(::lstat(QFile::encodeName(path("fifo")).constData(), &info), 0);
     QVERIFY(S_ISFIFO(info.st_mode));
     QVERIFY(QFileInfo(path("link")).isSymLink());
 }

@@ -69,7 +69,7 @@ void TestCodePoints::countsAndCuts() {
     QFETCH(QString, kept);
     QFETCH(QString, whole);
     QCOMPARE(CodePoints::count(text), count);
-    QCOMPARE(CodePoints::left(text, keep), kept);
+    QCOMPARE(text.left(CodePoints::offsetOf(text, keep)), kept);
     QCOMPARE(CodePoints::offsetOf(text, keep), kept.size());
     QCOMPARE(CodePoints::cut(text, keep), whole);
     QCOMPARE(CodePoints::cutOffset(text, keep), whole.size());

@@ -17,8 +17,9 @@ void TestCp1252Codec::everyByteRoundTrips() {
         all.append(static_cast<char>(byte));
     const QString text = Cp1252::decode(all);
     QCOMPARE(text.size(), 256);
-    QVERIFY(Cp1252::canEncode(text));
-    QCOMPARE(Cp1252::encode(text), all);
+    const auto bytes = Cp1252::encodeExactly(text);
+    QVERIFY(bytes);
+    QCOMPARE(*bytes, all);
 }
 
 void TestCp1252Codec::knownCharacters_data() {
@@ -41,15 +42,16 @@ void TestCp1252Codec::knownCharacters() {
     QFETCH(int, unicode);
     QCOMPARE(int(Cp1252::decode(static_cast<unsigned char>(byte)).unicode()), unicode);
     const QString text(QChar(static_cast<char16_t>(unicode)));
-    QCOMPARE(Cp1252::encode(text), QByteArray(1, static_cast<char>(byte)));
+    QCOMPARE(Cp1252::encodeExactly(text).value_or("none"), QByteArray(1, static_cast<char>(byte)));
 }
 
 void TestCp1252Codec::charactersOutsideTheCodePage() {
     for (const QString& text : {QStringLiteral("\u03A9"), QStringLiteral("\u0080"),
                                 QStringLiteral("ok \u4E2D"), QString::fromUcs4(U"\U0001F600")}) {
-        QVERIFY2(!Cp1252::canEncode(text), qPrintable(text));
+        QVERIFY2(!Cp1252::encodeExactly(text), qPrintable(text));
     }
-    QCOMPARE(Cp1252::encode(QStringLiteral("a\u03A9b")), QByteArray("a?b"));
+    // One character without a byte refuses the whole text.
+    QVERIFY(!Cp1252::encodeExactly(QStringLiteral("a\u03A9b")));
 }
 
 QTEST_GUILESS_MAIN(TestCp1252Codec)

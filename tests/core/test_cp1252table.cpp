@@ -35,8 +35,10 @@ void TestCp1252Table::everyCharacterEncodesToItsOwnByteOrNone() {
         const QString text(QChar(static_cast<char16_t>(unit)));
         const auto known = byteOf.constFind(static_cast<char16_t>(unit));
         const bool encodable = known != byteOf.constEnd();
-        QVERIFY2(Cp1252::canEncode(text) == encodable, qPrintable(QString::number(unit, 16)));
-        QCOMPARE(Cp1252::encode(text), QByteArray(1, encodable ? *known : '?'));
+        const auto single = Cp1252::encodeExactly(text);
+        QVERIFY2(single.has_value() == encodable, qPrintable(QString::number(unit, 16)));
+        if (single)
+            QCOMPARE(*single, QByteArray(1, *known));
         const auto exactly = Cp1252::encodeExactly(QStringLiteral("ab") + text);
         QCOMPARE(exactly.has_value(), encodable);
         if (exactly)
@@ -57,7 +59,7 @@ void TestCp1252Table::theUpperControlRangeIsWindowsOwn() {
     for (int byte = 0x80; byte <= 0x9F; ++byte) {
         const char16_t expected = reference[byte - 0x80];
         QCOMPARE(int(Cp1252::decode(static_cast<unsigned char>(byte)).unicode()), int(expected));
-        QCOMPARE(Cp1252::encode(QString(QChar(expected))), QByteArray(1, char(byte)));
+        QCOMPARE(Cp1252::encodeExactly(QString(QChar(expected))), QByteArray(1, char(byte)));
     }
 }
 

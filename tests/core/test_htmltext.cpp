@@ -137,7 +137,7 @@ void TestHtmlText::brokenMarkupStaysQuick() {
     QElapsedTimer timer;
     timer.start();
     const QString plain = plainTextFromHtml(html);
-    QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE_LT(timer.elapsed(), 20000);
     QCOMPARE(plain, text);
 }
 

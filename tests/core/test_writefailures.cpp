@@ -313,7 +313,7 @@ void TestWriteFailures::failingStep() {
     QFETCH(int, reason);
 
     const Scene scene(write);
-    QVERIFY(scene.old != scene.complete);
+    QCOMPARE_NE(scene.old, scene.complete);
     FailingFileOperations files;
     for (const Fault& fault : faults)
         files.fail(fault.step, fault.call, fault.error);
@@ -548,7 +548,7 @@ void TestWriteFailures::appendInPlaceLeavesTheOldBytesAlone() {
         return;
     // The first write is the recovery copy's.
     QCOMPARE(files.writeOffsets.size(), 2);
-    QVERIFY(files.writeOffsets.last() >= scene.old.size());
+    QCOMPARE_GE(files.writeOffsets.last(), scene.old.size());
 }
 
 void TestWriteFailures::replacingKeepsPermissionsAndLinks() {
@@ -561,7 +561,7 @@ void TestWriteFailures::replacingKeepsPermissionsAndLinks() {
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(readBytes(scene.path), scene.complete);
     struct stat info {};
-    QVERIFY(::stat(QFile::encodeName(scene.path).constData(), &info) == 0);
+    QCOMPARE_EQ(::stat(QFile::encodeName(scene.path).constData(), &info), 0);
     QCOMPARE(info.st_mode & 07777, mode_t(0640));
 
     // A new file gets what the user's mask leaves of read and write for all.
@@ -569,7 +569,7 @@ void TestWriteFailures::replacingKeepsPermissionsAndLinks() {
     QVERIFY(perform(Write::Save, fresh, systemFileOperations()).ok);
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    QVERIFY(::stat(QFile::encodeName(fresh).constData(), &info) == 0);
+    QCOMPARE_EQ(::stat(QFile::encodeName(fresh).constData(), &info), 0);
     QCOMPARE(info.st_mode & 07777, mode_t(0666 & ~mask));
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/cards/codepoints.h"
 
-bool RecordingPrinter::record(Step step) {
+bool RecordingPrinter::record(const Step& step) {
     if (failing.contains(step.kind))
         return false;
     steps.append(step);
@@ -17,10 +17,6 @@ bool RecordingPrinter::setFontSize(double points) {
     Step step(Step::Kind::FontSize);
     step.value = points;
     return record(step);
-}
-
-bool RecordingPrinter::useInches() {
-    return record(Step(Step::Kind::Inches));
 }
 
 double RecordingPrinter::textWidth(const QString& text) {

@@ -14,7 +14,6 @@ public:
         enum class Kind {
             FontName,
             FontSize,
-            Inches,
             Position,
             Text,
             PenWidth,
@@ -46,7 +45,6 @@ public:
 
     bool setFontName(const QString& face) override;
     bool setFontSize(double points) override;
-    bool useInches() override;
     double printableWidth() override { return pageWidth; }
     double paperMiddle() override { return paperHeight / 2 - printableTop; }
     double textWidth(const QString& text) override;
@@ -63,7 +61,7 @@ public:
     QList<Step> stepsOf(Step::Kind kind) const;
 
 private:
-    bool record(Step step);
+    bool record(const Step& step);
     double m_x = 0;
     double m_y = 0;
 };

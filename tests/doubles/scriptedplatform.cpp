@@ -27,7 +27,6 @@ public:
         : m_target(std::move(target)) {}
     bool setFontName(const QString& face) override { return m_target->setFontName(face); }
     bool setFontSize(double points) override { return m_target->setFontSize(points); }
-    bool useInches() override { return m_target->useInches(); }
     double printableWidth() override { return m_target->printableWidth(); }
     double paperMiddle() override { return m_target->paperMiddle(); }
     double textWidth(const QString& text) override { return m_target->textWidth(text); }

@@ -1,4 +1,5 @@
 #include "tests/editor/editorfixture.h"
+#include "editor/editorcontrols.h"
 
 #include "tests/support/controls.h"
 
@@ -59,9 +60,9 @@ void EditorFixture::showCard(int n) {
     if (n == m_editor->currentCard())
         return;
     if (n == 1) {
-        trigger("mnuFirst");
+        trigger(EditorControls::FirstCardItem);
         return;
     }
     platform.answerInput(QString::number(n));
-    trigger("mnuGoto");
+    trigger(EditorControls::GotoItem);
 }

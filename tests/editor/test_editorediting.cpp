@@ -1,3 +1,5 @@
+#include "editor/editorcontrols.h"
+#include "shell/helpcontrols.h"
 #include "tests/editor/editorfixture.h"
 #include "tests/support/controls.h"
 
@@ -59,14 +61,18 @@ void TestEditorEditing::insertCard_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QStringList>("fronts");
 
-    QTest::newRow("first") << 1 << "cmdInsert" << QStringList{"", "front 1", "front 2", "front 3"};
-    QTest::newRow("middle") << 2 << "cmdInsert" << QStringList{"front 1", "", "front 2", "front 3"};
-    QTest::newRow("last") << 3 << "cmdInsert" << QStringList{"front 1", "front 2", "", "front 3"};
-    QTest::newRow("menu item") << 2 << "mnuInsert"
+    QTest::newRow("first") << 1 << EditorControls::InsertBlankCard
+                           << QStringList{"", "front 1", "front 2", "front 3"};
+    QTest::newRow("middle") << 2 << EditorControls::InsertBlankCard
+                            << QStringList{"front 1", "", "front 2", "front 3"};
+    QTest::newRow("last") << 3 << EditorControls::InsertBlankCard
+                          << QStringList{"front 1", "front 2", "", "front 3"};
+    QTest::newRow("menu item") << 2 << EditorControls::InsertCardItem
                                << QStringList{"front 1", "", "front 2", "front 3"};
-    QTest::newRow("append") << 2 << "cmdAdd" << QStringList{"front 1", "front 2", "front 3", ""};
+    QTest::newRow("append") << 2 << EditorControls::AppendBlankCard
+                            << QStringList{"front 1", "front 2", "front 3", ""};
     QTest::newRow("append, menu item")
-        << 1 << "mnuAdd" << QStringList{"front 1", "front 2", "front 3", ""};
+        << 1 << EditorControls::AddCardItem << QStringList{"front 1", "front 2", "front 3", ""};
 }
 
 void TestEditorEditing::insertCard() {
@@ -86,10 +92,11 @@ void TestEditorEditing::insertCard() {
     QCOMPARE(frontsOf(f.cards()), fronts);
     const int blank = int(fronts.indexOf(QString())) + 1;
     QCOMPARE(f.editor()->currentCard(), blank);
-    QCOMPARE(f.box("Text1")->text(), QString());
-    QCOMPARE(f.box("Text2")->text(), QString());
-    QCOMPARE(f.label("lblTotCards")->text(), QStringLiteral("Total Cards in this Set: 4"));
-    QCOMPARE(focusName(), QStringLiteral("Text1"));
+    QCOMPARE(f.box(EditorControls::FrontText)->text(), QString());
+    QCOMPARE(f.box(EditorControls::BackText)->text(), QString());
+    QCOMPARE(f.label(EditorControls::CardCountLabel)->text(),
+             QStringLiteral("Total Cards in this Set: 4"));
+    QCOMPARE(focusName(), QLatin1String(EditorControls::FrontText));
     QCOMPARE(f.editor()->changesMade(), true);
     // Typing now fills the blank card.
     f.type(QStringLiteral("new"));
@@ -117,9 +124,9 @@ void TestEditorEditing::deleteCard() {
     EditorFixture f(count);
     QVERIFY(f.open());
     f.showCard(at);
-    f.box("Text3")->setFocus();
+    f.box(EditorControls::FrontTitle)->setFocus();
     f.platform.answerMessage(MessageAnswer::Yes);
-    f.trigger("mnuDelete");
+    f.trigger(EditorControls::DeleteCardItem);
 
     QCOMPARE(f.platform.unansweredCount(), 0);
     const ScriptedPlatform::Question& question = f.platform.asked.constLast();
@@ -130,14 +137,14 @@ void TestEditorEditing::deleteCard() {
 
     QCOMPARE(frontsOf(f.cards()), fronts);
     QCOMPARE(f.editor()->currentCard(), shown);
-    QCOMPARE(f.box("Text1")->text(), fronts.at(shown - 1));
+    QCOMPARE(f.box(EditorControls::FrontText)->text(), fronts.at(shown - 1));
     QCOMPARE(f.editor()->changesMade(), true);
-    QCOMPARE(focusName(), QStringLiteral("Text3"));
+    QCOMPARE(focusName(), QLatin1String(EditorControls::FrontTitle));
     // Down to one card, the set cannot lose it or be gone through.
     const bool one = fronts.size() == 1;
-    QCOMPARE(f.button("cmdDelete")->isEnabled(), !one);
-    QCOMPARE(f.button("cmdGoto")->isEnabled(), !one);
-    QCOMPARE(f.action("mnuDelete")->isEnabled(), !one);
+    QCOMPARE(f.button(EditorControls::DeleteCard)->isEnabled(), !one);
+    QCOMPARE(f.button(EditorControls::GotoCard)->isEnabled(), !one);
+    QCOMPARE(f.action(EditorControls::DeleteCardItem)->isEnabled(), !one);
 }
 
 void TestEditorEditing::deleteAnsweredNoChangesNothing() {
@@ -145,7 +152,7 @@ void TestEditorEditing::deleteAnsweredNoChangesNothing() {
     QVERIFY(f.open());
     f.showCard(2);
     f.platform.answerMessage(MessageAnswer::No);
-    f.click("cmdDelete");
+    f.click(EditorControls::DeleteCard);
     QCOMPARE(f.platform.unansweredCount(), 0);
     QCOMPARE(frontsOf(f.cards()), (QStringList{"front 1", "front 2", "front 3"}));
     QCOMPARE(f.editor()->currentCard(), 2);
@@ -155,19 +162,22 @@ void TestEditorEditing::deleteAnsweredNoChangesNothing() {
 void TestEditorEditing::appendUpToTheLimit() {
     EditorFixture f(MaxCards - 1);
     QVERIFY(f.open());
-    f.click("cmdAdd");
+    f.click(EditorControls::AppendBlankCard);
     QCOMPARE(f.cards().count(), MaxCards);
     QCOMPARE(f.editor()->currentCard(), MaxCards);
-    QCOMPARE(f.label("Label1")->text(), QStringLiteral("Card 200 Front Text:"));
-    for (const char* name : {"cmdAdd", "cmdInsert", "cmdAppend"})
+    QCOMPARE(f.label(EditorControls::FrontTextLabel)->text(),
+             QStringLiteral("Card 200 Front Text:"));
+    for (const char* name : {EditorControls::AppendBlankCard, EditorControls::InsertBlankCard,
+                             EditorControls::AppendSetToFile})
         QVERIFY2(!f.button(name)->isEnabled(), name);
-    for (const char* name : {"mnuAdd", "mnuInsert", "mnuAppend"})
+    for (const char* name : {EditorControls::AddCardItem, EditorControls::InsertCardItem,
+                             EditorControls::AppendToFileItem})
         QVERIFY2(!f.action(name)->isEnabled(), name);
     // Deleting a card makes room again.
     f.platform.answerMessage(MessageAnswer::Yes);
-    f.click("cmdDelete");
-    QVERIFY(f.button("cmdAdd")->isEnabled());
-    QVERIFY(f.action("mnuAppend")->isEnabled());
+    f.click(EditorControls::DeleteCard);
+    QVERIFY(f.button(EditorControls::AppendBlankCard)->isEnabled());
+    QVERIFY(f.action(EditorControls::AppendToFileItem)->isEnabled());
 }
 
 void TestEditorEditing::typingLandsInTheSetAtOnce() {
@@ -179,19 +189,19 @@ void TestEditorEditing::typingLandsInTheSetAtOnce() {
         QString (*read)(const CardSet&);
     };
     const Case cases[] = {
-        {"Text1",
+        {EditorControls::FrontText,
          [](const CardSet& s) {
              return s[2].trimmedFront();
          }},
-        {"Text2",
+        {EditorControls::BackText,
          [](const CardSet& s) {
              return s[2].trimmedBack();
          }},
-        {"Text3",
+        {EditorControls::FrontTitle,
          [](const CardSet& s) {
              return s.header().trimmedFront();
          }},
-        {"Text4",
+        {EditorControls::BackTitle,
          [](const CardSet& s) {
              return s.header().trimmedBack();
          }},
@@ -209,9 +219,9 @@ void TestEditorEditing::typingLandsInTheSetAtOnce() {
         QCOMPARE(c.read(f.cards()), box->text());
     }
     // The titles are the same on every card.
-    f.trigger("mnuLast");
-    QCOMPARE(f.box("Text3")->text(), QStringLiteral("ronts!"));
-    QCOMPARE(f.box("Text1")->text(), QStringLiteral("front 3"));
+    f.trigger(EditorControls::LastCardItem);
+    QCOMPARE(f.box(EditorControls::FrontTitle)->text(), QStringLiteral("ronts!"));
+    QCOMPARE(f.box(EditorControls::FrontText)->text(), QStringLiteral("front 3"));
 }
 
 void TestEditorEditing::flagAfterKeys_data() {
@@ -223,25 +233,34 @@ void TestEditorEditing::flagAfterKeys_data() {
     const int none = 0;
     const int ctrl = int(Qt::ControlModifier);
     const int shift = int(Qt::ShiftModifier);
-    QTest::newRow("letter in the back title") << "Text4" << int(Qt::Key_Q) << none << true;
-    QTest::newRow("digit in the front title") << "Text3" << int(Qt::Key_4) << none << true;
-    QTest::newRow("punctuation") << "Text1" << int(Qt::Key_Period) << none << true;
-    QTest::newRow("blank") << "Text2" << int(Qt::Key_Space) << none << true;
-    QTest::newRow("Backspace") << "Text1" << int(Qt::Key_Backspace) << none << true;
-    QTest::newRow("Escape") << "Text2" << int(Qt::Key_Escape) << none << true;
-    QTest::newRow("Ctrl+C") << "Text1" << int(Qt::Key_C) << ctrl << true;
-    QTest::newRow("Ctrl+V") << "Text1" << int(Qt::Key_V) << ctrl << true;
-    QTest::newRow("Ctrl+X") << "Text3" << int(Qt::Key_X) << ctrl << true;
-    QTest::newRow("Enter") << "Text1" << int(Qt::Key_Return) << none << false;
-    QTest::newRow("Delete") << "Text4" << int(Qt::Key_Delete) << none << false;
-    QTest::newRow("Shift+Insert") << "Text1" << int(Qt::Key_Insert) << shift << false;
-    QTest::newRow("Shift+Delete") << "Text2" << int(Qt::Key_Delete) << shift << false;
-    QTest::newRow("arrow") << "Text1" << int(Qt::Key_Left) << none << false;
-    QTest::newRow("Tab") << "Text1" << int(Qt::Key_Tab) << none << false;
-    QTest::newRow("Ctrl+A runs Save Set As") << "Text1" << int(Qt::Key_A) << ctrl << false;
+    QTest::newRow("letter in the back title")
+        << EditorControls::BackTitle << int(Qt::Key_Q) << none << true;
+    QTest::newRow("digit in the front title")
+        << EditorControls::FrontTitle << int(Qt::Key_4) << none << true;
+    QTest::newRow("punctuation") << EditorControls::FrontText << int(Qt::Key_Period) << none
+                                 << true;
+    QTest::newRow("blank") << EditorControls::BackText << int(Qt::Key_Space) << none << true;
+    QTest::newRow("Backspace") << EditorControls::FrontText << int(Qt::Key_Backspace) << none
+                               << true;
+    QTest::newRow("Escape") << EditorControls::BackText << int(Qt::Key_Escape) << none << true;
+    QTest::newRow("Ctrl+C") << EditorControls::FrontText << int(Qt::Key_C) << ctrl << true;
+    QTest::newRow("Ctrl+V") << EditorControls::FrontText << int(Qt::Key_V) << ctrl << true;
+    QTest::newRow("Ctrl+X") << EditorControls::FrontTitle << int(Qt::Key_X) << ctrl << true;
+    QTest::newRow("Enter") << EditorControls::FrontText << int(Qt::Key_Return) << none << false;
+    QTest::newRow("Delete") << EditorControls::BackTitle << int(Qt::Key_Delete) << none << false;
+    QTest::newRow("Shift+Insert") << EditorControls::FrontText << int(Qt::Key_Insert) << shift
+                                  << false;
+    QTest::newRow("Shift+Delete") << EditorControls::BackText << int(Qt::Key_Delete) << shift
+                                  << false;
+    QTest::newRow("arrow") << EditorControls::FrontText << int(Qt::Key_Left) << none << false;
+    QTest::newRow("Tab") << EditorControls::FrontText << int(Qt::Key_Tab) << none << false;
+    QTest::newRow("Ctrl+A runs Save Set As")
+        << EditorControls::FrontText << int(Qt::Key_A) << ctrl << false;
     // Menu keys that leave the flag alone: the key itself must not count as typed.
-    QTest::newRow("Ctrl+N runs New Set") << "Text3" << int(Qt::Key_N) << ctrl << false;
-    QTest::newRow("Ctrl+G runs Goto #") << "Text2" << int(Qt::Key_G) << ctrl << false;
+    QTest::newRow("Ctrl+N runs New Set")
+        << EditorControls::FrontTitle << int(Qt::Key_N) << ctrl << false;
+    QTest::newRow("Ctrl+G runs Goto #")
+        << EditorControls::BackText << int(Qt::Key_G) << ctrl << false;
 }
 
 void TestEditorEditing::flagAfterKeys() {
@@ -266,14 +285,14 @@ void TestEditorEditing::typingAtTheLimitSetsTheFlag() {
     EditorFixture f(1);
     f.cards().header().setBack(QString(24, QLatin1Char('t')));
     QVERIFY(f.open());
-    f.box("Text4")->setFocus();
+    f.box(EditorControls::BackTitle)->setFocus();
     f.type(QStringLiteral("u"));
-    QCOMPARE(f.box("Text4")->text(), QString(24, QLatin1Char('t')));
+    QCOMPARE(f.box(EditorControls::BackTitle)->text(), QString(24, QLatin1Char('t')));
     QCOMPARE(f.editor()->changesMade(), true);
 
     // The front text takes 128 typed characters, no more.
-    f.box("Text1")->setFocus();
-    f.box("Text1")->clear();
+    f.box(EditorControls::FrontText)->setFocus();
+    f.box(EditorControls::FrontText)->clear();
     f.type(QString(130, QLatin1Char('x')));
     QCOMPARE(f.cards()[1].trimmedFront(), QString(128, QLatin1Char('x')));
 }
@@ -281,10 +300,10 @@ void TestEditorEditing::typingAtTheLimitSetsTheFlag() {
 void TestEditorEditing::typingLimits_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("limit");
-    QTest::newRow("front title") << "Text3" << 24;
-    QTest::newRow("back title") << "Text4" << 24;
-    QTest::newRow("front text") << "Text1" << 128;
-    QTest::newRow("back text") << "Text2" << 128;
+    QTest::newRow("front title") << EditorControls::FrontTitle << 24;
+    QTest::newRow("back title") << EditorControls::BackTitle << 24;
+    QTest::newRow("front text") << EditorControls::FrontText << 128;
+    QTest::newRow("back text") << EditorControls::BackText << 128;
 }
 
 void TestEditorEditing::typingLimits() {
@@ -298,8 +317,10 @@ void TestEditorEditing::typingLimits() {
     target->selectAll();
     f.type(QString(limit + 3, QLatin1Char('k')));
     QCOMPARE(target->text(), QString(limit, QLatin1Char('k')));
-    const Card& stored = box == "Text3" || box == "Text4" ? f.cards().header() : f.cards()[1];
-    const bool front = box == "Text3" || box == "Text1";
+    const Card& stored = box == EditorControls::FrontTitle || box == EditorControls::BackTitle
+                             ? f.cards().header()
+                             : f.cards()[1];
+    const bool front = box == EditorControls::FrontTitle || box == EditorControls::FrontText;
     QCOMPARE(front ? stored.trimmedFront() : stored.trimmedBack(),
              QString(limit, QLatin1Char('k')));
 }
@@ -311,20 +332,22 @@ void TestEditorEditing::flagAfterCommands_data() {
 
     for (bool before : {false, true}) {
         const QByteArray b = QByteArray::number(int(before));
-        QTest::newRow("next " + b) << before << "cmdNext" << before;
-        QTest::newRow("last " + b) << before << "mnuLast" << before;
-        QTest::newRow("goto " + b) << before << "cmdGoto" << before;
-        QTest::newRow("set font " + b) << before << "mnuFont" << before;
-        QTest::newRow("help " + b) << before << "mnuView" << before;
+        QTest::newRow("next " + b) << before << EditorControls::NextCard << before;
+        QTest::newRow("last " + b) << before << EditorControls::LastCardItem << before;
+        QTest::newRow("goto " + b) << before << EditorControls::GotoCard << before;
+        QTest::newRow("set font " + b) << before << EditorControls::SetFontItem << before;
+        QTest::newRow("help " + b) << before << HelpControls::ViewingCardsItem << before;
         QTest::newRow("delete, No " + b) << before << "delete no" << before;
-        QTest::newRow("menu New Set " + b) << before << "mnuNewSet" << false;
-        QTest::newRow("append card " + b) << before << "cmdAdd" << true;
-        QTest::newRow("insert card " + b) << before << "mnuInsert" << true;
+        QTest::newRow("menu New Set " + b) << before << EditorControls::NewSetItem << false;
+        QTest::newRow("append card " + b) << before << EditorControls::AppendBlankCard << true;
+        QTest::newRow("insert card " + b) << before << EditorControls::InsertCardItem << true;
         QTest::newRow("delete, Yes " + b) << before << "delete yes" << true;
-        QTest::newRow("New Set button " + b) << before << "cmdNewSet" << false;
-        QTest::newRow("open set, cancelled " + b) << before << "mnuLoad" << false;
-        QTest::newRow("save set as, cancelled " + b) << before << "mnuSave" << false;
-        QTest::newRow("append to file, cancelled " + b) << before << "mnuAppend" << true;
+        QTest::newRow("New Set button " + b) << before << EditorControls::NewSet << false;
+        QTest::newRow("open set, cancelled " + b) << before << EditorControls::OpenSetItem << false;
+        QTest::newRow("save set as, cancelled " + b)
+            << before << EditorControls::SaveSetAsItem << false;
+        QTest::newRow("append to file, cancelled " + b)
+            << before << EditorControls::AppendToFileItem << true;
     }
 }
 
@@ -336,30 +359,33 @@ void TestEditorEditing::flagAfterCommands() {
     EditorFixture f(3);
     QVERIFY(f.open());
     if (before) {
-        f.box("Text2")->setFocus();
+        f.box(EditorControls::BackText)->setFocus();
         f.type(QStringLiteral("z"));
     }
     QCOMPARE(f.editor()->changesMade(), before);
 
     // The questions each command asks, all answered No or Cancel.
-    const bool prompts = before == 1 && (command == "cmdNewSet" || command == "mnuNewSet" ||
-                                         command == "mnuLoad" || command == "mnuAppend");
+    const bool prompts = before == 1 && (command == EditorControls::NewSet ||
+                                         command == EditorControls::NewSetItem ||
+                                         command == EditorControls::OpenSetItem ||
+                                         command == EditorControls::AppendToFileItem);
     if (prompts)
         f.platform.answerMessage(MessageAnswer::No);
-    if (command == "cmdGoto")
+    if (command == EditorControls::GotoCard)
         f.platform.answerInput(QStringLiteral("2"));
-    else if (command == "mnuFont")
+    else if (command == EditorControls::SetFontItem)
         f.platform.answerFont(QString());
-    else if (command == "mnuView")
+    else if (command == HelpControls::ViewingCardsItem)
         f.platform.answerMessage(MessageAnswer::Ok);
     else if (command.startsWith(QStringLiteral("delete")))
         f.platform.answerMessage(command.endsWith(QStringLiteral("yes")) ? MessageAnswer::Yes
                                                                          : MessageAnswer::No);
-    else if (command == "mnuLoad" || command == "mnuSave" || command == "mnuAppend")
+    else if (command == EditorControls::OpenSetItem || command == EditorControls::SaveSetAsItem ||
+             command == EditorControls::AppendToFileItem)
         f.platform.answerFile(QString());
 
     if (command.startsWith(QStringLiteral("delete")))
-        f.click("cmdDelete");
+        f.click(EditorControls::DeleteCard);
     else if (command.startsWith(QStringLiteral("cmd")))
         f.click(command.toLatin1().constData());
     else
@@ -389,7 +415,7 @@ void TestEditorEditing::newSetAsksFirst() {
     QVERIFY(f.open());
     f.showCard(3);
     f.platform.asked.clear();
-    f.box("Text1")->setFocus();
+    f.box(EditorControls::FrontText)->setFocus();
     f.type(QStringLiteral("!"));
     f.platform.answerMessage(MessageAnswer::No);
     run(f);
@@ -402,9 +428,10 @@ void TestEditorEditing::newSetAsksFirst() {
     QCOMPARE(question.icon, MessageIcon::None);
 
     QCOMPARE(f.cards().count(), 1);
-    QCOMPARE(f.box("Text3")->text(), QStringLiteral("English"));
-    QCOMPARE(f.box("Text4")->text(), QStringLiteral("English"));
-    QCOMPARE(f.box("Text1")->text(), QStringLiteral("Load a set of mnemo cards or enter text."));
+    QCOMPARE(f.box(EditorControls::FrontTitle)->text(), QStringLiteral("English"));
+    QCOMPARE(f.box(EditorControls::BackTitle)->text(), QStringLiteral("English"));
+    QCOMPARE(f.box(EditorControls::FrontText)->text(),
+             QStringLiteral("Load a set of mnemo cards or enter text."));
     QCOMPARE(f.editor()->currentCard(), 1);
     QCOMPARE(f.editor()->changesMade(), false);
 
@@ -431,7 +458,7 @@ void TestEditorEditing::escapeOnTheChangesPromptCancels() {
     EditorFixture f(3);
     QVERIFY(f.open());
     f.showCard(2);
-    f.box("Text1")->setFocus();
+    f.box(EditorControls::FrontText)->setFocus();
     f.key(Qt::Key_End);
     f.type(QStringLiteral("!"));
     const QStringList before = cardTexts(f.cards());
@@ -451,7 +478,7 @@ void TestEditorEditing::escapeOnTheChangesPromptCancels() {
     QVERIFY(!f.startWindow().isVisible());
     QCOMPARE(cardTexts(f.cards()), before);
     QCOMPARE(f.editor()->currentCard(), 2);
-    QCOMPARE(f.box("Text1")->text(), QStringLiteral("front 2!"));
+    QCOMPARE(f.box(EditorControls::FrontText)->text(), QStringLiteral("front 2!"));
     QCOMPARE(f.editor()->changesMade(), true);
 
     // Leaving afterwards asks again, and No lets the cards go.
@@ -477,7 +504,8 @@ void TestEditorEditing::menuKeysWinOverTheTextBox() {
 
     EditorFixture f(3);
     QVERIFY(f.open());
-    for (const char* name : {"Text1", "Text2", "Text3", "Text4"}) {
+    for (const char* name : {EditorControls::FrontText, EditorControls::BackText,
+                             EditorControls::FrontTitle, EditorControls::BackTitle}) {
         f.platform.events.clear();
         TextBox* box = f.box(name);
         box->setFocus();

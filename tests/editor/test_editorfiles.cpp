@@ -1,4 +1,5 @@
 #include "core/files/cardsetfile.h"
+#include "editor/editorcontrols.h"
 #include "shell/cardsetcommands.h"
 #include "tests/editor/editorfixture.h"
 #include "tests/support/controls.h"
@@ -126,9 +127,10 @@ void TestEditorFiles::openLoadsTheChosenFile() {
 
     QCOMPARE(loaded(f.cards()), (QStringList{"Deutsch/Englisch", "Hund/dog", "Katze/cat"}));
     QCOMPARE(f.editor()->currentCard(), 1);
-    QCOMPARE(f.box("Text1")->text(), QStringLiteral("Hund"));
-    QCOMPARE(f.box("Text3")->text(), QStringLiteral("Deutsch"));
-    QCOMPARE(f.label("lblTotCards")->text(), QStringLiteral("Total Cards in this Set: 2"));
+    QCOMPARE(f.box(EditorControls::FrontText)->text(), QStringLiteral("Hund"));
+    QCOMPARE(f.box(EditorControls::FrontTitle)->text(), QStringLiteral("Deutsch"));
+    QCOMPARE(f.label(EditorControls::CardCountLabel)->text(),
+             QStringLiteral("Total Cards in this Set: 2"));
     QCOMPARE(f.editor()->changesMade(), false);
 }
 
@@ -136,21 +138,21 @@ void TestEditorFiles::openWithChangesAnsweredNoThenCancelled() {
     EditorFixture f(3);
     QVERIFY(f.open());
     f.showCard(2);
-    f.box("Text1")->setFocus();
+    f.box(EditorControls::FrontText)->setFocus();
     f.key(Qt::Key_End);
     f.type(QStringLiteral("!"));
     const QStringList before = loaded(f.cards());
     f.platform.events.clear();
     f.platform.answerMessage(MessageAnswer::No);
     f.platform.answerFile(QString());
-    f.trigger("mnuLoad");
+    f.trigger(EditorControls::OpenSetItem);
 
     QCOMPARE(f.platform.events, (QStringList{"message:Changes Made", "file:Load Set"}));
     QCOMPARE(loaded(f.cards()), before);
     QCOMPARE(f.editor()->currentCard(), 1);
     QCOMPARE(f.editor()->changesMade(), false);
     // No longer counted as changed: leaving asks nothing.
-    f.click("cmdQuit");
+    f.click(EditorControls::Quit);
     QCOMPARE(f.platform.unansweredCount(), 0);
     QCOMPARE(f.platform.events.size(), 2);
     QVERIFY(f.startWindow().isVisible());
@@ -160,13 +162,13 @@ void TestEditorFiles::openWithChangesAnsweredYesSavesFirst() {
     EditorFixture f(2);
     writeLines(path("german.crd"), GermanFile);
     QVERIFY(f.open());
-    f.box("Text2")->setFocus();
+    f.box(EditorControls::BackText)->setFocus();
     f.key(Qt::Key_End);
     f.type(QStringLiteral("!"));
     f.platform.answerMessage(MessageAnswer::Yes);
     f.platform.answerFile(path("mine.crd"));
     f.platform.answerFile(path("german.crd"));
-    f.trigger("mnuLoad");
+    f.trigger(EditorControls::OpenSetItem);
 
     QCOMPARE(f.platform.unansweredCount(), 0);
     QCOMPARE(f.platform.events,
@@ -184,7 +186,7 @@ void TestEditorFiles::openFailingKeepsTheSet() {
     const QString missing = path("missing.crd");
     f.platform.answerFile(missing);
     f.platform.answerMessage(MessageAnswer::Ok);
-    f.trigger("mnuLoad");
+    f.trigger(EditorControls::OpenSetItem);
 
     QCOMPARE(f.platform.unansweredCount(), 0);
     QVERIFY2(f.platform.asked.constLast().text.contains(QDir::toNativeSeparators(missing)),
@@ -192,24 +194,24 @@ void TestEditorFiles::openFailingKeepsTheSet() {
     QCOMPARE(loaded(f.cards()), before);
     QCOMPARE(f.editor()->currentCard(), 1);
     // Still usable.
-    f.click("cmdNext");
-    QCOMPARE(f.box("Text1")->text(), QStringLiteral("front 2"));
+    f.click(EditorControls::NextCard);
+    QCOMPARE(f.box(EditorControls::FrontText)->text(), QStringLiteral("front 2"));
 }
 
 void TestEditorFiles::saveAsCancelled() {
     EditorFixture f(3);
     QVERIFY(f.open());
     f.showCard(2);
-    f.box("Text1")->setFocus();
+    f.box(EditorControls::FrontText)->setFocus();
     f.key(Qt::Key_End);
     f.type(QStringLiteral("!"));
     f.platform.answerFile(QString());
-    f.trigger("mnuSave");
+    f.trigger(EditorControls::SaveSetAsItem);
 
     QCOMPARE(f.platform.unansweredCount(), 0);
     QCOMPARE(f.editor()->changesMade(), false);
     QCOMPARE(f.editor()->currentCard(), 2);
-    QCOMPARE(f.box("Text1")->text(), QStringLiteral("front 2!"));
+    QCOMPARE(f.box(EditorControls::FrontText)->text(), QStringLiteral("front 2!"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
 }
 
@@ -229,7 +231,7 @@ void TestEditorFiles::saveAsAsksBeforeReplacingAnotherFile() {
     writeLines(path("old.crd"), other);
     const QStringList before = loaded(path("old.crd"));
     QVERIFY(f.open());
-    f.box("Text1")->setFocus();
+    f.box(EditorControls::FrontText)->setFocus();
     f.key(Qt::Key_End);
     f.type(QStringLiteral("!"));
     f.platform.answerFile(path("old.crd"));
@@ -279,7 +281,7 @@ void TestEditorFiles::saveAsReplacesTheSetsOwnFile() {
         f.platform.answerFile(path("own.crd"));
         f.trigger("mnuLoad");
     }
-    f.box("Text1")->setFocus();
+    f.box(EditorControls::FrontText)->setFocus();
     f.key(Qt::Key_End);
     f.type(QStringLiteral("!"));
     f.platform.asked.clear();
@@ -379,9 +381,9 @@ void TestEditorFiles::saveAsAfterOpenTakesANewFile() {
     writeLines(path("a.crd"), GermanFile);
     QVERIFY(f.open());
     f.platform.answerFile(path("a.crd"));
-    f.trigger("mnuLoad");
+    f.trigger(EditorControls::OpenSetItem);
     f.platform.answerFile(path("b.crd"));
-    f.trigger("mnuSave");
+    f.trigger(EditorControls::SaveSetAsItem);
 
     QCOMPARE(f.platform.unansweredCount(), 0);
     const FileDialogRequest& request = f.platform.asked.constLast().file;
@@ -392,7 +394,7 @@ void TestEditorFiles::saveAsAfterOpenTakesANewFile() {
 
     // And opening afterwards requires an existing file again.
     f.platform.answerFile(QString());
-    f.trigger("mnuLoad");
+    f.trigger(EditorControls::OpenSetItem);
     QVERIFY(f.platform.asked.constLast().file.fileMustExist);
 }
 
@@ -408,7 +410,7 @@ void TestEditorFiles::saveAsFailing() {
     EditorFixture f(2);
     QVERIFY(f.open());
     if (before) {
-        f.box("Text1")->setFocus();
+        f.box(EditorControls::FrontText)->setFocus();
         f.key(Qt::Key_End);
         f.type(QStringLiteral("!"));
     }
@@ -417,7 +419,7 @@ void TestEditorFiles::saveAsFailing() {
     const QString target = path("taken.crd");
     f.platform.answerFile(target);
     f.platform.answerMessage(MessageAnswer::Ok);
-    f.trigger("mnuSave");
+    f.trigger(EditorControls::SaveSetAsItem);
 
     QCOMPARE(f.platform.unansweredCount(), 0);
     const ScriptedPlatform::Question& message = f.platform.asked.constLast();
@@ -429,15 +431,15 @@ void TestEditorFiles::saveAsFailing() {
 
     // A save that works after the failure clears the flag.
     f.platform.answerFile(path("fine.crd"));
-    f.trigger("mnuSave");
+    f.trigger(EditorControls::SaveSetAsItem);
     QCOMPARE(f.editor()->changesMade(), false);
     QCOMPARE(loaded(path("fine.crd")).size(), 3);
 }
 
 void TestEditorFiles::failedSaveInThePromptKeepsTheSet_data() {
     QTest::addColumn<QString>("command");
-    QTest::newRow("New Set button") << "cmdNewSet";
-    QTest::newRow("Open Set") << "mnuLoad";
+    QTest::newRow("New Set button") << EditorControls::NewSet;
+    QTest::newRow("Open Set") << EditorControls::OpenSetItem;
 }
 
 void TestEditorFiles::failedSaveInThePromptKeepsTheSet() {
@@ -446,7 +448,7 @@ void TestEditorFiles::failedSaveInThePromptKeepsTheSet() {
     EditorFixture f(3);
     QVERIFY(f.open());
     f.showCard(2);
-    f.box("Text1")->setFocus();
+    f.box(EditorControls::FrontText)->setFocus();
     f.key(Qt::Key_End);
     f.type(QStringLiteral("!"));
     const QStringList before = loaded(f.cards());
@@ -455,10 +457,10 @@ void TestEditorFiles::failedSaveInThePromptKeepsTheSet() {
     f.platform.answerMessage(MessageAnswer::Yes);
     f.platform.answerFile(path("taken.crd"));
     f.platform.answerMessage(MessageAnswer::Ok); // the failure
-    if (command == "cmdNewSet")
-        f.click("cmdNewSet");
+    if (command == EditorControls::NewSet)
+        f.click(EditorControls::NewSet);
     else
-        f.trigger("mnuLoad");
+        f.trigger(EditorControls::OpenSetItem);
 
     QCOMPARE(f.platform.unansweredCount(), 0);
     // The prompt, the save dialog and the failure: no open dialog after it.
@@ -469,12 +471,12 @@ void TestEditorFiles::failedSaveInThePromptKeepsTheSet() {
     // The set the user wanted to keep is still there, and still counted as changed.
     QCOMPARE(loaded(f.cards()), before);
     QCOMPARE(f.editor()->currentCard(), 2);
-    QCOMPARE(f.box("Text1")->text(), QStringLiteral("front 2!"));
+    QCOMPARE(f.box(EditorControls::FrontText)->text(), QStringLiteral("front 2!"));
     QCOMPARE(f.editor()->changesMade(), true);
 
     // It can be saved elsewhere afterwards.
     f.platform.answerFile(path("fine.crd"));
-    f.trigger("mnuSave");
+    f.trigger(EditorControls::SaveSetAsItem);
     QCOMPARE(loaded(path("fine.crd")), before);
     QCOMPARE(f.editor()->changesMade(), false);
 }
@@ -492,13 +494,13 @@ void TestEditorFiles::appendToAFileOfTwoCards() {
     writeLines(path("german.crd"), GermanFile);
     QVERIFY(f.open());
     f.showCard(2);
-    f.box("Text2")->setFocus();
+    f.box(EditorControls::BackText)->setFocus();
     bool buttonEnabledDuringDialog = true;
     f.platform.answerFile(path("german.crd"), [&](const ScriptedPlatform::Question&) {
-        buttonEnabledDuringDialog = f.button("cmdAppend")->isEnabled();
+        buttonEnabledDuringDialog = f.button(EditorControls::AppendSetToFile)->isEnabled();
     });
     if (fromButton)
-        f.click("cmdAppend");
+        f.click(EditorControls::AppendSetToFile);
     else
         f.key(Qt::Key_E, Qt::ControlModifier);
 
@@ -510,9 +512,10 @@ void TestEditorFiles::appendToAFileOfTwoCards() {
     QCOMPARE(request.defaultExtension, QStringLiteral("crd"));
     QVERIFY(request.fileMustExist);
     QCOMPARE(buttonEnabledDuringDialog, !fromButton);
-    QVERIFY(f.button("cmdAppend")->isEnabled());
+    QVERIFY(f.button(EditorControls::AppendSetToFile)->isEnabled());
     // The focus is where it was: on the button again, not on the next one ("New Set").
-    QCOMPARE(focusName(), fromButton ? QStringLiteral("cmdAppend") : QStringLiteral("Text2"));
+    QCOMPARE(focusName(), fromButton ? QLatin1String(EditorControls::AppendSetToFile)
+                                     : QLatin1String(EditorControls::BackText));
 
     QCOMPARE(loaded(path("german.crd")),
              (QStringList{"Deutsch/Englisch", "Hund/dog", "Katze/cat", "front 1/back 1",
@@ -529,11 +532,11 @@ void TestEditorFiles::appendCancelled() {
     QVERIFY(f.open());
     f.showCard(3);
     f.platform.answerFile(QString());
-    f.click("cmdAppend");
+    f.click(EditorControls::AppendSetToFile);
     QCOMPARE(f.platform.unansweredCount(), 0);
     QCOMPARE(f.editor()->currentCard(), 1);
     QCOMPARE(f.editor()->changesMade(), true);
-    QVERIFY(f.button("cmdAppend")->isEnabled());
+    QVERIFY(f.button(EditorControls::AppendSetToFile)->isEnabled());
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
 }
 
@@ -550,7 +553,7 @@ void TestEditorFiles::appendFailing() {
     QVERIFY(f.open());
     f.showCard(2);
     if (before) {
-        f.box("Text2")->setFocus();
+        f.box(EditorControls::BackText)->setFocus();
         f.key(Qt::Key_End);
         f.type(QStringLiteral("!"));
         f.platform.answerMessage(MessageAnswer::No); // the Changes Made prompt
@@ -558,7 +561,7 @@ void TestEditorFiles::appendFailing() {
     const QString target = path("no such folder/german.crd");
     f.platform.answerFile(target);
     f.platform.answerMessage(MessageAnswer::Ok);
-    f.click("cmdAppend");
+    f.click(EditorControls::AppendSetToFile);
 
     QCOMPARE(f.platform.unansweredCount(), 0);
     const ScriptedPlatform::Question& message = f.platform.asked.constLast();
@@ -568,7 +571,7 @@ void TestEditorFiles::appendFailing() {
     // Nothing was appended: the flag stays as it was before the command.
     QCOMPARE(f.editor()->changesMade(), before);
     QCOMPARE(f.editor()->currentCard(), 1);
-    QVERIFY(f.button("cmdAppend")->isEnabled());
+    QVERIFY(f.button(EditorControls::AppendSetToFile)->isEnabled());
 }
 
 void TestEditorFiles::fileNameIsRememberedAcrossTheDialogs() {
@@ -577,14 +580,14 @@ void TestEditorFiles::fileNameIsRememberedAcrossTheDialogs() {
     writeLines(path("b.crd"), GermanFile);
     QVERIFY(f.open());
     f.platform.answerFile(path("a.crd"));
-    f.trigger("mnuLoad");
+    f.trigger(EditorControls::OpenSetItem);
     f.platform.answerFile(path("b.crd"));
-    f.trigger("mnuAppend");
+    f.trigger(EditorControls::AppendToFileItem);
     f.platform.answerMessage(MessageAnswer::No); // appending counts as a change
     f.platform.answerFile(QString());
-    f.trigger("mnuAppend");
+    f.trigger(EditorControls::AppendToFileItem);
     f.platform.answerFile(QString());
-    f.trigger("mnuSave");
+    f.trigger(EditorControls::SaveSetAsItem);
 
     QCOMPARE(f.platform.unansweredCount(), 0);
     QStringList offered;
@@ -596,10 +599,10 @@ void TestEditorFiles::fileNameIsRememberedAcrossTheDialogs() {
     QCOMPARE(offered, (QStringList{"", "a.crd", "b.crd", "b.crd"}));
 
     // A new editor window starts with an empty name.
-    f.click("cmdQuit");
+    f.click(EditorControls::Quit);
     QVERIFY(f.open());
     f.platform.answerFile(QString());
-    f.trigger("mnuLoad");
+    f.trigger(EditorControls::OpenSetItem);
     QCOMPARE(f.platform.asked.constLast().file.fileName, QString());
 }
 
@@ -608,7 +611,8 @@ void TestEditorFiles::leaving_data() {
     QTest::addColumn<bool>("changed");
     QTest::addColumn<QString>("answer"); // to the prompt: "", "No", "Yes"
 
-    for (const char* how : {"cmdQuit", "mnuQuit", "Ctrl+Q", "close box"}) {
+    for (const char* how :
+         {EditorControls::Quit, EditorControls::QuitItem, "Ctrl+Q", "close box"}) {
         QTest::addRow("%s, no changes", how) << how << false << "";
         QTest::addRow("%s, changes, No", how) << how << true << "No";
         QTest::addRow("%s, changes, Yes", how) << how << true << "Yes";
@@ -624,7 +628,7 @@ void TestEditorFiles::leaving() {
     QVERIFY(f.open());
     QPointer<EditorWindow> editor = f.editor();
     if (changed) {
-        f.box("Text3")->setFocus();
+        f.box(EditorControls::FrontTitle)->setFocus();
         f.key(Qt::Key_End);
         f.type(QStringLiteral("!"));
     }
@@ -638,10 +642,10 @@ void TestEditorFiles::leaving() {
     if (answer == "Yes")
         f.platform.answerFile(path("saved.crd"));
 
-    if (how == "cmdQuit")
-        f.click("cmdQuit");
-    else if (how == "mnuQuit")
-        f.trigger("mnuQuit");
+    if (how == EditorControls::Quit)
+        f.click(EditorControls::Quit);
+    else if (how == EditorControls::QuitItem)
+        f.trigger(EditorControls::QuitItem);
     else if (how == "Ctrl+Q")
         f.key(Qt::Key_Q, Qt::ControlModifier);
     else
@@ -666,14 +670,10 @@ void TestEditorFiles::failedSaveWhenLeavingAsksAgain_data() {
     QTest::addColumn<QString>("then"); // after the failed save: "saved", "No", "cancelled"
     QTest::addColumn<int>("failures");
 
-    QTest::newRow("Quit, saved elsewhere") << "cmdQuit"
-                                           << "saved" << 1;
-    QTest::newRow("Quit, two failures, saved") << "cmdQuit"
-                                               << "saved" << 2;
-    QTest::newRow("Quit, then No") << "cmdQuit"
-                                   << "No" << 1;
-    QTest::newRow("Quit, then cancelled") << "cmdQuit"
-                                          << "cancelled" << 1;
+    QTest::newRow("Quit, saved elsewhere") << EditorControls::Quit << "saved" << 1;
+    QTest::newRow("Quit, two failures, saved") << EditorControls::Quit << "saved" << 2;
+    QTest::newRow("Quit, then No") << EditorControls::Quit << "No" << 1;
+    QTest::newRow("Quit, then cancelled") << EditorControls::Quit << "cancelled" << 1;
     QTest::newRow("close box, saved elsewhere") << "close box"
                                                 << "saved" << 1;
 }
@@ -686,7 +686,7 @@ void TestEditorFiles::failedSaveWhenLeavingAsksAgain() {
     EditorFixture f(2);
     QVERIFY(f.open());
     QPointer<EditorWindow> editor = f.editor();
-    f.box("Text1")->setFocus();
+    f.box(EditorControls::FrontText)->setFocus();
     f.key(Qt::Key_End);
     f.type(QStringLiteral("!"));
     // A folder that is in the way of the file.
@@ -709,8 +709,8 @@ void TestEditorFiles::failedSaveWhenLeavingAsksAgain() {
     }
     f.platform.events.clear();
 
-    if (how == "cmdQuit")
-        f.click("cmdQuit");
+    if (how == EditorControls::Quit)
+        f.click(EditorControls::Quit);
     else
         QVERIFY(editor->close());
 
@@ -731,21 +731,21 @@ void TestEditorFiles::setFont() {
     EditorFixture f(2);
     QVERIFY(f.open());
     f.platform.answerFont(QStringLiteral("DejaVu Serif"));
-    f.trigger("mnuFont");
+    f.trigger(EditorControls::SetFontItem);
     QCOMPARE(f.platform.unansweredCount(), 0);
     const FontDialogRequest& request = f.platform.asked.constLast().font;
     QCOMPARE(request.smallestSize, 20);
     QCOMPARE(request.largestSize, 20);
     QCOMPARE(f.settings().cardFont, QStringLiteral("DejaVu Serif"));
-    QCOMPARE(f.label("lblFont")->text(), QStringLiteral("Font:  DejaVu Serif"));
-    QCOMPARE(f.box("Text2")->font().family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(f.label(EditorControls::FontLabel)->text(), QStringLiteral("Font:  DejaVu Serif"));
+    QCOMPARE(f.box(EditorControls::BackText)->font().family(), QStringLiteral("DejaVu Serif"));
     QCOMPARE(f.editor()->changesMade(), false);
 
     // Cancel keeps the font.
     f.platform.answerFont(QString());
-    f.trigger("mnuFont");
+    f.trigger(EditorControls::SetFontItem);
     QCOMPARE(f.settings().cardFont, QStringLiteral("DejaVu Serif"));
-    QCOMPARE(f.label("lblFont")->text(), QStringLiteral("Font:  DejaVu Serif"));
+    QCOMPARE(f.label(EditorControls::FontLabel)->text(), QStringLiteral("Font:  DejaVu Serif"));
 }
 
 void TestEditorFiles::openLoadsFilesOfOtherPrograms_data() {
@@ -808,7 +808,7 @@ void TestEditorFiles::openLoadsFilesOfOtherPrograms() {
     f.platform.answerFile(fixture);
     if (!notice.isEmpty() || !error.isEmpty())
         f.platform.answerMessage(MessageAnswer::Ok);
-    f.trigger("mnuLoad");
+    f.trigger(EditorControls::OpenSetItem);
 
     QCOMPARE(f.platform.unansweredCount(), 0);
     const QString name = QDir::toNativeSeparators(fixture);
@@ -825,10 +825,12 @@ void TestEditorFiles::openLoadsFilesOfOtherPrograms() {
     } else {
         QCOMPARE(f.platform.asked.size(), 1); // the dialog alone
     }
-    QCOMPARE((QStringList{f.box("Text3")->text(), f.box("Text4")->text(), f.box("Text1")->text(),
-                          f.box("Text2")->text(), QString::number(f.cards().count())}),
+    QCOMPARE((QStringList{
+                 f.box(EditorControls::FrontTitle)->text(),
+                 f.box(EditorControls::BackTitle)->text(), f.box(EditorControls::FrontText)->text(),
+                 f.box(EditorControls::BackText)->text(), QString::number(f.cards().count())}),
              shown);
-    QCOMPARE(f.label("lblTotCards")->text(),
+    QCOMPARE(f.label(EditorControls::CardCountLabel)->text(),
              QStringLiteral("Total Cards in this Set: ") + shown.constLast());
     QCOMPARE(f.editor()->changesMade(), false);
 }
@@ -861,10 +863,10 @@ void TestEditorFiles::savingAfterOpeningAnotherProgramsFileProposesACardSetFile(
     EditorFixture f(1);
     QVERIFY(f.open());
     f.platform.answerFile(imported);
-    f.trigger("mnuLoad");
+    f.trigger(EditorControls::OpenSetItem);
     QCOMPARE(f.cards().count(), 2);
     f.platform.answerFile(proposed);
-    f.trigger(append ? "mnuAppend" : "mnuSave");
+    f.trigger(append ? EditorControls::AppendToFileItem : EditorControls::SaveSetAsItem);
 
     QCOMPARE(f.platform.unansweredCount(), 0);
     QCOMPARE(f.platform.asked.constLast().file.fileName, proposed);
@@ -906,7 +908,7 @@ void TestEditorFiles::setsGoUnderAnyNameButNeverIntoAnotherProgramsFile() {
 
     EditorFixture f(2);
     QVERIFY(f.open());
-    f.box("Text1")->setFocus();
+    f.box(EditorControls::FrontText)->setFocus();
     f.key(Qt::Key_End);
     f.type(QStringLiteral("!"));
     const QStringList set = loaded(f.cards());
@@ -917,7 +919,7 @@ void TestEditorFiles::setsGoUnderAnyNameButNeverIntoAnotherProgramsFile() {
         f.platform.answerMessage(MessageAnswer::Yes); // replace it
     if (refused)
         f.platform.answerMessage(MessageAnswer::Ok);
-    f.trigger(append ? "mnuAppend" : "mnuSave");
+    f.trigger(append ? EditorControls::AppendToFileItem : EditorControls::SaveSetAsItem);
 
     QCOMPARE(f.platform.unansweredCount(), 0);
     if (refused) {

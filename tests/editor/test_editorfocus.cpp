@@ -1,4 +1,5 @@
 #include "core/files/cardsetfile.h"
+#include "editor/editorcontrols.h"
 #include "tests/editor/editorfixture.h"
 #include "tests/support/controls.h"
 
@@ -33,31 +34,40 @@ void TestEditorFocus::focusAfterACommandThatDisablesIt_data() {
     const int none = int(Qt::NoModifier);
     const int enter = int(Qt::Key_Return);
     // ">>|" goes on like ">" does at the last card.
-    QTest::newRow("last card") << 5 << 2 << "cmdEnd" << enter << none << "" << 5 << 5 << "cmdAdd";
+    QTest::newRow("last card") << 5 << 2 << EditorControls::LastCard << enter << none << "" << 5
+                               << 5 << EditorControls::AppendBlankCard;
     QTest::newRow("last card of a full set")
-        << MaxCards << 1 << "cmdEnd" << enter << none << "" << MaxCards << MaxCards << "cmdPrev";
+        << MaxCards << 1 << EditorControls::LastCard << enter << none << "" << MaxCards << MaxCards
+        << EditorControls::PreviousCard;
     // "|<<" goes on like "<" does at card 1.
-    QTest::newRow("first card") << 5 << 4 << "cmdBeginning" << enter << none << "" << 5 << 1
-                                << "cmdNext";
-    QTest::newRow("first card from card 2")
-        << 5 << 2 << "cmdBeginning" << enter << none << "" << 5 << 1 << "cmdNext";
+    QTest::newRow("first card") << 5 << 4 << EditorControls::FirstCard << enter << none << "" << 5
+                                << 1 << EditorControls::NextCard;
+    QTest::newRow("first card from card 2") << 5 << 2 << EditorControls::FirstCard << enter << none
+                                            << "" << 5 << 1 << EditorControls::NextCard;
     QTest::newRow("delete down to one card")
-        << 2 << 1 << "cmdDelete" << enter << none << "Yes" << 1 << 1 << "cmdAdd";
+        << 2 << 1 << EditorControls::DeleteCard << enter << none << "Yes" << 1 << 1
+        << EditorControls::AppendBlankCard;
     QTest::newRow("delete the last of two cards")
-        << 2 << 2 << "cmdDelete" << enter << none << "Yes" << 1 << 1 << "cmdAdd";
+        << 2 << 2 << EditorControls::DeleteCard << enter << none << "Yes" << 1 << 1
+        << EditorControls::AppendBlankCard;
     QTest::newRow("open a full set from Append Blank Card")
-        << 1 << 1 << "cmdAdd" << int(Qt::Key_L) << ctrl << "full.crd" << MaxCards << 1 << "Text1";
+        << 1 << 1 << EditorControls::AppendBlankCard << int(Qt::Key_L) << ctrl << "full.crd"
+        << MaxCards << 1 << EditorControls::FrontText;
     QTest::newRow("open a one-card set from Del. Card")
-        << 3 << 2 << "cmdDelete" << int(Qt::Key_L) << ctrl << "one.crd" << 1 << 1 << "cmdAdd";
+        << 3 << 2 << EditorControls::DeleteCard << int(Qt::Key_L) << ctrl << "one.crd" << 1 << 1
+        << EditorControls::AppendBlankCard;
     QTest::newRow("new set from Del. Card")
-        << 5 << 3 << "cmdDelete" << int(Qt::Key_N) << ctrl << "" << 1 << 1 << "cmdAdd";
+        << 5 << 3 << EditorControls::DeleteCard << int(Qt::Key_N) << ctrl << "" << 1 << 1
+        << EditorControls::AppendBlankCard;
     QTest::newRow("new set from > in a full set")
-        << MaxCards << 3 << "cmdNext" << int(Qt::Key_N) << ctrl << "" << 1 << 1 << "cmdAdd";
+        << MaxCards << 3 << EditorControls::NextCard << int(Qt::Key_N) << ctrl << "" << 1 << 1
+        << EditorControls::AppendBlankCard;
     QTest::newRow("go to the last card from >")
-        << 10 << 3 << "cmdNext" << int(Qt::Key_G) << ctrl << "10" << 10 << 10 << "cmdAdd";
+        << 10 << 3 << EditorControls::NextCard << int(Qt::Key_G) << ctrl << "10" << 10 << 10
+        << EditorControls::AppendBlankCard;
     QTest::newRow("go to the last card of a full set from >")
-        << MaxCards << 3 << "cmdNext" << int(Qt::Key_G) << ctrl << "200" << MaxCards << MaxCards
-        << "Text1";
+        << MaxCards << 3 << EditorControls::NextCard << int(Qt::Key_G) << ctrl << "200" << MaxCards
+        << MaxCards << EditorControls::FrontText;
 }
 
 void TestEditorFocus::focusAfterACommandThatDisablesIt() {
@@ -107,9 +117,9 @@ void TestEditorFocus::focusAfterACommandThatDisablesIt() {
 void TestEditorFocus::enterTwiceAtTheEndOfAFullSetDeletesNothing() {
     EditorFixture f(MaxCards);
     QVERIFY(f.open());
-    QCOMPARE(focusName(), QStringLiteral("cmdNext"));
+    QCOMPARE(focusName(), QLatin1String(EditorControls::NextCard));
     f.key(Qt::Key_Tab);
-    QCOMPARE(focusName(), QStringLiteral("cmdEnd"));
+    QCOMPARE(focusName(), QLatin1String(EditorControls::LastCard));
 
     f.key(Qt::Key_Return);
     QCOMPARE(f.editor()->currentCard(), MaxCards);
@@ -118,7 +128,7 @@ void TestEditorFocus::enterTwiceAtTheEndOfAFullSetDeletesNothing() {
     f.key(Qt::Key_Return);
     QCOMPARE(f.editor()->currentCard(), MaxCards - 1);
     QCOMPARE(f.cards().count(), MaxCards);
-    QCOMPARE(focusName(), QStringLiteral("cmdPrev"));
+    QCOMPARE(focusName(), QLatin1String(EditorControls::PreviousCard));
     QVERIFY(f.platform.asked.isEmpty());
     QCOMPARE(f.editor()->changesMade(), false);
 }
@@ -127,13 +137,13 @@ void TestEditorFocus::firstAndLastKeepTheFocusOnAButtonTheyLeaveEnabled() {
     EditorFixture f(6);
     QVERIFY(f.open());
     f.showCard(3);
-    f.button("cmdGoto")->setFocus();
+    f.button(EditorControls::GotoCard)->setFocus();
     f.key(Qt::Key_F4);
     QCOMPARE(f.editor()->currentCard(), 6);
-    QCOMPARE(focusName(), QStringLiteral("cmdGoto"));
+    QCOMPARE(focusName(), QLatin1String(EditorControls::GotoCard));
     f.key(Qt::Key_F1);
     QCOMPARE(f.editor()->currentCard(), 1);
-    QCOMPARE(focusName(), QStringLiteral("cmdGoto"));
+    QCOMPARE(focusName(), QLatin1String(EditorControls::GotoCard));
 }
 
 QTEST_MAIN(TestEditorFocus)

@@ -1,3 +1,5 @@
+#include "editor/editorcontrols.h"
+#include "shell/helpcontrols.h"
 #include "tests/editor/editorfixture.h"
 #include "tests/support/controls.h"
 
@@ -18,10 +20,16 @@ struct Group {
 
 // The four groups of commands that are enabled or disabled together.
 const Group Groups[] = {
-    {{"cmdPrev", "cmdBeginning", nullptr}, {"mnuFirst", "mnuPrevious", nullptr}},
-    {{"cmdNext", "cmdEnd", nullptr}, {"mnuNext", "mnuLast", nullptr}},
-    {{"cmdAdd", "cmdInsert", "cmdAppend"}, {"mnuAdd", "mnuInsert", "mnuAppend"}},
-    {{"cmdDelete", "cmdGoto", nullptr}, {"mnuDelete", "mnuGoto", nullptr}},
+    {{EditorControls::PreviousCard, EditorControls::FirstCard, nullptr},
+     {EditorControls::FirstCardItem, EditorControls::PreviousItem, nullptr}},
+    {{EditorControls::NextCard, EditorControls::LastCard, nullptr},
+     {EditorControls::NextItem, EditorControls::LastCardItem, nullptr}},
+    {{EditorControls::AppendBlankCard, EditorControls::InsertBlankCard,
+      EditorControls::AppendSetToFile},
+     {EditorControls::AddCardItem, EditorControls::InsertCardItem,
+      EditorControls::AppendToFileItem}},
+    {{EditorControls::DeleteCard, EditorControls::GotoCard, nullptr},
+     {EditorControls::DeleteCardItem, EditorControls::GotoItem, nullptr}},
 };
 
 // A menu's items as "name|caption|shortcut", separators as "name|-|".
@@ -80,27 +88,27 @@ void TestEditorNavigation::controlsAsLaidOut_data() {
         QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(caption)
                             << QRect(l, t, w, h);
     };
-    row("lblFont", "", 120, 120, 3252, 252);
-    row("lblTotCards", "", 120, 480, 3252, 252);
-    row("Label3", "Card Fronts are in:", 120, 840, 1572, 252);
-    row("Label4", "Card Backs are in:", 120, 1200, 1572, 252);
-    row("Label1", "", 120, 1800, 1692, 252);
-    row("Label2", "", 120, 2280, 1692, 252);
-    row("Text3", "", 1800, 840, 1572, 288);
-    row("Text4", "", 1800, 1200, 1572, 288);
-    row("Text1", "", 1800, 1800, 4452, 288);
-    row("Text2", "", 1800, 2280, 4452, 288);
-    row("cmdBeginning", "|<<", 2280, 2640, 492, 372);
-    row("cmdPrev", "<", 2880, 2640, 372, 372);
-    row("cmdGoto", "Goto #", 3360, 2640, 732, 372);
-    row("cmdNext", ">", 4200, 2640, 372, 372);
-    row("cmdEnd", ">>|", 4680, 2640, 492, 372);
-    row("cmdAdd", "Append Blank Card", 1320, 3120, 1932, 372);
-    row("cmdDelete", "Del. Card", 5040, 3120, 1092, 372);
-    row("cmdAppend", "Append Set to File", 2880, 3600, 1692, 372);
-    row("cmdNewSet", "New Set", 1320, 3600, 1092, 372);
-    row("cmdQuit", "Quit", 5040, 3600, 1092, 372);
-    row("cmdInsert", "Ins. Blank Card", 3360, 3120, 1572, 372);
+    row(EditorControls::FontLabel, "", 120, 120, 3252, 252);
+    row(EditorControls::CardCountLabel, "", 120, 480, 3252, 252);
+    row(EditorControls::FrontTitleLabel, "Card Fronts are in:", 120, 840, 1572, 252);
+    row(EditorControls::BackTitleLabel, "Card Backs are in:", 120, 1200, 1572, 252);
+    row(EditorControls::FrontTextLabel, "", 120, 1800, 1692, 252);
+    row(EditorControls::BackTextLabel, "", 120, 2280, 1692, 252);
+    row(EditorControls::FrontTitle, "", 1800, 840, 1572, 288);
+    row(EditorControls::BackTitle, "", 1800, 1200, 1572, 288);
+    row(EditorControls::FrontText, "", 1800, 1800, 4452, 288);
+    row(EditorControls::BackText, "", 1800, 2280, 4452, 288);
+    row(EditorControls::FirstCard, "|<<", 2280, 2640, 492, 372);
+    row(EditorControls::PreviousCard, "<", 2880, 2640, 372, 372);
+    row(EditorControls::GotoCard, "Goto #", 3360, 2640, 732, 372);
+    row(EditorControls::NextCard, ">", 4200, 2640, 372, 372);
+    row(EditorControls::LastCard, ">>|", 4680, 2640, 492, 372);
+    row(EditorControls::AppendBlankCard, "Append Blank Card", 1320, 3120, 1932, 372);
+    row(EditorControls::DeleteCard, "Del. Card", 5040, 3120, 1092, 372);
+    row(EditorControls::AppendSetToFile, "Append Set to File", 2880, 3600, 1692, 372);
+    row(EditorControls::NewSet, "New Set", 1320, 3600, 1092, 372);
+    row(EditorControls::Quit, "Quit", 5040, 3600, 1092, 372);
+    row(EditorControls::InsertBlankCard, "Ins. Blank Card", 3360, 3120, 1572, 372);
 }
 
 void TestEditorNavigation::controlsAsLaidOut() {
@@ -129,21 +137,22 @@ void TestEditorNavigation::menus() {
     QCOMPARE(itemsOf(bar->actions()), (QStringList{"mnuFile|&File|", "mnuFont|&Set Font|",
                                                    "mnuCard|&Card|", "mnuHelp|&Help|"}));
     // "&Set Font" is a command of its own on the menu bar.
-    QVERIFY(!f.action("mnuFont")->menu());
+    QVERIFY(!f.action(EditorControls::SetFontItem)->menu());
 
     const auto menu = [&](const char* name) {
         QMenu* found = f.editor()->findChild<QMenu*>(QString::fromLatin1(name));
         return found ? itemsOf(found->actions()) : QStringList{QStringLiteral("(missing)")};
     };
-    QCOMPARE(menu("mnuFile"), (QStringList{"mnuNewSet|&New Set|Ctrl+N", "mnuLoad|&Open Set|Ctrl+L",
-                                           "mnuSave|Save Set &As...|Ctrl+A", "mnuBar1|-|",
-                                           "mnuAppend|App&end to File|Ctrl+E", "mnuBar2|-|",
-                                           "mnuQuit|&Quit|Ctrl+Q"}));
-    QCOMPARE(menu("mnuCard"),
+    QCOMPARE(
+        menu(EditorControls::FileMenu),
+        (QStringList{"mnuNewSet|&New Set|Ctrl+N", "mnuLoad|&Open Set|Ctrl+L",
+                     "mnuSave|Save Set &As...|Ctrl+A", "mnuBar1|-|",
+                     "mnuAppend|App&end to File|Ctrl+E", "mnuBar2|-|", "mnuQuit|&Quit|Ctrl+Q"}));
+    QCOMPARE(menu(EditorControls::CardMenu),
              (QStringList{"mnuFirst|&First Card|F1", "mnuPrevious|&Previous|F2", "mnuNext|Ne&xt|F3",
                           "mnuLast|Las&t Card|F4", "mnuGoto|&Goto|Ctrl+G", "mnuBreak3|-|",
                           "mnuInsert|Insert Card|", "mnuAdd|Add Card|", "mnuDelete|Delete Card|"}));
-    QCOMPARE(menu("mnuHelp"),
+    QCOMPARE(menu(HelpControls::HelpMenu),
              (QStringList{"mnuEnter|&Entering Cards|", "mnuInter|&International Characters|",
                           "mnuView|&Viewing Cards|", "mnuPrint|&Printing Cards|"}));
 }
@@ -151,9 +160,9 @@ void TestEditorNavigation::menus() {
 void TestEditorNavigation::opening_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("focus");
-    QTest::newRow("one card") << 1 << "cmdAdd";
-    QTest::newRow("several cards") << 5 << "cmdNext";
-    QTest::newRow("full set") << MaxCards << "cmdNext";
+    QTest::newRow("one card") << 1 << EditorControls::AppendBlankCard;
+    QTest::newRow("several cards") << 5 << EditorControls::NextCard;
+    QTest::newRow("full set") << MaxCards << EditorControls::NextCard;
 }
 
 void TestEditorNavigation::opening() {
@@ -166,14 +175,14 @@ void TestEditorNavigation::opening() {
     QCOMPARE(f.editor()->currentCard(), 1);
     QCOMPARE(f.editor()->changesMade(), false);
     QCOMPARE(focusName(), focus);
-    QCOMPARE(f.box("Text1")->text(), QStringLiteral("front 1"));
-    QCOMPARE(f.box("Text2")->text(), QStringLiteral("back 1"));
-    QCOMPARE(f.box("Text3")->text(), QStringLiteral("Fronts"));
-    QCOMPARE(f.box("Text4")->text(), QStringLiteral("Backs"));
-    QCOMPARE(f.label("lblTotCards")->text(),
+    QCOMPARE(f.box(EditorControls::FrontText)->text(), QStringLiteral("front 1"));
+    QCOMPARE(f.box(EditorControls::BackText)->text(), QStringLiteral("back 1"));
+    QCOMPARE(f.box(EditorControls::FrontTitle)->text(), QStringLiteral("Fronts"));
+    QCOMPARE(f.box(EditorControls::BackTitle)->text(), QStringLiteral("Backs"));
+    QCOMPARE(f.label(EditorControls::CardCountLabel)->text(),
              QStringLiteral("Total Cards in this Set: %1").arg(count));
-    QCOMPARE(f.label("Label1")->text(), QStringLiteral("Card 1 Front Text:"));
-    QCOMPARE(f.label("Label2")->text(), QStringLiteral("Card 1 Back Text:"));
+    QCOMPARE(f.label(EditorControls::FrontTextLabel)->text(), QStringLiteral("Card 1 Front Text:"));
+    QCOMPARE(f.label(EditorControls::BackTextLabel)->text(), QStringLiteral("Card 1 Back Text:"));
 }
 
 void TestEditorNavigation::enablingGroups_data() {
@@ -210,9 +219,11 @@ void TestEditorNavigation::enablingGroups() {
         }
     }
     // Everything else is always there to use.
-    for (const char* name : {"cmdNewSet", "cmdQuit"})
+    for (const char* name : {EditorControls::NewSet, EditorControls::Quit})
         QVERIFY2(f.button(name)->isEnabled(), name);
-    for (const char* name : {"mnuNewSet", "mnuLoad", "mnuSave", "mnuQuit", "mnuFont", "mnuEnter"})
+    for (const char* name :
+         {EditorControls::NewSetItem, EditorControls::OpenSetItem, EditorControls::SaveSetAsItem,
+          EditorControls::QuitItem, EditorControls::SetFontItem, HelpControls::EnteringCardsItem})
         QVERIFY2(f.action(name)->isEnabled(), name);
 }
 
@@ -223,16 +234,25 @@ void TestEditorNavigation::nextAndPreviousMoveTheFocus_data() {
     QTest::addColumn<int>("to");
     QTest::addColumn<QString>("focus");
 
-    QTest::newRow("next in the middle") << 5 << 2 << "cmdNext" << 3 << "cmdNext";
+    QTest::newRow("next in the middle")
+        << 5 << 2 << EditorControls::NextCard << 3 << EditorControls::NextCard;
     // From the menu the focus starts in the front text box, so it has to be moved.
-    QTest::newRow("menu next in the middle") << 5 << 2 << "mnuNext" << 3 << "cmdNext";
-    QTest::newRow("menu previous in the middle") << 5 << 3 << "mnuPrevious" << 2 << "cmdPrev";
-    QTest::newRow("next to the last card") << 5 << 4 << "cmdNext" << 5 << "cmdAdd";
-    QTest::newRow("menu next to the last card") << 5 << 4 << "mnuNext" << 5 << "cmdAdd";
-    QTest::newRow("next to the last of 200") << 200 << 199 << "cmdNext" << 200 << "cmdPrev";
-    QTest::newRow("previous in the middle") << 5 << 3 << "cmdPrev" << 2 << "cmdPrev";
-    QTest::newRow("previous from card 2") << 5 << 2 << "cmdPrev" << 1 << "cmdNext";
-    QTest::newRow("menu previous from card 2") << 5 << 2 << "mnuPrevious" << 1 << "cmdNext";
+    QTest::newRow("menu next in the middle")
+        << 5 << 2 << EditorControls::NextItem << 3 << EditorControls::NextCard;
+    QTest::newRow("menu previous in the middle")
+        << 5 << 3 << EditorControls::PreviousItem << 2 << EditorControls::PreviousCard;
+    QTest::newRow("next to the last card")
+        << 5 << 4 << EditorControls::NextCard << 5 << EditorControls::AppendBlankCard;
+    QTest::newRow("menu next to the last card")
+        << 5 << 4 << EditorControls::NextItem << 5 << EditorControls::AppendBlankCard;
+    QTest::newRow("next to the last of 200")
+        << 200 << 199 << EditorControls::NextCard << 200 << EditorControls::PreviousCard;
+    QTest::newRow("previous in the middle")
+        << 5 << 3 << EditorControls::PreviousCard << 2 << EditorControls::PreviousCard;
+    QTest::newRow("previous from card 2")
+        << 5 << 2 << EditorControls::PreviousCard << 1 << EditorControls::NextCard;
+    QTest::newRow("menu previous from card 2")
+        << 5 << 2 << EditorControls::PreviousItem << 1 << EditorControls::NextCard;
 }
 
 void TestEditorNavigation::nextAndPreviousMoveTheFocus() {
@@ -245,14 +265,14 @@ void TestEditorNavigation::nextAndPreviousMoveTheFocus() {
     EditorFixture f(count);
     QVERIFY(f.open());
     f.showCard(from);
-    f.box("Text1")->setFocus();
+    f.box(EditorControls::FrontText)->setFocus();
     const QByteArray name = command.toLatin1();
     if (command.startsWith(QStringLiteral("cmd")))
         f.click(name.constData());
     else
         f.trigger(name.constData());
     QCOMPARE(f.editor()->currentCard(), to);
-    QCOMPARE(f.box("Text1")->text(), QStringLiteral("front %1").arg(to));
+    QCOMPARE(f.box(EditorControls::FrontText)->text(), QStringLiteral("front %1").arg(to));
     QCOMPARE(focusName(), focus);
     QCOMPARE(f.editor()->changesMade(), false);
 }
@@ -260,13 +280,13 @@ void TestEditorNavigation::nextAndPreviousMoveTheFocus() {
 void TestEditorNavigation::firstAndLastKeepTheFocus() {
     EditorFixture f(6);
     QVERIFY(f.open());
-    f.box("Text2")->setFocus();
-    f.trigger("mnuLast");
+    f.box(EditorControls::BackText)->setFocus();
+    f.trigger(EditorControls::LastCardItem);
     QCOMPARE(f.editor()->currentCard(), 6);
-    QCOMPARE(focusName(), QStringLiteral("Text2"));
-    f.trigger("mnuFirst");
+    QCOMPARE(focusName(), QLatin1String(EditorControls::BackText));
+    f.trigger(EditorControls::FirstCardItem);
     QCOMPARE(f.editor()->currentCard(), 1);
-    QCOMPARE(focusName(), QStringLiteral("Text2"));
+    QCOMPARE(focusName(), QLatin1String(EditorControls::BackText));
 }
 
 void TestEditorNavigation::functionKeysWorkFromATextBox_data() {
@@ -285,7 +305,7 @@ void TestEditorNavigation::functionKeysWorkFromATextBox() {
     EditorFixture f(6);
     QVERIFY(f.open());
     f.showCard(3);
-    f.box("Text1")->setFocus();
+    f.box(EditorControls::FrontText)->setFocus();
     f.key(static_cast<Qt::Key>(key));
     QCOMPARE(f.editor()->currentCard(), to);
     QCOMPARE(f.editor()->changesMade(), false);
@@ -323,7 +343,7 @@ void TestEditorNavigation::gotoCard() {
     f.platform.asked.clear();
     for (const QString& entry : entries)
         f.platform.answerInput(entry);
-    f.click("cmdGoto");
+    f.click(EditorControls::GotoCard);
 
     QCOMPARE(f.platform.unansweredCount(), 0);
     QCOMPARE(f.platform.asked.size(), entries.size());
@@ -335,8 +355,9 @@ void TestEditorNavigation::gotoCard() {
         QCOMPARE(question.defaultText, QStringLiteral("3"));
     }
     QCOMPARE(f.editor()->currentCard(), card);
-    QCOMPARE(f.box("Text1")->text(), QStringLiteral("front %1").arg(card));
-    QCOMPARE(f.label("Label1")->text(), QStringLiteral("Card %1 Front Text:").arg(card));
+    QCOMPARE(f.box(EditorControls::FrontText)->text(), QStringLiteral("front %1").arg(card));
+    QCOMPARE(f.label(EditorControls::FrontTextLabel)->text(),
+             QStringLiteral("Card %1 Front Text:").arg(card));
     QCOMPARE(f.editor()->changesMade(), false);
 }
 
@@ -344,11 +365,15 @@ void TestEditorNavigation::tabOrder() {
     EditorFixture f(10);
     QVERIFY(f.open());
     f.showCard(5); // every control enabled
-    f.box("Text3")->setFocus();
-    const QStringList expected = {"Text3",        "Text4",   "Text1",     "Text2",
-                                  "cmdBeginning", "cmdPrev", "cmdGoto",   "cmdNext",
-                                  "cmdEnd",       "cmdAdd",  "cmdDelete", "cmdAppend",
-                                  "cmdNewSet",    "cmdQuit", "cmdInsert", "Text3"};
+    f.box(EditorControls::FrontTitle)->setFocus();
+    const QStringList expected = {EditorControls::FrontTitle,      EditorControls::BackTitle,
+                                  EditorControls::FrontText,       EditorControls::BackText,
+                                  EditorControls::FirstCard,       EditorControls::PreviousCard,
+                                  EditorControls::GotoCard,        EditorControls::NextCard,
+                                  EditorControls::LastCard,        EditorControls::AppendBlankCard,
+                                  EditorControls::DeleteCard,      EditorControls::AppendSetToFile,
+                                  EditorControls::NewSet,          EditorControls::Quit,
+                                  EditorControls::InsertBlankCard, EditorControls::FrontTitle};
     QStringList visited{focusName()};
     for (qsizetype i = 1; i < expected.size(); ++i) {
         f.key(Qt::Key_Tab);
@@ -365,33 +390,38 @@ void TestEditorNavigation::labelsAndTexts() {
     const QString longTitle = QStringLiteral("A front title of thirty chars!");
     f.cards().header().setFront(longTitle);
     QVERIFY(f.open());
-    f.trigger("mnuLast");
-    QCOMPARE(f.label("Label1")->text(), QStringLiteral("Card 12 Front Text:"));
-    QCOMPARE(f.label("Label2")->text(), QStringLiteral("Card 12 Back Text:"));
-    QCOMPARE(f.box("Text1")->text(), QStringLiteral("  dog"));
-    QCOMPARE(f.box("Text3")->text(), longTitle);
+    f.trigger(EditorControls::LastCardItem);
+    QCOMPARE(f.label(EditorControls::FrontTextLabel)->text(),
+             QStringLiteral("Card 12 Front Text:"));
+    QCOMPARE(f.label(EditorControls::BackTextLabel)->text(), QStringLiteral("Card 12 Back Text:"));
+    QCOMPARE(f.box(EditorControls::FrontText)->text(), QStringLiteral("  dog"));
+    QCOMPARE(f.box(EditorControls::FrontTitle)->text(), longTitle);
     QCOMPARE(f.cards().header().trimmedFront(), longTitle);
-    QCOMPARE(f.label("Label3")->text(), QStringLiteral("Card Fronts are in:"));
-    QCOMPARE(f.label("Label4")->text(), QStringLiteral("Card Backs are in:"));
+    QCOMPARE(f.label(EditorControls::FrontTitleLabel)->text(),
+             QStringLiteral("Card Fronts are in:"));
+    QCOMPARE(f.label(EditorControls::BackTitleLabel)->text(), QStringLiteral("Card Backs are in:"));
 }
 
 void TestEditorNavigation::fontLabel() {
     {
         EditorFixture f(1);
         QVERIFY(f.open());
-        QCOMPARE(f.label("lblFont")->text(),
+        QCOMPARE(f.label(EditorControls::FontLabel)->text(),
                  QStringLiteral("Font:  ") + QFontInfo(f.editor()->font()).family());
     }
     {
         EditorFixture f(1);
         f.settings().cardFont = QStringLiteral("DejaVu Serif  ");
         QVERIFY(f.open());
-        QCOMPARE(f.label("lblFont")->text(), QStringLiteral("Font:  DejaVu Serif"));
-        for (const char* name : {"Text1", "Text2", "Text3", "Text4"})
+        QCOMPARE(f.label(EditorControls::FontLabel)->text(), QStringLiteral("Font:  DejaVu Serif"));
+        for (const char* name : {EditorControls::FrontText, EditorControls::BackText,
+                                 EditorControls::FrontTitle, EditorControls::BackTitle})
             QCOMPARE(f.box(name)->font().family(), QStringLiteral("DejaVu Serif"));
         // Labels and buttons keep the window's font.
-        QCOMPARE(f.label("Label1")->font().family(), f.editor()->font().family());
-        QCOMPARE(f.button("cmdAdd")->font().family(), f.editor()->font().family());
+        QCOMPARE(f.label(EditorControls::FrontTextLabel)->font().family(),
+                 f.editor()->font().family());
+        QCOMPARE(f.button(EditorControls::AppendBlankCard)->font().family(),
+                 f.editor()->font().family());
     }
 }
 
@@ -400,35 +430,35 @@ void TestEditorNavigation::enterFlowEntersCardsFromTheKeyboard() {
     f.cards()[1].setFront(QString());
     f.cards()[1].setBack(QString());
     QVERIFY(f.open());
-    QCOMPARE(focusName(), QStringLiteral("cmdAdd"));
+    QCOMPARE(focusName(), QLatin1String(EditorControls::AppendBlankCard));
 
     // Back through the tab order to the front title.
     for (int i = 0; i < 4; ++i)
         f.key(Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(focusName(), QStringLiteral("Text3"));
+    QCOMPARE(focusName(), QLatin1String(EditorControls::FrontTitle));
     // Coming in with Tab selects the old title, so typing replaces it.
     f.type(QStringLiteral("English"));
     f.key(Qt::Key_Return);
-    QCOMPARE(focusName(), QStringLiteral("Text4"));
+    QCOMPARE(focusName(), QLatin1String(EditorControls::BackTitle));
     // Coming in with Enter selects the old title too.
     f.type(QStringLiteral("German"));
     f.key(Qt::Key_Return);
-    QCOMPARE(focusName(), QStringLiteral("Text1"));
+    QCOMPARE(focusName(), QLatin1String(EditorControls::FrontText));
 
     const QStringList fronts = {"dog", "cat", "house"};
     const QStringList backs = {"Hund", "Katze", "Haus"};
     for (qsizetype i = 0; i < fronts.size(); ++i) {
         if (i > 0) {
             f.key(Qt::Key_Return); // on "Append Blank Card"
-            QCOMPARE(focusName(), QStringLiteral("Text1"));
+            QCOMPARE(focusName(), QLatin1String(EditorControls::FrontText));
             QCOMPARE(f.editor()->currentCard(), int(i) + 1);
         }
         f.type(fronts.at(i));
         f.key(Qt::Key_Return);
-        QCOMPARE(focusName(), QStringLiteral("Text2"));
+        QCOMPARE(focusName(), QLatin1String(EditorControls::BackText));
         f.type(backs.at(i));
         f.key(Qt::Key_Return);
-        QCOMPARE(focusName(), QStringLiteral("cmdAdd"));
+        QCOMPARE(focusName(), QLatin1String(EditorControls::AppendBlankCard));
     }
 
     const CardSet& cards = f.cards();
@@ -445,12 +475,12 @@ void TestEditorNavigation::enterFlowEntersCardsFromTheKeyboard() {
 void TestEditorNavigation::enterSelectsTheTextOfTheNextBox_data() {
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
-    QTest::newRow("front title to back title") << "Text3"
-                                               << "Text4";
-    QTest::newRow("back title to front text") << "Text4"
-                                              << "Text1";
-    QTest::newRow("front text to back text") << "Text1"
-                                             << "Text2";
+    QTest::newRow("front title to back title")
+        << EditorControls::FrontTitle << EditorControls::BackTitle;
+    QTest::newRow("back title to front text")
+        << EditorControls::BackTitle << EditorControls::FrontText;
+    QTest::newRow("front text to back text")
+        << EditorControls::FrontText << EditorControls::BackText;
 }
 
 void TestEditorNavigation::enterSelectsTheTextOfTheNextBox() {
@@ -473,9 +503,9 @@ void TestEditorNavigation::enterSelectsTheTextOfTheNextBox() {
 void TestEditorNavigation::boxesShowTextsFromTheStart_data() {
     QTest::addColumn<QString>("command");
     QTest::newRow("opening") << "";
-    QTest::newRow("next card") << "cmdNext";
-    QTest::newRow("last card") << "cmdEnd";
-    QTest::newRow("inserted card") << "cmdInsert";
+    QTest::newRow("next card") << EditorControls::NextCard;
+    QTest::newRow("last card") << EditorControls::LastCard;
+    QTest::newRow("inserted card") << EditorControls::InsertBlankCard;
 }
 
 void TestEditorNavigation::boxesShowTextsFromTheStart() {
@@ -490,7 +520,8 @@ void TestEditorNavigation::boxesShowTextsFromTheStart() {
     QVERIFY(f.open());
     if (!command.isEmpty())
         f.click(qPrintable(command));
-    for (const char* name : {"Text1", "Text2", "Text3", "Text4"}) {
+    for (const char* name : {EditorControls::FrontText, EditorControls::BackText,
+                             EditorControls::FrontTitle, EditorControls::BackTitle}) {
         TextBox* box = f.box(name);
         QVERIFY2(box->cursorPosition() == 0, name);
     }
@@ -499,8 +530,8 @@ void TestEditorNavigation::boxesShowTextsFromTheStart() {
 void TestEditorNavigation::enterInTheBackBoxOfAFullSet_data() {
     QTest::addColumn<int>("card");
     QTest::addColumn<QString>("focus");
-    QTest::newRow("a middle card") << 100 << "cmdNext";
-    QTest::newRow("the last card") << 200 << "cmdPrev";
+    QTest::newRow("a middle card") << 100 << EditorControls::NextCard;
+    QTest::newRow("the last card") << 200 << EditorControls::PreviousCard;
 }
 
 void TestEditorNavigation::enterInTheBackBoxOfAFullSet() {
@@ -510,7 +541,7 @@ void TestEditorNavigation::enterInTheBackBoxOfAFullSet() {
     EditorFixture f(MaxCards);
     QVERIFY(f.open());
     f.showCard(card);
-    f.box("Text2")->setFocus();
+    f.box(EditorControls::BackText)->setFocus();
     f.key(Qt::Key_Return);
     QCOMPARE(focusName(), focus);
     QCOMPARE(f.editor()->currentCard(), card);
@@ -520,14 +551,11 @@ void TestEditorNavigation::enterInTheBackBoxOfAFullSet() {
 void TestEditorNavigation::helpTopics_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("title");
-    QTest::newRow("mnuEnter") << "mnuEnter"
-                              << "Entering Cards";
-    QTest::newRow("mnuInter") << "mnuInter"
+    QTest::newRow("mnuEnter") << HelpControls::EnteringCardsItem << "Entering Cards";
+    QTest::newRow("mnuInter") << HelpControls::InternationalCharactersItem
                               << "International Characters";
-    QTest::newRow("mnuView") << "mnuView"
-                             << "Viewing Cards";
-    QTest::newRow("mnuPrint") << "mnuPrint"
-                              << "Printing Cards";
+    QTest::newRow("mnuView") << HelpControls::ViewingCardsItem << "Viewing Cards";
+    QTest::newRow("mnuPrint") << HelpControls::PrintingCardsItem << "Printing Cards";
 }
 
 void TestEditorNavigation::helpTopics() {
@@ -549,17 +577,17 @@ void TestEditorNavigation::eachOpeningStartsAfresh() {
     QVERIFY(f.open());
     QPointer<EditorWindow> first = f.editor();
     f.showCard(4);
-    f.box("Text1")->setFocus();
+    f.box(EditorControls::FrontText)->setFocus();
     f.key(Qt::Key_End);
     f.type(QStringLiteral("x"));
     QCOMPARE(first->changesMade(), true);
     f.platform.answerMessage(MessageAnswer::No);
-    f.click("cmdQuit");
+    f.click(EditorControls::Quit);
     QTRY_VERIFY(first.isNull());
     QVERIFY(f.startWindow().isVisible());
 
     QVERIFY(f.open());
-    QVERIFY(f.editor() != nullptr);
+    QCOMPARE_NE(f.editor(), nullptr);
     QCOMPARE(f.editor()->currentCard(), 1);
     QCOMPARE(f.editor()->changesMade(), false);
     // What was typed stays in the set.

@@ -64,7 +64,8 @@ void TestDialogMemory::fontDialogGetsTheLimitsAndTheLastFace() {
     DialogMemory dialog(platform);
     dialog.minimum = 20;
     dialog.maximum = 20;
-    dialog.flags = 0x3A003;
+    dialog.flags =
+        DialogMemory::FontLimitSize | DialogMemory::FontForceExist | DialogMemory::FontScalableOnly;
     platform.answerFont(QStringLiteral("Arial"));
     platform.answerFont(QString());
     QVERIFY(dialog.showFont(nullptr));
@@ -89,7 +90,8 @@ void TestDialogMemory::printerDialogGetsTheRangeAndGivesItBack() {
     dialog.maximum = 7;
     dialog.fromPage = 1;
     dialog.toPage = 7;
-    dialog.flags = 0xC0004;
+    dialog.flags = DialogMemory::PrinterDisablePrintToFile | DialogMemory::PrinterNoSelection |
+                   DialogMemory::PrinterUseDriverCopies;
     platform.answerPrinter({true, 3, 5, SheetFlip::ShortSide});
     platform.answerPrinter({false, 0, 0, std::nullopt});
     platform.answerPrinter({true, 2, 4, std::nullopt});

@@ -88,7 +88,7 @@ QString chooseIn(QtFileDialog& dialog, const QString& folder, bool allFiles, con
     closeABoxOverTheDialog();
     dialog.accept();
     const bool taken = dialog.result() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    const QString chosen = taken ? dialog.selectedFiles().constFirst() : QString();
+    QString chosen = taken ? dialog.selectedFiles().constFirst() : QString();
     dialog.close();
     return chosen;
 }
@@ -173,7 +173,7 @@ void TestQtDialogs::messageBoxShowsItsWholeTitle() {
     QVERIFY(label);
     QCOMPARE(label->textFormat(), Qt::PlainText);
     QCOMPARE(label->text(), text);
-    QVERIFY(label->width() >= label->fontMetrics().boundingRect(QRect(), 0, text).width());
+    QCOMPARE_GE(label->width(), label->fontMetrics().boundingRect(QRect(), 0, text).width());
     if (question)
         QCOMPARE(box.defaultButton(), box.button(QMessageBox::Yes));
     box.close();
@@ -383,14 +383,14 @@ void TestQtDialogs::fontDialogOffersOneSize() {
     QVERIFY(dialog.testOption(QFontDialog::ScalableFonts));
     dialog.show();
     const auto lists = dialog.findChildren<QListView*>();
-    QVERIFY(lists.size() >= 3);
+    QCOMPARE_GE(lists.size(), 3);
     auto* sizes = qobject_cast<QStringListModel*>(lists.at(2)->model());
     QVERIFY(sizes);
     QTRY_COMPARE(sizes->stringList(), QStringList{"20"});
 
     // Choosing another face refills the list; it must still offer 20 only.
     auto* families = lists.at(0);
-    QVERIFY(families->model()->rowCount() > 0);
+    QCOMPARE_GT(families->model()->rowCount(), 0);
     families->setCurrentIndex(families->model()->index(families->model()->rowCount() - 1, 0));
     QTRY_COMPARE(sizes->stringList(), QStringList{"20"});
     QCOMPARE(dialog.currentFont().pointSize(), 20);

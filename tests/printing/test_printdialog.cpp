@@ -28,7 +28,7 @@ PrinterDialogRequest sevenCards() {
 
 // Runs the print dialog as the program does and lets `user` work it once it is open. A
 // dialog the user left open (a failed check returns early) is cancelled.
-PrinterDialogResult runDialog(QPrinter& printer, std::function<void(QDialog*)> user) {
+PrinterDialogResult runDialog(QPrinter& printer, const std::function<void(QDialog*)>& user) {
     QTimer::singleShot(0, [user]() {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!dialog)

@@ -1,9 +1,9 @@
 #include "core/cards/cardset.h"
 #include "numberedset.h"
-#include "tests/doubles/recordingprinter.h"
 #include "printing/printcards.h"
 #include "printing/sheetlayout.h"
 #include "printing/wraptext.h"
+#include "tests/doubles/recordingprinter.h"
 
 #include <QTest>
 
@@ -75,8 +75,8 @@ private slots:
     void sheetsAndSlots_data();
     void sheetsAndSlots();
     void backPassUsesTheFrontPassSlots();
-    void jobSetsFontSizeAndUnitFirst_data();
-    void jobSetsFontSizeAndUnitFirst();
+    void jobSetsFontAndSizeFirst_data();
+    void jobSetsFontAndSizeFirst();
     void outlines_data();
     void outlines();
     void oneLineTextIsCentred_data();
@@ -166,17 +166,17 @@ void TestPrintEngine::backPassUsesTheFrontPassSlots() {
     }
 }
 
-void TestPrintEngine::jobSetsFontSizeAndUnitFirst_data() {
+void TestPrintEngine::jobSetsFontAndSizeFirst_data() {
     QTest::addColumn<QString>("cardFont");
     QTest::addColumn<QList<Kind>>("setup");
 
     QTest::newRow("no font chosen keeps the printer's font")
-        << QString() << QList<Kind>{Kind::FontSize, Kind::Inches};
+        << QString() << QList<Kind>{Kind::FontSize};
     QTest::newRow("chosen font") << QStringLiteral("Liberation Serif")
-                                 << QList<Kind>{Kind::FontName, Kind::FontSize, Kind::Inches};
+                                 << QList<Kind>{Kind::FontName, Kind::FontSize};
 }
 
-void TestPrintEngine::jobSetsFontSizeAndUnitFirst() {
+void TestPrintEngine::jobSetsFontAndSizeFirst() {
     QFETCH(QString, cardFont);
     QFETCH(QList<Kind>, setup);
 
@@ -185,7 +185,7 @@ void TestPrintEngine::jobSetsFontSizeAndUnitFirst() {
                    OutlineStyle::CompleteBorders);
 
     QCOMPARE(kindsOf(printer.steps.mid(0, setup.size())), setup);
-    QVERIFY(printer.stepsOf(Kind::FontName).size() == (cardFont.isEmpty() ? 0 : 1));
+    QCOMPARE_EQ(printer.stepsOf(Kind::FontName).size(), (cardFont.isEmpty() ? 0 : 1));
     if (!cardFont.isEmpty())
         QCOMPARE(printer.stepsOf(Kind::FontName).constFirst().text, cardFont);
     QCOMPARE(printer.stepsOf(Kind::FontSize).size(), 1);
@@ -223,8 +223,8 @@ void TestPrintEngine::outlines() {
 
     QList<Kind> kinds;
     for (const auto& step : printer.steps) {
-        if (step.kind != Kind::FontSize && step.kind != Kind::Inches &&
-            step.kind != Kind::NewPage && step.kind != Kind::EndDocument)
+        if (step.kind != Kind::FontSize && step.kind != Kind::NewPage &&
+            step.kind != Kind::EndDocument)
             kinds << step.kind;
     }
     QCOMPARE(kinds, drawn);
@@ -314,10 +314,9 @@ void TestPrintEngine::wrapExample() {
     printer.characterWidth = characterWidth;
     QString text = QuickFox;
     QCOMPARE(text.size(), 57);
-    int count = 99; // ignored on entry
-    wrapText(printer, text, count);
+    wrapText(printer, text);
     QCOMPARE(text, wrapped);
-    QCOMPARE(count, lines);
+    QCOMPARE(static_cast<int>(text.count(LineBreak)) + 1, lines);
     QVERIFY(printer.steps.isEmpty()); // measuring only
 }
 
@@ -439,10 +438,9 @@ void TestPrintEngine::wrapWithoutSpaces() {
 
     RecordingPrinter printer;
     printer.characterWidth = characterWidth;
-    int count = 0;
-    wrapText(printer, text, count);
+    wrapText(printer, text);
     QCOMPARE(text, wrapped);
-    QCOMPARE(count, lines);
+    QCOMPARE(static_cast<int>(text.count(LineBreak)) + 1, lines);
 }
 
 void TestPrintEngine::emptyFacePrintsOnlyTheOutline() {
@@ -466,8 +464,6 @@ void TestPrintEngine::failingStepIsSkipped_data() {
     // Without page breaks every sheet lands on the same page, still slot by slot.
     QTest::newRow("new page") << Kind::NewPage
                               << QStringList{"F4@1/0", "F5@1/1", "F6@1/2", "F7@1/0", "F8@1/1"};
-    // Every card needs inches: the sheets stay blank but the job runs to its end.
-    QTest::newRow("inches") << Kind::Inches << QStringList{};
 }
 
 void TestPrintEngine::failingStepIsSkipped() {

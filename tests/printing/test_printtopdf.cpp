@@ -74,12 +74,12 @@ void TestPrintToPdf::sevenCardsOnThreeSheets() {
         if (stroke.dot) {
             ++drawnDots;
             QVERIFY(stroke.cap == 1 || stroke.cap == 2);
-            QVERIFY(qAbs(stroke.width - 15 * 72.0 / 300) < 0.01);
+            QCOMPARE_LT(qAbs(stroke.width - 15 * 72.0 / 300), 0.01);
         } else {
             ++drawnRectangles;
-            QVERIFY(qAbs(stroke.rectangle.width() - CardWidth * 72) < 1);
-            QVERIFY(qAbs(stroke.rectangle.height() - CardHeight * 72) < 1);
-            QVERIFY(qAbs(stroke.width - 5 * 72.0 / 300) < 0.01);
+            QCOMPARE_LT(qAbs(stroke.rectangle.width() - CardWidth * 72), 1);
+            QCOMPARE_LT(qAbs(stroke.rectangle.height() - CardHeight * 72), 1);
+            QCOMPARE_LT(qAbs(stroke.width - 5 * 72.0 / 300), 0.01);
         }
     }
     QCOMPARE(drawnRectangles, rectangles);

@@ -1,5 +1,7 @@
 #include "core/files/cardsetfile.h"
 #include "platform/qtplatform.h"
+#include "printing/printcontrols.h"
+#include "shell/helpcontrols.h"
 #include "shell/twips.h"
 #include "tests/support/controls.h"
 #include "tests/support/testprogram.h"
@@ -78,7 +80,7 @@ void TestPrintWindow::layout() {
     PrintWindow* window = program.openPrintWindow();
     QVERIFY(window);
 
-    QCOMPARE(window->objectName(), QStringLiteral("frmPrint"));
+    QCOMPARE(window->objectName(), QLatin1String(PrintControls::Window));
     QCOMPARE(window->windowTitle(), QStringLiteral("Print Card Set"));
     QCOMPARE(window->client()->size(), Twips::rect(0, 0, 5100, 3564).size());
     QCOMPARE(window->pos(), Twips::rect(828, 1860, 0, 0).topLeft());
@@ -90,16 +92,22 @@ void TestPrintWindow::layout() {
         const char* parent;
     };
     const QList<Control> controls{
-        {"Frame1", "Side", Twips::rect(2640, 480, 2292, 1332), "client"},
-        {"optFront", "English Side", Twips::rect(120, 240, 2052, 252), "Frame1"},
-        {"optBack", "English Side", Twips::rect(120, 600, 2052, 252), "Frame1"},
-        {"cmdPrint", "Print", Twips::rect(3960, 2880, 972, 372), "client"},
-        {"cmdCancel", "Cancel", Twips::rect(2040, 3000, 972, 372), "client"},
-        {"cmdLoad", "Load Set", Twips::rect(120, 2880, 972, 372), "client"},
-        {"Frame2", "Card Outlines", Twips::rect(120, 480, 2412, 1332), "client"},
-        {"Option1", "Print complete borders", Twips::rect(240, 720, 2172, 252), "client"},
-        {"Option2", "Indicate corners only", Twips::rect(240, 1080, 2052, 252), "client"},
-        {"Option3", "Do not print outlines", Twips::rect(240, 1440, 1932, 252), "client"},
+        {PrintControls::SideFrame, "Side", Twips::rect(2640, 480, 2292, 1332), "client"},
+        {PrintControls::FrontSide, "English Side", Twips::rect(120, 240, 2052, 252),
+         PrintControls::SideFrame},
+        {PrintControls::BackSide, "English Side", Twips::rect(120, 600, 2052, 252),
+         PrintControls::SideFrame},
+        {PrintControls::Print, "Print", Twips::rect(3960, 2880, 972, 372), "client"},
+        {PrintControls::Cancel, "Cancel", Twips::rect(2040, 3000, 972, 372), "client"},
+        {PrintControls::LoadSet, "Load Set", Twips::rect(120, 2880, 972, 372), "client"},
+        {PrintControls::OutlinesFrame, "Card Outlines", Twips::rect(120, 480, 2412, 1332),
+         "client"},
+        {PrintControls::CompleteBorders, "Print complete borders", Twips::rect(240, 720, 2172, 252),
+         "client"},
+        {PrintControls::CornersOnly, "Indicate corners only", Twips::rect(240, 1080, 2052, 252),
+         "client"},
+        {PrintControls::NoOutlines, "Do not print outlines", Twips::rect(240, 1440, 1932, 252),
+         "client"},
     };
     for (const Control& control : controls) {
         auto* widget = child<QWidget>(window, control.name);
@@ -108,8 +116,8 @@ void TestPrintWindow::layout() {
             // An outline option may grow to the right to show its whole caption.
             QCOMPARE(widget->pos(), control.place.topLeft());
             QCOMPARE(widget->height(), control.place.height());
-            QVERIFY(widget->width() >= control.place.width());
-            QVERIFY(widget->geometry().right() < Twips::rect(120, 480, 2412, 1332).right());
+            QCOMPARE_GE(widget->width(), control.place.width());
+            QCOMPARE_LT(widget->geometry().right(), Twips::rect(120, 480, 2412, 1332).right());
         } else {
             QCOMPARE(widget->geometry(), control.place);
         }
@@ -119,50 +127,55 @@ void TestPrintWindow::layout() {
         else
             QCOMPARE(qobject_cast<QGroupBox*>(widget)->title(), control.caption);
     }
-    QCOMPARE(child<QLabel>(window, "lblFont")->geometry(), Twips::rect(120, 120, 3852, 252));
+    QCOMPARE(child<QLabel>(window, PrintControls::FontLabel)->geometry(),
+             Twips::rect(120, 120, 3852, 252));
 
     // Whatever the desktop's font, the outline captions are not cut off.
-    for (const char* name : {"Option1", "Option2", "Option3"}) {
+    for (const char* name :
+         {PrintControls::CompleteBorders, PrintControls::CornersOnly, PrintControls::NoOutlines}) {
         auto* option = child<QRadioButton>(window, name);
         QVERIFY2(option->sizeHint().width() <= option->width(), name);
     }
 
     // Two groups of options, each with its first option chosen.
-    QVERIFY(child<QRadioButton>(window, "optFront")->isChecked());
-    QVERIFY(child<QRadioButton>(window, "Option1")->isChecked());
+    QVERIFY(child<QRadioButton>(window, PrintControls::FrontSide)->isChecked());
+    QVERIFY(child<QRadioButton>(window, PrintControls::CompleteBorders)->isChecked());
     QCOMPARE(window->outlineStyle(), OutlineStyle::CompleteBorders);
-    click(window, "Option2");
-    QVERIFY(child<QRadioButton>(window, "optFront")->isChecked());
-    QVERIFY(!child<QRadioButton>(window, "Option1")->isChecked());
+    click(window, PrintControls::CornersOnly);
+    QVERIFY(child<QRadioButton>(window, PrintControls::FrontSide)->isChecked());
+    QVERIFY(!child<QRadioButton>(window, PrintControls::CompleteBorders)->isChecked());
     QCOMPARE(window->outlineStyle(), OutlineStyle::CornersOnly);
-    click(window, "optBack");
-    QVERIFY(child<QRadioButton>(window, "Option2")->isChecked());
-    click(window, "Option3");
+    click(window, PrintControls::BackSide);
+    QVERIFY(child<QRadioButton>(window, PrintControls::CornersOnly)->isChecked());
+    click(window, PrintControls::NoOutlines);
     QCOMPARE(window->outlineStyle(), OutlineStyle::NoOutlines);
-    click(window, "Option1");
+    click(window, PrintControls::CompleteBorders);
     QCOMPARE(window->outlineStyle(), OutlineStyle::CompleteBorders);
 
     QStringList menus;
     for (QAction* action : window->menuBar()->actions())
         menus << action->objectName() + "=" + action->text();
     QCOMPARE(menus, (QStringList{"mnuFile=&File", "mnuFont=Font", "mnuHelp=&Help"}));
-    QCOMPARE(child<QAction>(window, "mnuOpen")->text(), QStringLiteral("&Load Set"));
-    QVERIFY(window->menuBar()->actions().at(1)->menu() == nullptr);
+    QCOMPARE(child<QAction>(window, PrintControls::OpenSetItem)->text(),
+             QStringLiteral("&Load Set"));
+    QCOMPARE_EQ(window->menuBar()->actions().at(1)->menu(), nullptr);
 
     // The background and the option buttons share the grey.
-    QCOMPARE(child<QRadioButton>(window, "Option1")->palette().color(QPalette::Window),
+    QCOMPARE(child<QRadioButton>(window, PrintControls::CompleteBorders)
+                 ->palette()
+                 .color(QPalette::Window),
              QColor(192, 192, 192));
-    QCOMPARE(child<QRadioButton>(window, "optBack")->palette().color(QPalette::Window),
-             QColor(192, 192, 192));
+    QCOMPARE(
+        child<QRadioButton>(window, PrintControls::BackSide)->palette().color(QPalette::Window),
+        QColor(192, 192, 192));
 }
 
 void TestPrintWindow::framesHoldTheirFirstOptionInside_data() {
     QTest::addColumn<QString>("frame");
     QTest::addColumn<QString>("option");
-    QTest::newRow("side") << "Frame1"
-                          << "optFront";
-    QTest::newRow("card outlines") << "Frame2"
-                                   << "Option1";
+    QTest::newRow("side") << PrintControls::SideFrame << PrintControls::FrontSide;
+    QTest::newRow("card outlines")
+        << PrintControls::OutlinesFrame << PrintControls::CompleteBorders;
 }
 
 // Run at 96 dpi and, with QT_SCALE_FACTOR, at 1.5 and 2 times that.
@@ -187,7 +200,7 @@ void TestPrintWindow::framesHoldTheirFirstOptionInside() {
     int row = 0;
     while (row < picture.height() && picture.pixelColor(column, row) == background)
         ++row;
-    QVERIFY(row < picture.height());
+    QCOMPARE_LT(row, picture.height());
     const int line = static_cast<int>(row / picture.devicePixelRatio());
 
     QStyleOptionButton look;
@@ -205,7 +218,7 @@ void TestPrintWindow::framesHoldTheirFirstOptionInside() {
     QVERIFY2(line > 0 && line < captionHeight, qPrintable(where));
     QVERIFY2(line < indicatorTop, qPrintable(where));
     // The places stay as laid out.
-    QCOMPARE(button->geometry().topLeft(), frame == QLatin1String("Frame1")
+    QCOMPARE(button->geometry().topLeft(), frame == QLatin1String(PrintControls::SideFrame)
                                                ? Twips::rect(120, 240, 0, 0).topLeft()
                                                : Twips::rect(240, 720, 0, 0).topLeft());
 }
@@ -260,16 +273,16 @@ void TestPrintWindow::captions() {
     PrintWindow* window = program.openPrintWindow();
     QVERIFY(window);
 
-    QCOMPARE(shownCaption(window, "optFront"), frontCaption);
-    QCOMPARE(shownCaption(window, "optBack"), backCaption);
-    QCOMPARE(child<QLabel>(window, "lblFont")->text(), fontCaption);
+    QCOMPARE(shownCaption(window, PrintControls::FrontSide), frontCaption);
+    QCOMPARE(shownCaption(window, PrintControls::BackSide), backCaption);
+    QCOMPARE(child<QLabel>(window, PrintControls::FontLabel)->text(), fontCaption);
 }
 
 void TestPrintWindow::captionsFollowTheSetWhenShownAgain() {
     SevenCardProgram program;
     PrintWindow* window = program.openPrintWindow();
     QVERIFY(window);
-    click(window, "cmdCancel");
+    click(window, PrintControls::Cancel);
     QVERIFY(!window->isVisible());
     QVERIFY(program.startWindow().isVisible());
 
@@ -277,8 +290,10 @@ void TestPrintWindow::captionsFollowTheSetWhenShownAgain() {
     program.cards().header().setFront(QStringLiteral("Italiano"));
     program.settings().cardFont = QStringLiteral("DejaVu Serif");
     QCOMPARE(program.openPrintWindow(), window);
-    QCOMPARE(child<QRadioButton>(window, "optFront")->text(), QStringLiteral("Italiano Side"));
-    QCOMPARE(child<QLabel>(window, "lblFont")->text(), QStringLiteral("Font:  DejaVu Serif"));
+    QCOMPARE(child<QRadioButton>(window, PrintControls::FrontSide)->text(),
+             QStringLiteral("Italiano Side"));
+    QCOMPARE(child<QLabel>(window, PrintControls::FontLabel)->text(),
+             QStringLiteral("Font:  DejaVu Serif"));
 }
 
 void TestPrintWindow::loadSetReplacesTheSetAndCaptions() {
@@ -293,15 +308,15 @@ void TestPrintWindow::loadSetReplacesTheSetAndCaptions() {
     const QString path = dir.filePath(QStringLiteral("animals.crd"));
     QVERIFY(writeCardSetFile(path, stored).ok);
 
-    for (const char* command : {"cmdLoad", "mnuOpen"}) {
+    for (const char* command : {PrintControls::LoadSet, PrintControls::OpenSetItem}) {
         SevenCardProgram program;
         PrintWindow* window = program.openPrintWindow();
         QVERIFY(window);
         bool loadDisabled = false;
         program.platform.answerFile(path, [&](const ScriptedPlatform::Question&) {
-            loadDisabled = !child<QPushButton>(window, "cmdLoad")->isEnabled();
+            loadDisabled = !child<QPushButton>(window, PrintControls::LoadSet)->isEnabled();
         });
-        if (qstrcmp(command, "cmdLoad") == 0)
+        if (qstrcmp(command, PrintControls::LoadSet) == 0)
             click(window, command);
         else
             trigger(window, command);
@@ -318,16 +333,18 @@ void TestPrintWindow::loadSetReplacesTheSetAndCaptions() {
         QVERIFY(request.fileMustExist);
         QCOMPARE(request.title, QString());
         QVERIFY(loadDisabled);
-        QVERIFY(child<QPushButton>(window, "cmdLoad")->isEnabled());
+        QVERIFY(child<QPushButton>(window, PrintControls::LoadSet)->isEnabled());
 
         QCOMPARE(program.cards().count(), 2);
         QCOMPARE(program.cards()[2].trimmedFront(), QStringLiteral("perro"));
-        QCOMPARE(child<QRadioButton>(window, "optFront")->text(), QStringLiteral("Español Side"));
-        QCOMPARE(child<QRadioButton>(window, "optBack")->text(), QStringLiteral("English Side"));
+        QCOMPARE(child<QRadioButton>(window, PrintControls::FrontSide)->text(),
+                 QStringLiteral("Español Side"));
+        QCOMPARE(child<QRadioButton>(window, PrintControls::BackSide)->text(),
+                 QStringLiteral("English Side"));
 
         // The printer dialog then offers the loaded set's cards.
         program.platform.answerPrinter({});
-        click(window, "cmdPrint");
+        click(window, PrintControls::Print);
         QCOMPARE(program.platform.asked.constLast().printer.largestPage, 2);
     }
 }
@@ -344,16 +361,17 @@ void TestPrintWindow::cancelledLoadChangesNothing() {
     PrintWindow* window = program.openPrintWindow();
     QVERIFY(window);
     program.platform.answerFile(path);
-    click(window, "cmdLoad");
+    click(window, PrintControls::LoadSet);
     program.platform.answerPrinter(chose(1, 1));
-    click(window, "cmdPrint");
+    click(window, PrintControls::Print);
     QCOMPARE(program.platform.printJobs.size(), 1);
 
     program.platform.answerFile(QString());
-    click(window, "cmdLoad");
+    click(window, PrintControls::LoadSet);
     QCOMPARE(program.cards().header().trimmedFront(), QStringLiteral("Nederlands"));
-    QCOMPARE(child<QRadioButton>(window, "optFront")->text(), QStringLiteral("Nederlands Side"));
-    QVERIFY(child<QPushButton>(window, "cmdLoad")->isEnabled());
+    QCOMPARE(child<QRadioButton>(window, PrintControls::FrontSide)->text(),
+             QStringLiteral("Nederlands Side"));
+    QVERIFY(child<QPushButton>(window, PrintControls::LoadSet)->isEnabled());
     QCOMPARE(program.platform.printJobs.size(), 1);
 }
 
@@ -361,16 +379,18 @@ void TestPrintWindow::fontMenuShowsTheNewFont() {
     SevenCardProgram program;
     PrintWindow* window = program.openPrintWindow();
     QVERIFY(window);
-    QCOMPARE(child<QLabel>(window, "lblFont")->text(), QStringLiteral("Font:  Undefined"));
+    QCOMPARE(child<QLabel>(window, PrintControls::FontLabel)->text(),
+             QStringLiteral("Font:  Undefined"));
 
     program.platform.answerFont(QStringLiteral("Arial"));
-    trigger(window, "mnuFont");
+    trigger(window, PrintControls::SetFontItem);
     QCOMPARE(program.settings().cardFont, QStringLiteral("Arial"));
-    QCOMPARE(child<QLabel>(window, "lblFont")->text(), QStringLiteral("Font:  Arial"));
+    QCOMPARE(child<QLabel>(window, PrintControls::FontLabel)->text(),
+             QStringLiteral("Font:  Arial"));
 
     // The job prints in it.
     program.platform.answerPrinter(chose(1, 1));
-    click(window, "cmdPrint");
+    click(window, PrintControls::Print);
     QCOMPARE(program.platform.printJobs.size(), 1);
     QCOMPARE(program.platform.printJobs.constFirst()->stepsOf(Kind::FontName).constFirst().text,
              QStringLiteral("Arial"));
@@ -382,9 +402,9 @@ void TestPrintWindow::printAsksForTheCardRange() {
     QVERIFY(window);
     bool printDisabled = false;
     program.platform.answerPrinter(chose(1, 7), [&](const ScriptedPlatform::Question&) {
-        printDisabled = !child<QPushButton>(window, "cmdPrint")->isEnabled();
+        printDisabled = !child<QPushButton>(window, PrintControls::Print)->isEnabled();
     });
-    click(window, "cmdPrint");
+    click(window, PrintControls::Print);
 
     QCOMPARE(program.platform.asked.size(), 1);
     const PrinterDialogRequest request = program.platform.asked.constFirst().printer;
@@ -395,13 +415,15 @@ void TestPrintWindow::printAsksForTheCardRange() {
     QVERIFY(request.printToFileDisabled);
     QVERIFY(request.selectionDisabled);
     QVERIFY(request.copiesByDriver);
-    QCOMPARE(program.context().sharedDialog.flags, 0xC0004L);
+    QCOMPARE(program.context().sharedDialog.flags, DialogMemory::PrinterDisablePrintToFile |
+                                                       DialogMemory::PrinterNoSelection |
+                                                       DialogMemory::PrinterUseDriverCopies);
     QVERIFY(printDisabled);
-    QVERIFY(child<QPushButton>(window, "cmdPrint")->isEnabled());
+    QVERIFY(child<QPushButton>(window, PrintControls::Print)->isEnabled());
     QCOMPARE(program.platform.events, (QStringList{"printer", "print job"}));
 
     // Enter on the focused button prints, and the focus stays there for the next one.
-    auto* print = child<QPushButton>(window, "cmdPrint");
+    auto* print = child<QPushButton>(window, PrintControls::Print);
     print->setFocus();
     for (const PrinterDialogResult& answer : {chose(2, 2), PrinterDialogResult{}}) {
         program.platform.answerPrinter(answer);
@@ -413,9 +435,9 @@ void TestPrintWindow::printAsksForTheCardRange() {
 
     // Every showing starts from the whole set again, whatever was chosen last.
     program.platform.answerPrinter(chose(3, 4));
-    click(window, "cmdPrint");
+    click(window, PrintControls::Print);
     program.platform.answerPrinter({});
-    click(window, "cmdPrint");
+    click(window, PrintControls::Print);
     QCOMPARE(program.platform.asked.constLast().printer.fromPage, 1);
     QCOMPARE(program.platform.asked.constLast().printer.toPage, 7);
 }
@@ -431,17 +453,15 @@ void TestPrintWindow::printsTheChosenRangeFaceAndOutlines_data() {
     QTest::addColumn<int>("dots");
 
     QTest::newRow("all fronts, borders")
-        << "optFront"
-        << "Option1" << 1 << 7
+        << PrintControls::FrontSide << PrintControls::CompleteBorders << 1 << 7
         << QStringList{"front 1", "front 2", "front 3", "front 4", "front 5", "front 6", "front 7"}
         << 3 << 7 << 0;
     QTest::newRow("3 to 7, backs, corners")
-        << "optBack"
-        << "Option2" << 3 << 7 << QStringList{"back 3", "back 4", "back 5", "back 6", "back 7"} << 2
-        << 0 << 20;
+        << PrintControls::BackSide << PrintControls::CornersOnly << 3 << 7
+        << QStringList{"back 3", "back 4", "back 5", "back 6", "back 7"} << 2 << 0 << 20;
     QTest::newRow("2 to 3, fronts, no outlines")
-        << "optFront"
-        << "Option3" << 2 << 3 << QStringList{"front 2", "front 3"} << 1 << 0 << 0;
+        << PrintControls::FrontSide << PrintControls::NoOutlines << 2 << 3
+        << QStringList{"front 2", "front 3"} << 1 << 0 << 0;
 }
 
 void TestPrintWindow::printsTheChosenRangeFaceAndOutlines() {
@@ -460,7 +480,7 @@ void TestPrintWindow::printsTheChosenRangeFaceAndOutlines() {
     click(window, qPrintable(face));
     click(window, qPrintable(outline));
     program.platform.answerPrinter(chose(from, to));
-    click(window, "cmdPrint");
+    click(window, PrintControls::Print);
 
     QCOMPARE(program.platform.printJobs.size(), 1);
     const RecordingPrinter& job = *program.platform.printJobs.constFirst();
@@ -470,7 +490,7 @@ void TestPrintWindow::printsTheChosenRangeFaceAndOutlines() {
     QCOMPARE(job.stepsOf(Kind::Rectangle).size(), rectangles);
     QCOMPARE(job.stepsOf(Kind::Dot).size(), dots);
     // The first card of the range sits in the top slot.
-    QVERIFY(job.stepsOf(Kind::Text).constFirst().y < FirstCardTop + CardHeight);
+    QCOMPARE_LT(job.stepsOf(Kind::Text).constFirst().y, FirstCardTop + CardHeight);
 }
 
 Q_DECLARE_METATYPE(SheetFlip)
@@ -479,8 +499,8 @@ void TestPrintWindow::twoSidedPrinterGetsBothFacesInOneJob_data() {
     QTest::addColumn<QString>("face");
     QTest::addColumn<SheetFlip>("flip");
 
-    QTest::newRow("long side, fronts chosen") << "optFront" << SheetFlip::LongSide;
-    QTest::newRow("short side, backs chosen") << "optBack" << SheetFlip::ShortSide;
+    QTest::newRow("long side, fronts chosen") << PrintControls::FrontSide << SheetFlip::LongSide;
+    QTest::newRow("short side, backs chosen") << PrintControls::BackSide << SheetFlip::ShortSide;
 }
 
 void TestPrintWindow::twoSidedPrinterGetsBothFacesInOneJob() {
@@ -491,9 +511,9 @@ void TestPrintWindow::twoSidedPrinterGetsBothFacesInOneJob() {
     PrintWindow* window = program.openPrintWindow();
     QVERIFY(window);
     click(window, qPrintable(face));
-    click(window, "Option2");
+    click(window, PrintControls::CornersOnly);
     program.platform.answerPrinter(chose(3, 7, flip));
-    click(window, "cmdPrint");
+    click(window, PrintControls::Print);
 
     QCOMPARE(program.platform.printJobs.size(), 1);
     const RecordingPrinter& job = *program.platform.printJobs.constFirst();
@@ -504,7 +524,7 @@ void TestPrintWindow::twoSidedPrinterGetsBothFacesInOneJob() {
     // The short side puts the first card's back at the bottom of its page.
     const double firstBack = job.stepsOf(Kind::Text).at(3).y;
     QCOMPARE(firstBack < FirstCardTop + CardHeight, flip == SheetFlip::LongSide);
-    QVERIFY(child<QPushButton>(window, "cmdPrint")->isEnabled());
+    QVERIFY(child<QPushButton>(window, PrintControls::Print)->isEnabled());
 }
 
 void TestPrintWindow::cancelledPrinterDialogPrintsNothing() {
@@ -512,10 +532,10 @@ void TestPrintWindow::cancelledPrinterDialogPrintsNothing() {
     PrintWindow* window = program.openPrintWindow();
     QVERIFY(window);
     program.platform.answerPrinter({});
-    click(window, "cmdPrint");
+    click(window, PrintControls::Print);
     QVERIFY(program.platform.printJobs.isEmpty());
     QCOMPARE(program.platform.events, QStringList{"printer"});
-    QVERIFY(child<QPushButton>(window, "cmdPrint")->isEnabled());
+    QVERIFY(child<QPushButton>(window, PrintControls::Print)->isEnabled());
     QVERIFY(window->isVisible());
 }
 
@@ -523,17 +543,17 @@ void TestPrintWindow::cancelKeepsTheChoicesCloseStartsAfresh() {
     SevenCardProgram program;
     PrintWindow* window = program.openPrintWindow();
     QVERIFY(window);
-    click(window, "Option3");
-    click(window, "optBack");
-    click(window, "cmdCancel");
+    click(window, PrintControls::NoOutlines);
+    click(window, PrintControls::BackSide);
+    click(window, PrintControls::Cancel);
     QVERIFY(!window->isVisible());
     QVERIFY(program.startWindow().isVisible());
 
     QCOMPARE(program.openPrintWindow(), window);
-    QVERIFY(child<QRadioButton>(window, "Option3")->isChecked());
-    QVERIFY(child<QRadioButton>(window, "optBack")->isChecked());
+    QVERIFY(child<QRadioButton>(window, PrintControls::NoOutlines)->isChecked());
+    QVERIFY(child<QRadioButton>(window, PrintControls::BackSide)->isChecked());
     program.platform.answerPrinter(chose(1, 2));
-    click(window, "cmdPrint");
+    click(window, PrintControls::Print);
     QCOMPARE(printedTexts(*program.platform.printJobs.at(0)), (QStringList{"back 1", "back 2"}));
     QVERIFY(program.platform.printJobs.at(0)->stepsOf(Kind::Rectangle).isEmpty());
 
@@ -546,11 +566,11 @@ void TestPrintWindow::cancelKeepsTheChoicesCloseStartsAfresh() {
 
     PrintWindow* fresh = program.openPrintWindow();
     QVERIFY(fresh);
-    QVERIFY(child<QRadioButton>(fresh, "Option1")->isChecked());
-    QVERIFY(child<QRadioButton>(fresh, "optFront")->isChecked());
+    QVERIFY(child<QRadioButton>(fresh, PrintControls::CompleteBorders)->isChecked());
+    QVERIFY(child<QRadioButton>(fresh, PrintControls::FrontSide)->isChecked());
     QCOMPARE(fresh->outlineStyle(), OutlineStyle::CompleteBorders);
     program.platform.answerPrinter(chose(1, 2));
-    click(fresh, "cmdPrint");
+    click(fresh, PrintControls::Print);
     QCOMPARE(printedTexts(*program.platform.printJobs.at(1)), (QStringList{"front 1", "front 2"}));
     QCOMPARE(program.platform.printJobs.at(1)->stepsOf(Kind::Rectangle).size(), 2);
 }
@@ -559,7 +579,9 @@ void TestPrintWindow::helpMenuShowsTheTopics() {
     SevenCardProgram program;
     PrintWindow* window = program.openPrintWindow();
     QVERIFY(window);
-    const QStringList items{"mnuEnter", "mnuInter", "mnuView", "mnuPrint"};
+    const QStringList items{HelpControls::EnteringCardsItem,
+                            HelpControls::InternationalCharactersItem,
+                            HelpControls::ViewingCardsItem, HelpControls::PrintingCardsItem};
     for (int i = 0; i < items.size(); ++i)
         program.platform.answerMessage(MessageAnswer::Ok);
     for (const QString& item : items)
@@ -590,10 +612,10 @@ void TestPrintWindow::printerThatCannotPrintIsQuiet() {
         }
     });
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-    click(window, "cmdPrint");
+    click(window, PrintControls::Print);
     QVERIFY(dialogSeen);
     QVERIFY(!QApplication::activeModalWidget()); // no message came up
-    QVERIFY(child<QPushButton>(window, "cmdPrint")->isEnabled());
+    QVERIFY(child<QPushButton>(window, PrintControls::Print)->isEnabled());
     QVERIFY(window->isVisible());
 
     // Cancel in the same dialog is told apart and prints nothing.
@@ -601,8 +623,8 @@ void TestPrintWindow::printerThatCannotPrintIsQuiet() {
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
             dialog->reject();
     });
-    click(window, "cmdPrint");
-    QVERIFY(child<QPushButton>(window, "cmdPrint")->isEnabled());
+    click(window, PrintControls::Print);
+    QVERIFY(child<QPushButton>(window, PrintControls::Print)->isEnabled());
 }
 
 QTEST_MAIN(TestPrintWindow)

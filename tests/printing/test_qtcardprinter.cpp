@@ -88,7 +88,6 @@ void TestQtCardPrinter::cardIsCentredOnThePaper() {
     pdf.printer.setPageMargins(QMarginsF(leftMargin, 10, rightMargin, 10), QPageLayout::Millimeter);
     {
         QtCardPrinter printer(pdf.printer);
-        QVERIFY(printer.useInches());
         const double cx = printer.printableWidth() / 2;
         QVERIFY(printer.drawRectangle(cx - 2.5, 0.75, cx + 2.5, 3.75));
         QVERIFY(printer.newPage());
@@ -104,11 +103,11 @@ void TestQtCardPrinter::cardIsCentredOnThePaper() {
              qPrintable(QStringLiteral("centre %1 pt on paper %2 pt wide")
                             .arg(card.center().x())
                             .arg(paperWidth)));
-    QVERIFY(qAbs(card.width() - 5 * 72) < 1.0);
-    QVERIFY(qAbs(card.height() - 3 * 72) < 1.0);
+    QCOMPARE_LT(qAbs(card.width() - 5 * 72), 1.0);
+    QCOMPARE_LT(qAbs(card.height() - 3 * 72), 1.0);
     // Down from the top of the printable area.
     const double topMargin = 10 / 25.4 * 72;
-    QVERIFY(qAbs(card.top() - (topMargin + 0.75 * 72)) < 1.0);
+    QCOMPARE_LT(qAbs(card.top() - (topMargin + 0.75 * 72)), 1.0);
 }
 
 void TestQtCardPrinter::mirrorIsAboutThePaperMiddle_data() {
@@ -145,7 +144,6 @@ void TestQtCardPrinter::mirrorIsAboutThePaperMiddle() {
         std::unique_ptr<QtCardPrinter> printer = pdfWriter
                                                      ? std::make_unique<QtCardPrinter>(writer)
                                                      : std::make_unique<QtCardPrinter>(pdf.printer);
-        QVERIFY(printer->useInches());
         const double cx = printer->printableWidth() / 2;
         const double mirror = 2 * printer->paperMiddle();
         QVERIFY(printer->drawRectangle(cx - 2.5, 0.75, cx + 2.5, 3.75));
@@ -160,13 +158,13 @@ void TestQtCardPrinter::mirrorIsAboutThePaperMiddle() {
     const QRectF top = strokes.at(0).rectangle;
     const QRectF bottom = strokes.at(1).rectangle;
     // Whole points of margin in a PDF: within a point of the printable area's top.
-    QVERIFY(qAbs(top.top() - (topMargin / 25.4 * 72 + 0.75 * 72)) < 1.0);
+    QCOMPARE_LT(qAbs(top.top() - (topMargin / 25.4 * 72 + 0.75 * 72)), 1.0);
     QVERIFY2(qAbs(top.top() - (paperHeight - bottom.bottom())) < 0.5,
              qPrintable(QStringLiteral("%1 pt from the top, %2 pt from the bottom")
                             .arg(top.top())
                             .arg(paperHeight - bottom.bottom())));
-    QVERIFY(qAbs(top.left() - bottom.left()) < 0.01);
-    QVERIFY(qAbs(top.height() - bottom.height()) < 0.01);
+    QCOMPARE_LT(qAbs(top.left() - bottom.left()), 0.01);
+    QCOMPARE_LT(qAbs(top.height() - bottom.height()), 0.01);
 }
 
 void TestQtCardPrinter::outlinePensAndDots_data() {
@@ -195,10 +193,10 @@ void TestQtCardPrinter::outlinePensAndDots() {
     QCOMPARE(strokes.size(), 3);
     // 5 and 15 pixels at 300 dots per inch: 1.2 pt (0.42 mm) and 3.6 pt (1.27 mm).
     QVERIFY(!strokes.at(0).dot);
-    QVERIFY(qAbs(strokes.at(0).width - 1.2) < 0.01);
+    QCOMPARE_LT(qAbs(strokes.at(0).width - 1.2), 0.01);
     for (int i = 1; i <= 2; ++i) {
         QVERIFY(strokes.at(i).dot);
-        QVERIFY(qAbs(strokes.at(i).width - 3.6) < 0.01);
+        QCOMPARE_LT(qAbs(strokes.at(i).width - 3.6), 0.01);
         // A flat cap would leave a zero-length line invisible.
         QVERIFY(strokes.at(i).cap == 1 || strokes.at(i).cap == 2);
     }
@@ -221,11 +219,12 @@ void TestQtCardPrinter::measuresInTheChosenFont() {
     QCOMPARE(printer.textHeight(QStringLiteral("a\nb\nc")), 3 * line);
     QCOMPARE(printer.textWidth(QStringLiteral("ab\nmmmm\nc")),
              printer.textWidth(QStringLiteral("mmmm")));
-    QVERIFY(printer.textWidth(QStringLiteral("mmmm")) > printer.textWidth(QStringLiteral("iiii")));
+    QCOMPARE_GT(printer.textWidth(QStringLiteral("mmmm")),
+                printer.textWidth(QStringLiteral("iiii")));
 
     const double wide = printer.textWidth(QStringLiteral("mmmm"));
     QVERIFY(printer.setFontSize(10));
-    QVERIFY(qAbs(printer.textWidth(QStringLiteral("mmmm")) - wide / 2) < 0.02);
+    QCOMPARE_LT(qAbs(printer.textWidth(QStringLiteral("mmmm")) - wide / 2), 0.02);
 
     QVERIFY(printer.setFontName(QStringLiteral("DejaVu Sans Mono")));
     QCOMPARE(printer.textWidth(QStringLiteral("mmmm")), printer.textWidth(QStringLiteral("iiii")));
@@ -240,8 +239,8 @@ void TestQtCardPrinter::printerThatCannotStartIsQuiet() {
 
     QtCardPrinter printer(nowhere);
     QVERIFY(printer.setFontSize(20));
-    QVERIFY(printer.printableWidth() > 0);
-    QVERIFY(printer.textWidth(QStringLiteral("cat")) > 0);
+    QCOMPARE_GT(printer.printableWidth(), 0);
+    QCOMPARE_GT(printer.textWidth(QStringLiteral("cat")), 0);
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     QVERIFY(!printer.drawRectangle(1, 1, 2, 2));
     QVERIFY(!printer.drawDot(1, 1));

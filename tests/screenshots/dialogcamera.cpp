@@ -45,8 +45,7 @@ QString DialogCamera::picture(QWidget* window, const QString& file) {
     if (!QTest::qWaitForWindowActive(window))
         return file + QStringLiteral(": the window did not become active");
     QTest::qWait(SettleMs);
-    const QString problem =
-        saveFromScreen(window, m_folder.filePath(file + QStringLiteral(".png")));
+    QString problem = saveFromScreen(window, m_folder.filePath(file + QStringLiteral(".png")));
     if (problem.isEmpty())
         taken << file;
     return problem;

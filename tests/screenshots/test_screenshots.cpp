@@ -1,12 +1,18 @@
 #include "core/files/cardsetfile.h"
+#include "editor/editorcontrols.h"
 #include "editor/editorwindow.h"
 #include "platform/qtplatform.h"
+#include "printing/printcontrols.h"
 #include "printing/printwindow.h"
+#include "shell/helpcontrols.h"
+#include "shell/startcontrols.h"
 #include "tests/screenshots/dialogcamera.h"
 #include "tests/support/controls.h"
 #include "tests/support/desktopcolours.h"
 #include "tests/support/testprogram.h"
+#include "viewer/viewercontrols.h"
 #include "viewer/viewerwindow.h"
+#include "viewer/viewingoptionscontrols.h"
 
 #include <QAction>
 #include <QApplication>
@@ -137,19 +143,22 @@ void TestScreenshots::everyWindowIsPictured() {
     QVERIFY(QTest::qWaitForWindowActive(&start));
     QCOMPARE(picture(&start, QStringLiteral("start-window")), QString());
 
-    QWidget* editor = openAndPicture(&start, "cmdEdit", "frmEdit", QStringLiteral("editor"));
-    QVERIFY(editor && click(editor, "cmdQuit"));
+    QWidget* editor = openAndPicture(&start, StartControls::EditSet, EditorControls::Window,
+                                     QStringLiteral("editor"));
+    QVERIFY(editor && click(editor, EditorControls::Quit));
 
-    QWidget* viewer = openAndPicture(&start, "cmdBegin", "frmShow", QStringLiteral("viewer"));
+    QWidget* viewer = openAndPicture(&start, StartControls::ViewSet, ViewerControls::Window,
+                                     QStringLiteral("viewer"));
     QVERIFY(viewer);
     QWidget* options =
-        openAndPicture(viewer, "mnuOpt", "frmOptions2", QStringLiteral("viewing-options"));
-    QVERIFY(options && click(options, "cmdOK"));
-    QVERIFY(click(viewer, "cmdQuit"));
+        openAndPicture(viewer, ViewerControls::OptionsItem, ViewingOptionsControls::Dialog,
+                       QStringLiteral("viewing-options"));
+    QVERIFY(options && click(options, ViewingOptionsControls::Ok));
+    QVERIFY(click(viewer, ViewerControls::Quit));
 
-    QWidget* print =
-        openAndPicture(&start, "cmdPrintSet", "frmPrint", QStringLiteral("print-window"));
-    QVERIFY(print && click(print, "cmdCancel"));
+    QWidget* print = openAndPicture(&start, StartControls::PrintSet, PrintControls::Window,
+                                    QStringLiteral("print-window"));
+    QVERIFY(print && click(print, PrintControls::Cancel));
 
     // Every window was left its own way, back to the start window, with no question.
     QVERIFY(start.isVisible());
@@ -184,37 +193,37 @@ void TestScreenshots::everyWindowAndDialogOnTheDesktop() {
     program.show();
     QCOMPARE(camera.picture(&start, QStringLiteral("start-window")), QString());
     camera.expect(QStringLiteral("help-topic"));
-    QVERIFY(trigger(&start, "mnuEnter"));
+    QVERIFY(trigger(&start, HelpControls::EnteringCardsItem));
 
     EditorWindow* editor = program.openEditor();
     QVERIFY(editor);
     QCOMPARE(camera.picture(editor, QStringLiteral("editor")), QString());
     camera.expect(QStringLiteral("input-box"));
-    QVERIFY(click(editor, "cmdGoto"));
+    QVERIFY(click(editor, EditorControls::GotoCard));
     camera.expect(QStringLiteral("delete-card-question"));
-    QVERIFY(click(editor, "cmdDelete"));
+    QVERIFY(click(editor, EditorControls::DeleteCard));
     // A change, so that opening a set asks about it first; the question is answered No.
-    QVERIFY(click(editor, "cmdAdd"));
+    QVERIFY(click(editor, EditorControls::AppendBlankCard));
     camera.expect(QStringLiteral("changes-made-question"));
     camera.expect(QStringLiteral("open-dialog"));
-    QVERIFY(trigger(editor, "mnuLoad"));
+    QVERIFY(trigger(editor, EditorControls::OpenSetItem));
     camera.expect(QStringLiteral("append-dialog"));
-    QVERIFY(trigger(editor, "mnuAppend"));
+    QVERIFY(trigger(editor, EditorControls::AppendToFileItem));
     camera.expect(QStringLiteral("save-dialog"));
-    QVERIFY(trigger(editor, "mnuSave"));
+    QVERIFY(trigger(editor, EditorControls::SaveSetAsItem));
     camera.expect(QStringLiteral("font-dialog"));
-    QVERIFY(trigger(editor, "mnuFont"));
-    QVERIFY(click(editor, "cmdQuit"));
+    QVERIFY(trigger(editor, EditorControls::SetFontItem));
+    QVERIFY(click(editor, EditorControls::Quit));
 
     ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
     QCOMPARE(camera.picture(viewer, QStringLiteral("viewer")), QString());
-    QVERIFY(trigger(viewer, "mnuOpt"));
-    QWidget* options = shownWindow("frmOptions2");
+    QVERIFY(trigger(viewer, ViewerControls::OptionsItem));
+    QWidget* options = shownWindow(ViewingOptionsControls::Dialog);
     QVERIFY(options);
     QCOMPARE(camera.picture(options, QStringLiteral("viewing-options")), QString());
-    QVERIFY(click(options, "cmdOK"));
-    QVERIFY(click(viewer, "cmdQuit"));
+    QVERIFY(click(options, ViewingOptionsControls::Ok));
+    QVERIFY(click(viewer, ViewerControls::Quit));
 
     PrintWindow* print = program.openPrintWindow();
     QVERIFY(print);
@@ -222,7 +231,7 @@ void TestScreenshots::everyWindowAndDialogOnTheDesktop() {
     // The empty file cannot be loaded: the error message follows the dialog.
     camera.expect(QStringLiteral("open-dialog-untitled"), chooseFile(QStringLiteral("empty.crd")));
     camera.expect(QStringLiteral("file-error-message"));
-    QVERIFY(click(print, "cmdLoad"));
+    QVERIFY(click(print, PrintControls::LoadSet));
     // The dialog is pictured again with its options shown.
     camera.expect(QStringLiteral("print-dialog"), [&camera](QDialog& dialog) {
         for (auto* button : dialog.findChildren<QPushButton*>()) {
@@ -234,8 +243,8 @@ void TestScreenshots::everyWindowAndDialogOnTheDesktop() {
             camera.problems << problem;
         dialog.reject();
     });
-    QVERIFY(click(print, "cmdPrint"));
-    QVERIFY(click(print, "cmdCancel"));
+    QVERIFY(click(print, PrintControls::Print));
+    QVERIFY(click(print, PrintControls::Cancel));
 
     QVERIFY2(camera.problems.isEmpty(), qPrintable(camera.problems.join(QLatin1Char('\n'))));
     QCOMPARE(camera.expectedCount(), 0);

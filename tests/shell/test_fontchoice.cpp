@@ -1,9 +1,9 @@
 #include "core/cards/cardset.h"
 #include "core/cards/settings.h"
 #include "platform/dialogmemory.h"
-#include "tests/doubles/scriptedplatform.h"
 #include "shell/appcontext.h"
 #include "shell/fontchoice.h"
+#include "tests/doubles/scriptedplatform.h"
 
 #include <QTest>
 
@@ -47,7 +47,8 @@ void TestFontChoice::dialogAsksForScalableFacesAtSize20Only() {
     // What the print window left on the shared component must not leak into the font dialog.
     dialog.minimum = 1;
     dialog.maximum = 7;
-    dialog.flags = 0xC0004;
+    dialog.flags = DialogMemory::PrinterDisablePrintToFile | DialogMemory::PrinterNoSelection |
+                   DialogMemory::PrinterUseDriverCopies;
     AppContext app{cards, settings, platform, dialog};
     platform.answerFont(QString());
     chooseCardFont(app, nullptr);

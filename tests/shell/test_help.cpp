@@ -1,6 +1,7 @@
-#include "tests/doubles/scriptedplatform.h"
 #include "shell/help.h"
+#include "shell/helpcontrols.h"
 #include "shell/programinfo.h"
+#include "tests/doubles/scriptedplatform.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -143,14 +144,14 @@ void TestHelp::helpMenuOffersTheFourTopics() {
     QWidget window;
     QMenuBar bar(&window);
     QMenu* menu = addHelpMenu(&bar, platform, &window);
-    QCOMPARE(menu->objectName(), QStringLiteral("mnuHelp"));
+    QCOMPARE(menu->objectName(), QLatin1String(HelpControls::HelpMenu));
     QCOMPARE(menu->title(), QStringLiteral("&Help"));
 
     const QList<std::pair<QString, QString>> items = {
-        {"mnuEnter", "&Entering Cards"},
-        {"mnuInter", "&International Characters"},
-        {"mnuView", "&Viewing Cards"},
-        {"mnuPrint", "&Printing Cards"},
+        {HelpControls::EnteringCardsItem, "&Entering Cards"},
+        {HelpControls::InternationalCharactersItem, "&International Characters"},
+        {HelpControls::ViewingCardsItem, "&Viewing Cards"},
+        {HelpControls::PrintingCardsItem, "&Printing Cards"},
     };
     const QList<QAction*> actions = menu->actions();
     QCOMPARE(actions.size(), items.size());

@@ -1,6 +1,11 @@
+#include "editor/editorcontrols.h"
+#include "printing/printcontrols.h"
+#include "shell/helpcontrols.h"
+#include "shell/startcontrols.h"
 #include "shell/twips.h"
 #include "tests/support/controls.h"
 #include "tests/support/testprogram.h"
+#include "viewer/viewercontrols.h"
 
 #include <QAction>
 #include <QApplication>
@@ -121,7 +126,7 @@ void TestStartWindow::layout() {
     QVERIFY(startAndShow(program));
     StartWindow& start = program.startWindow();
 
-    QCOMPARE(start.objectName(), QStringLiteral("frmStart"));
+    QCOMPARE(start.objectName(), QLatin1String(StartControls::Window));
     QCOMPARE(start.windowTitle(), QStringLiteral("Mnemo Cards"));
     QVERIFY(!start.windowIcon().isNull());
     QCOMPARE(start.pos(), Twips::rect(888, 1848, 0, 0).topLeft());
@@ -133,10 +138,10 @@ void TestStartWindow::layout() {
         const char* caption;
         int top;
     };
-    const Expected buttons[] = {{"cmdEdit", "Edit Set", 120},
-                                {"cmdBegin", "View Set", 720},
-                                {"cmdPrintSet", "Print Set", 1320},
-                                {"cmdQuit", "Exit", 2040}};
+    const Expected buttons[] = {{StartControls::EditSet, "Edit Set", 120},
+                                {StartControls::ViewSet, "View Set", 720},
+                                {StartControls::PrintSet, "Print Set", 1320},
+                                {StartControls::Exit, "Exit", 2040}};
     QWidget* previous = nullptr;
     for (const Expected& expected : buttons) {
         auto* button = child<QPushButton>(&start, expected.name);
@@ -148,15 +153,17 @@ void TestStartWindow::layout() {
             QCOMPARE(previous->nextInFocusChain(), button);
         previous = button;
     }
-    QCOMPARE(focusName(), QStringLiteral("cmdEdit"));
+    QCOMPARE(focusName(), QLatin1String(StartControls::EditSet));
 
-    auto* help = child<QMenu>(start.menuBar(), "mnuHelp");
+    auto* help = child<QMenu>(start.menuBar(), HelpControls::HelpMenu);
     QVERIFY(help);
     QStringList names;
     for (QAction* action : help->actions())
         names << action->objectName();
-    QCOMPARE(names,
-             (QStringList{"mnuEnter", "mnuInter", "mnuView", "mnuPrint", "mnuBreak", "mnuAbout"}));
+    QCOMPARE(names, (QStringList{HelpControls::EnteringCardsItem,
+                                 HelpControls::InternationalCharactersItem,
+                                 HelpControls::ViewingCardsItem, HelpControls::PrintingCardsItem,
+                                 StartControls::HelpBar, StartControls::AboutItem}));
     QVERIFY(help->actions().at(4)->isSeparator());
     QCOMPARE(help->actions().at(5)->text(), QStringLiteral("&About Mnemo Cards"));
 }
@@ -167,13 +174,13 @@ void TestStartWindow::helpMenuShowsTopicsAndAbout() {
     StartWindow& start = program.startWindow();
 
     program.platform.answerMessage(MessageAnswer::Ok);
-    QVERIFY(trigger(&start, "mnuPrint"));
+    QVERIFY(trigger(&start, HelpControls::PrintingCardsItem));
     QCOMPARE(program.platform.asked.last().title, QStringLiteral("Printing Cards"));
     QCOMPARE(program.platform.asked.last().icon, MessageIcon::None);
     QCOMPARE(program.platform.asked.last().parent, &start);
 
     program.platform.answerMessage(MessageAnswer::Ok);
-    QVERIFY(trigger(&start, "mnuAbout"));
+    QVERIFY(trigger(&start, StartControls::AboutItem));
     QCOMPARE(program.platform.asked.last().title, QStringLiteral("About Mnemo Cards"));
     QCOMPARE(program.platform.asked.last().icon, MessageIcon::Information);
 }
@@ -182,15 +189,12 @@ void TestStartWindow::buttonsOpenTheirWindowsAndHideTheHub_data() {
     QTest::addColumn<QString>("buttonName");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("leave"); // the button that leaves the window again
-    QTest::newRow("edit") << "cmdEdit"
-                          << "frmEdit"
-                          << "cmdQuit";
-    QTest::newRow("view") << "cmdBegin"
-                          << "frmShow"
-                          << "cmdQuit";
-    QTest::newRow("print") << "cmdPrintSet"
-                           << "frmPrint"
-                           << "cmdCancel";
+    QTest::newRow("edit") << StartControls::EditSet << EditorControls::Window
+                          << EditorControls::Quit;
+    QTest::newRow("view") << StartControls::ViewSet << ViewerControls::Window
+                          << ViewerControls::Quit;
+    QTest::newRow("print") << StartControls::PrintSet << PrintControls::Window
+                           << PrintControls::Cancel;
 }
 
 void TestStartWindow::buttonsOpenTheirWindowsAndHideTheHub() {
@@ -219,8 +223,8 @@ void TestStartWindow::aboutComesOncePerRun() {
 
     // Away to another window and back, twice: nothing else happens on the way.
     for (int i = 0; i < 2; ++i) {
-        QVERIFY(click(&start, "cmdBegin"));
-        QVERIFY(click(program.viewerLauncher().window(), "cmdQuit"));
+        QVERIFY(click(&start, StartControls::ViewSet));
+        QVERIFY(click(program.viewerLauncher().window(), ViewerControls::Quit));
         QVERIFY(QTest::qWaitForWindowExposed(&start));
     }
     QCOMPARE(program.platform.events, afterStartUp);
@@ -242,9 +246,9 @@ void TestStartWindow::leavingWritesTheSettings() {
     QVERIFY(readSettingsFile(program).isEmpty());
 
     if (how == QStringLiteral("click")) {
-        QVERIFY(click(&start, "cmdQuit"));
+        QVERIFY(click(&start, StartControls::Exit));
     } else if (how == QStringLiteral("enter")) {
-        child<QPushButton>(&start, "cmdQuit")->setFocus();
+        child<QPushButton>(&start, StartControls::Exit)->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     } else {
         start.close();
@@ -263,7 +267,7 @@ void TestStartWindow::settingsThatCannotBeWrittenAreTold() {
     QVERIFY(startAndShow(program));
 
     program.platform.answerMessage(MessageAnswer::Ok);
-    QVERIFY(click(&program.startWindow(), "cmdQuit"));
+    QVERIFY(click(&program.startWindow(), StartControls::Exit));
     QCOMPARE(program.platform.unansweredCount(), 0);
     const auto& told = program.platform.asked.last();
     QCOMPARE(told.title, QStringLiteral("Mnemo Cards"));

@@ -1,6 +1,9 @@
+#include "editor/editorcontrols.h"
 #include "tests/support/controls.h"
 #include "tests/support/desktopcolours.h"
 #include "tests/support/testprogram.h"
+#include "viewer/viewercontrols.h"
+#include "viewer/viewingoptionscontrols.h"
 
 #include "core/cards/settings.h"
 #include "viewer/viewerwindow.h"
@@ -118,17 +121,17 @@ void TestTextColours::everyWindowIsReadable() {
     QWidget* editor = program.openEditor();
     QVERIFY(editor);
     QVERIFY(readable(editor));
-    QVERIFY(click(editor, "cmdQuit"));
+    QVERIFY(click(editor, EditorControls::Quit));
 
     ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
     QVERIFY(readable(viewer));
-    QVERIFY(trigger(viewer, "mnuOpt"));
+    QVERIFY(trigger(viewer, ViewerControls::OptionsItem));
     ViewingOptionsDialog* options = program.viewerLauncher().optionsDialog();
     QVERIFY(options && options->isVisible());
     QVERIFY(readable(options));
-    QVERIFY(click(options, "cmdOK"));
-    QVERIFY(click(viewer, "cmdQuit"));
+    QVERIFY(click(options, ViewingOptionsControls::Ok));
+    QVERIFY(click(viewer, ViewerControls::Quit));
 
     QWidget* print = program.openPrintWindow();
     QVERIFY(print);
@@ -140,7 +143,7 @@ void TestTextColours::cardDisplayIsReadableOnBothBackgrounds() {
     program.settings().colourChanges = 1;
     ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
-    auto* display = child<QLabel>(viewer, "Label1");
+    auto* display = child<QLabel>(viewer, ViewerControls::Card);
     QVERIFY(display);
 
     QList<QColor> backgrounds;
@@ -149,7 +152,7 @@ void TestTextColours::cardDisplayIsReadableOnBothBackgrounds() {
         backgrounds << palette.color(QPalette::Window);
         QVERIFY2(contrastRatio(palette.color(QPalette::WindowText), backgrounds.last()) >= 4.5,
                  qPrintable(backgrounds.last().name()));
-        QVERIFY(click(viewer, "cmdNext"));
+        QVERIFY(click(viewer, ViewerControls::NextCard));
     }
     // The card's grey first, then the desktop's text-area colour.
     QCOMPARE(backgrounds,

@@ -1,4 +1,5 @@
 #include "tests/support/testprogram.h"
+#include "shell/startcontrols.h"
 
 #include "tests/support/controls.h"
 
@@ -60,19 +61,19 @@ bool TestProgram::clickOnStartWindow(const char* buttonName) {
 }
 
 EditorWindow* TestProgram::openEditor() {
-    if (!clickOnStartWindow("cmdEdit"))
+    if (!clickOnStartWindow(StartControls::EditSet))
         return nullptr;
     return active(editorLauncher().window(), "editor");
 }
 
 ViewerWindow* TestProgram::openViewer() {
-    if (!clickOnStartWindow("cmdBegin"))
+    if (!clickOnStartWindow(StartControls::ViewSet))
         return nullptr;
     return active(viewerLauncher().window(), "viewer");
 }
 
 PrintWindow* TestProgram::openPrintWindow() {
-    if (!clickOnStartWindow("cmdPrintSet"))
+    if (!clickOnStartWindow(StartControls::PrintSet))
         return nullptr;
     return active(printLauncher().window(), "print window");
 }

@@ -1,6 +1,8 @@
+#include "shell/helpcontrols.h"
 #include "tests/support/controls.h"
 #include "tests/support/testprogram.h"
 #include "viewer/carddisplay.h"
+#include "viewer/viewercontrols.h"
 #include "viewer/viewerwindow.h"
 #include "viewer/viewingoptionsdialog.h"
 
@@ -16,14 +18,14 @@
 namespace {
 
 QString displayOf(QWidget* viewer) {
-    return labelText(viewer, "Label1");
+    return labelText(viewer, ViewerControls::Card);
 }
 QString lineFeeds(int n) {
     return QString(n, QLatin1Char('\n'));
 }
 
 QColor displayBackground(QWidget* viewer) {
-    return child<QLabel>(viewer, "Label1")->palette().color(QPalette::Window);
+    return child<QLabel>(viewer, ViewerControls::Card)->palette().color(QPalette::Window);
 }
 
 bool enabled(QWidget* viewer, const char* name) {
@@ -77,24 +79,26 @@ void TestViewerWindow::opensOnTheFirstCard() {
     QVERIFY(viewer->isVisible());
     QVERIFY(!program.startWindow().isVisible());
     QCOMPARE(viewer->windowTitle(), QStringLiteral("Mnemo Cards"));
-    QCOMPARE(labelText(viewer, "lblTotCards"), QStringLiteral("Total Cards: 12"));
-    QCOMPARE(labelText(viewer, "lblOrder"), QStringLiteral("Sequential Forward"));
-    QCOMPARE(labelText(viewer, "lblFront"), QStringLiteral("English first, then German"));
-    QCOMPARE(labelText(viewer, "lblCard"), QStringLiteral("Card Number: 1"));
-    QCOMPARE(labelText(viewer, "lblFace"), QStringLiteral("English face"));
+    QCOMPARE(labelText(viewer, ViewerControls::CardCountLabel), QStringLiteral("Total Cards: 12"));
+    QCOMPARE(labelText(viewer, ViewerControls::CardOrderLabel),
+             QStringLiteral("Sequential Forward"));
+    QCOMPARE(labelText(viewer, ViewerControls::FaceOrderLabel),
+             QStringLiteral("English first, then German"));
+    QCOMPARE(labelText(viewer, ViewerControls::CardNumberLabel), QStringLiteral("Card Number: 1"));
+    QCOMPARE(labelText(viewer, ViewerControls::FaceLabel), QStringLiteral("English face"));
     QCOMPARE(displayOf(viewer), lineFeeds(3) + QStringLiteral("front 1"));
-    QVERIFY(enabled(viewer, "cmdNext"));
-    QVERIFY(!enabled(viewer, "cmdPrev"));
-    QCOMPARE(focusName(), QStringLiteral("cmdFlip"));
+    QVERIFY(enabled(viewer, ViewerControls::NextCard));
+    QVERIFY(!enabled(viewer, ViewerControls::PreviousCard));
+    QCOMPARE(focusName(), QLatin1String(ViewerControls::FlipCard));
     QCOMPARE(displayBackground(viewer), LightGrey);
-    QCOMPARE(child<QLabel>(viewer, "Label1")->palette().color(QPalette::WindowText),
+    QCOMPARE(child<QLabel>(viewer, ViewerControls::Card)->palette().color(QPalette::WindowText),
              QColor(Qt::black));
 
     // The number shown is the card's place in the set.
     for (int i = 0; i < 6; ++i)
-        QVERIFY(click(viewer, "cmdNext"));
-    QCOMPARE(labelText(viewer, "lblCard"), QStringLiteral("Card Number: 7"));
-    QCOMPARE(labelText(viewer, "lblFace"), QStringLiteral("English face"));
+        QVERIFY(click(viewer, ViewerControls::NextCard));
+    QCOMPARE(labelText(viewer, ViewerControls::CardNumberLabel), QStringLiteral("Card Number: 7"));
+    QCOMPARE(labelText(viewer, ViewerControls::FaceLabel), QStringLiteral("English face"));
     QVERIFY(program.platform.asked.isEmpty());
 }
 
@@ -102,24 +106,28 @@ void TestViewerWindow::layout() {
     TestProgram program(3);
     ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
-    QCOMPARE(child(viewer, "Label1")->geometry(), Twips::rect(600, 1200, 4584, 2412));
-    QCOMPARE(child(viewer, "cmdFlip")->geometry(), Twips::rect(2280, 3720, 972, 372));
-    QCOMPARE(child(viewer, "lblFace")->geometry(), Twips::rect(3600, 840, 1572, 252));
-    QVERIFY(child<QLabel>(viewer, "lblFace")->alignment() & Qt::AlignRight);
-    QVERIFY(child<QLabel>(viewer, "Label1")->wordWrap());
-    QVERIFY(child<QLabel>(viewer, "Label1")->alignment() & Qt::AlignHCenter);
-    QVERIFY(child<QLabel>(viewer, "Label1")->autoFillBackground());
-    QCOMPARE(child<QLabel>(viewer, "Label1")->frameShape(), QFrame::Box);
+    QCOMPARE(child(viewer, ViewerControls::Card)->geometry(), Twips::rect(600, 1200, 4584, 2412));
+    QCOMPARE(child(viewer, ViewerControls::FlipCard)->geometry(),
+             Twips::rect(2280, 3720, 972, 372));
+    QCOMPARE(child(viewer, ViewerControls::FaceLabel)->geometry(),
+             Twips::rect(3600, 840, 1572, 252));
+    QVERIFY(child<QLabel>(viewer, ViewerControls::FaceLabel)->alignment() & Qt::AlignRight);
+    QVERIFY(child<QLabel>(viewer, ViewerControls::Card)->wordWrap());
+    QVERIFY(child<QLabel>(viewer, ViewerControls::Card)->alignment() & Qt::AlignHCenter);
+    QVERIFY(child<QLabel>(viewer, ViewerControls::Card)->autoFillBackground());
+    QCOMPARE(child<QLabel>(viewer, ViewerControls::Card)->frameShape(), QFrame::Box);
     // A sizable border.
-    QVERIFY(viewer->minimumSize() != viewer->maximumSize());
+    QCOMPARE_NE(viewer->minimumSize(), viewer->maximumSize());
 
-    const QFont font = child<QLabel>(viewer, "Label1")->font();
+    const QFont font = child<QLabel>(viewer, ViewerControls::Card)->font();
     QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(font.pointSizeF(), 13.8);
     QVERIFY(font.bold());
 
     const QStringList captions{"Prev.", "Next Card", "Flip Card", "Start Over", "Quit"};
-    const char* names[] = {"cmdPrev", "cmdNext", "cmdFlip", "cmdStart", "cmdQuit"};
+    const char* names[] = {ViewerControls::PreviousCard, ViewerControls::NextCard,
+                           ViewerControls::FlipCard, ViewerControls::StartOver,
+                           ViewerControls::Quit};
     for (int i = 0; i < 5; ++i)
         QCOMPARE(child<QPushButton>(viewer, names[i])->text(), captions[i]);
 
@@ -128,8 +136,10 @@ void TestViewerWindow::layout() {
     for (QAction* action : viewer->menuBar()->actions())
         bar << action->objectName() + QLatin1Char('=') + action->text();
     QCOMPARE(bar, (QStringList{"mnuLoad=&Load Set", "mnuOpt=&Options", "mnuHelp=&Help"}));
-    QVERIFY(!child<QAction>(viewer, "mnuLoad")->menu());
-    for (const char* topic : {"mnuEnter", "mnuInter", "mnuView", "mnuPrint"})
+    QVERIFY(!child<QAction>(viewer, ViewerControls::LoadSetItem)->menu());
+    for (const char* topic :
+         {HelpControls::EnteringCardsItem, HelpControls::InternationalCharactersItem,
+          HelpControls::ViewingCardsItem, HelpControls::PrintingCardsItem})
         QVERIFY(child<QAction>(viewer, topic));
 }
 
@@ -198,10 +208,10 @@ void TestViewerWindow::labelsFollowTheSettings() {
     program.platform.randomSource.queued = {0.0, 0.25};
     ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
-    QCOMPARE(labelText(viewer, "lblOrder"), orderLabel);
-    QCOMPARE(labelText(viewer, "lblFront"), faceOrderLabel);
-    QCOMPARE(labelText(viewer, "lblCard"), card);
-    QCOMPARE(labelText(viewer, "lblFace"), face);
+    QCOMPARE(labelText(viewer, ViewerControls::CardOrderLabel), orderLabel);
+    QCOMPARE(labelText(viewer, ViewerControls::FaceOrderLabel), faceOrderLabel);
+    QCOMPARE(labelText(viewer, ViewerControls::CardNumberLabel), card);
+    QCOMPARE(labelText(viewer, ViewerControls::FaceLabel), face);
     QCOMPARE(displayOf(viewer), lineFeeds(3) + display);
 }
 
@@ -237,7 +247,7 @@ void TestViewerWindow::displayPutsLineFeedsBeforeShortTexts() {
 
 // The ink of the card text as the display paints it.
 int inkOf(QWidget* viewer) {
-    auto* display = child<QLabel>(viewer, "Label1");
+    auto* display = child<QLabel>(viewer, ViewerControls::Card);
     const QImage image = display->grab().toImage();
     const QRect inside = display->contentsRect();
     int ink = 0;
@@ -257,9 +267,9 @@ void TestViewerWindow::wordTooLongForALineIsBrokenNotCut() {
     ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
     const int oneWord = inkOf(viewer);
-    QVERIFY(click(viewer, "cmdNext"));
+    QVERIFY(click(viewer, ViewerControls::NextCard));
     const int fourWords = inkOf(viewer);
-    QVERIFY(fourWords > 0);
+    QCOMPARE_GT(fourWords, 0);
     QVERIFY2(qAbs(oneWord - fourWords) < fourWords / 10,
              qPrintable(QStringLiteral("one word %1, four words %2").arg(oneWord).arg(fourWords)));
     // The letters stay the card's text; only the painting breaks the word.
@@ -288,7 +298,7 @@ void TestViewerWindow::displayPaintsWhatALabelWould() {
     TestProgram program(1);
     ViewerWindow* viewer = openOnFront(program, text);
     QVERIFY(viewer);
-    auto* display = child<QLabel>(viewer, "Label1");
+    auto* display = child<QLabel>(viewer, ViewerControls::Card);
 
     QLabel label;
     label.setTextFormat(Qt::PlainText);
@@ -335,7 +345,7 @@ void TestViewerWindow::textTooLongIsDrawnSmallerToFit() {
     TestProgram program(1);
     ViewerWindow* viewer = openOnFront(program, text);
     QVERIFY(viewer);
-    auto* display = child<CardDisplay>(viewer, "Label1");
+    auto* display = child<CardDisplay>(viewer, ViewerControls::Card);
     QVERIFY(display);
     const QFont cardFont = display->font();
     const QFont drawn = display->textFont();
@@ -347,8 +357,8 @@ void TestViewerWindow::textTooLongIsDrawnSmallerToFit() {
         QCOMPARE(drawn.pointSizeF(), cardFont.pointSizeF());
         return;
     }
-    QVERIFY(drawn.pointSizeF() < cardFont.pointSizeF());
-    QVERIFY(drawn.pointSizeF() >= CardDisplay::SmallestPoints);
+    QCOMPARE_LT(drawn.pointSizeF(), cardFont.pointSizeF());
+    QCOMPARE_GE(drawn.pointSizeF(), CardDisplay::SmallestPoints);
     // As large as it fits: half a point more and it would not.
     QFont larger = drawn;
     larger.setPointSizeF(drawn.pointSizeF() + 0.5);
@@ -371,46 +381,46 @@ void TestViewerWindow::steppingAndFocus() {
     ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
 
-    QVERIFY(click(viewer, "cmdNext"));
-    QCOMPARE(labelText(viewer, "lblCard"), QStringLiteral("Card Number: 2"));
-    QVERIFY(enabled(viewer, "cmdPrev"));
-    QCOMPARE(focusName(), QStringLiteral("cmdFlip"));
+    QVERIFY(click(viewer, ViewerControls::NextCard));
+    QCOMPARE(labelText(viewer, ViewerControls::CardNumberLabel), QStringLiteral("Card Number: 2"));
+    QVERIFY(enabled(viewer, ViewerControls::PreviousCard));
+    QCOMPARE(focusName(), QLatin1String(ViewerControls::FlipCard));
 
-    QVERIFY(click(viewer, "cmdFlip"));
+    QVERIFY(click(viewer, ViewerControls::FlipCard));
     QCOMPARE(displayOf(viewer), lineFeeds(3) + QStringLiteral("back 2"));
-    QCOMPARE(labelText(viewer, "lblFace"), QStringLiteral("German face"));
-    QVERIFY(enabled(viewer, "cmdFlip"));
-    QCOMPARE(focusName(), QStringLiteral("cmdNext"));
+    QCOMPARE(labelText(viewer, ViewerControls::FaceLabel), QStringLiteral("German face"));
+    QVERIFY(enabled(viewer, ViewerControls::FlipCard));
+    QCOMPARE(focusName(), QLatin1String(ViewerControls::NextCard));
 
     // A card that comes on view shows its front again.
-    QVERIFY(click(viewer, "cmdPrev"));
+    QVERIFY(click(viewer, ViewerControls::PreviousCard));
     QCOMPARE(displayOf(viewer), lineFeeds(3) + QStringLiteral("front 1"));
-    QVERIFY(!enabled(viewer, "cmdPrev"));
-    QCOMPARE(focusName(), QStringLiteral("cmdFlip"));
+    QVERIFY(!enabled(viewer, ViewerControls::PreviousCard));
+    QCOMPARE(focusName(), QLatin1String(ViewerControls::FlipCard));
 
-    QVERIFY(click(viewer, "cmdNext"));
-    QVERIFY(click(viewer, "cmdNext"));
-    QCOMPARE(labelText(viewer, "lblCard"), QStringLiteral("Card Number: 3"));
-    QVERIFY(!enabled(viewer, "cmdNext"));
+    QVERIFY(click(viewer, ViewerControls::NextCard));
+    QVERIFY(click(viewer, ViewerControls::NextCard));
+    QCOMPARE(labelText(viewer, ViewerControls::CardNumberLabel), QStringLiteral("Card Number: 3"));
+    QVERIFY(!enabled(viewer, ViewerControls::NextCard));
 
-    QVERIFY(click(viewer, "cmdStart"));
-    QCOMPARE(labelText(viewer, "lblCard"), QStringLiteral("Card Number: 1"));
-    QVERIFY(enabled(viewer, "cmdNext"));
-    QVERIFY(!enabled(viewer, "cmdPrev"));
-    QCOMPARE(focusName(), QStringLiteral("cmdFlip"));
+    QVERIFY(click(viewer, ViewerControls::StartOver));
+    QCOMPARE(labelText(viewer, ViewerControls::CardNumberLabel), QStringLiteral("Card Number: 1"));
+    QVERIFY(enabled(viewer, ViewerControls::NextCard));
+    QVERIFY(!enabled(viewer, ViewerControls::PreviousCard));
+    QCOMPARE(focusName(), QLatin1String(ViewerControls::FlipCard));
 }
 
 void TestViewerWindow::flipAtTheLastCardFocusesStartOver() {
     TestProgram program(2);
     ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
-    QVERIFY(click(viewer, "cmdNext"));
-    QVERIFY(!enabled(viewer, "cmdNext"));
-    QVERIFY(click(viewer, "cmdFlip"));
-    QCOMPARE(focusName(), QStringLiteral("cmdStart"));
-    QVERIFY(click(viewer, "cmdFlip"));
+    QVERIFY(click(viewer, ViewerControls::NextCard));
+    QVERIFY(!enabled(viewer, ViewerControls::NextCard));
+    QVERIFY(click(viewer, ViewerControls::FlipCard));
+    QCOMPARE(focusName(), QLatin1String(ViewerControls::StartOver));
+    QVERIFY(click(viewer, ViewerControls::FlipCard));
     QCOMPARE(displayOf(viewer), lineFeeds(3) + QStringLiteral("front 2"));
-    QCOMPARE(focusName(), QStringLiteral("cmdStart"));
+    QCOMPARE(focusName(), QLatin1String(ViewerControls::StartOver));
 }
 
 void TestViewerWindow::returnPressesTheFocusedButton() {
@@ -421,8 +431,8 @@ void TestViewerWindow::returnPressesTheFocusedButton() {
     QStringList seen;
     for (int i = 0; i < 5; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        seen << labelText(viewer, "lblCard").mid(13) + QLatin1Char('/') +
-                    labelText(viewer, "lblFace").section(QLatin1Char(' '), 0, 0) +
+        seen << labelText(viewer, ViewerControls::CardNumberLabel).mid(13) + QLatin1Char('/') +
+                    labelText(viewer, ViewerControls::FaceLabel).section(QLatin1Char(' '), 0, 0) +
                     QLatin1Char('/') + focusName();
     }
     QCOMPARE(seen, (QStringList{"1/German/cmdNext", "2/English/cmdFlip", "2/German/cmdNext",
@@ -433,14 +443,15 @@ void TestViewerWindow::tabOrder() {
     TestProgram program(3);
     ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
-    QVERIFY(click(viewer, "cmdNext")); // every button enabled
+    QVERIFY(click(viewer, ViewerControls::NextCard)); // every button enabled
     QStringList seen{focusName()};
     for (int i = 0; i < 5; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         seen << focusName();
     }
-    QCOMPARE(seen,
-             (QStringList{"cmdFlip", "cmdNext", "cmdStart", "cmdQuit", "cmdPrev", "cmdFlip"}));
+    QCOMPARE(seen, (QStringList{ViewerControls::FlipCard, ViewerControls::NextCard,
+                                ViewerControls::StartOver, ViewerControls::Quit,
+                                ViewerControls::PreviousCard, ViewerControls::FlipCard}));
 }
 
 void TestViewerWindow::backgroundAlternatesOnSteps() {
@@ -449,19 +460,19 @@ void TestViewerWindow::backgroundAlternatesOnSteps() {
     ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
     const QColor window = QApplication::palette().color(QPalette::Base);
-    QVERIFY(window != LightGrey);
+    QCOMPARE_NE(window, LightGrey);
     QCOMPARE(displayBackground(viewer), LightGrey);
-    QVERIFY(click(viewer, "cmdNext"));
+    QVERIFY(click(viewer, ViewerControls::NextCard));
     QCOMPARE(displayBackground(viewer), window);
-    QVERIFY(click(viewer, "cmdFlip"));
+    QVERIFY(click(viewer, ViewerControls::FlipCard));
     QCOMPARE(displayBackground(viewer), window);
-    QVERIFY(click(viewer, "cmdStart"));
+    QVERIFY(click(viewer, ViewerControls::StartOver));
     QCOMPARE(displayBackground(viewer), window);
-    QVERIFY(click(viewer, "cmdNext"));
+    QVERIFY(click(viewer, ViewerControls::NextCard));
     QCOMPARE(displayBackground(viewer), LightGrey);
-    QVERIFY(click(viewer, "cmdPrev"));
+    QVERIFY(click(viewer, ViewerControls::PreviousCard));
     QCOMPARE(displayBackground(viewer), window);
-    QCOMPARE(child<QLabel>(viewer, "Label1")->palette().color(QPalette::WindowText),
+    QCOMPARE(child<QLabel>(viewer, ViewerControls::Card)->palette().color(QPalette::WindowText),
              QApplication::palette().color(QPalette::Text));
 }
 
@@ -470,7 +481,7 @@ void TestViewerWindow::cardFontReplacesTheFaceOnly() {
     program.settings().cardFont = QStringLiteral("DejaVu Serif");
     ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
-    const QFont font = child<QLabel>(viewer, "Label1")->font();
+    const QFont font = child<QLabel>(viewer, ViewerControls::Card)->font();
     QCOMPARE(font.family(), QStringLiteral("DejaVu Serif"));
     QCOMPARE(font.pointSizeF(), 13.8);
     QVERIFY(font.bold());
@@ -494,12 +505,12 @@ void TestViewerWindow::loadSetReplacesTheSetAndStartsOver() {
     program.settings().cardOrder = CardOrder::SequentialBackward;
     ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
-    QVERIFY(click(viewer, "cmdNext"));
+    QVERIFY(click(viewer, ViewerControls::NextCard));
 
     FileDialogRequest request;
     program.platform.answerFile(
         path, [&request](const ScriptedPlatform::Question& question) { request = question.file; });
-    QVERIFY(trigger(viewer, "mnuLoad"));
+    QVERIFY(trigger(viewer, ViewerControls::LoadSetItem));
     QCOMPARE(program.platform.asked.size(), 1);
     QCOMPARE(program.platform.asked.first().parent, viewer);
     QCOMPARE(request.kind, FileDialogRequest::Kind::Open);
@@ -512,16 +523,17 @@ void TestViewerWindow::loadSetReplacesTheSetAndStartsOver() {
     QVERIFY(request.fileMustExist);
 
     QCOMPARE(program.cards().count(), 5);
-    QCOMPARE(labelText(viewer, "lblTotCards"), QStringLiteral("Total Cards: 5"));
-    QCOMPARE(labelText(viewer, "lblFront"), QStringLiteral("Latin first, then Greek"));
-    QCOMPARE(labelText(viewer, "lblCard"), QStringLiteral("Card Number: 5"));
-    QCOMPARE(labelText(viewer, "lblFace"), QStringLiteral("Latin face"));
+    QCOMPARE(labelText(viewer, ViewerControls::CardCountLabel), QStringLiteral("Total Cards: 5"));
+    QCOMPARE(labelText(viewer, ViewerControls::FaceOrderLabel),
+             QStringLiteral("Latin first, then Greek"));
+    QCOMPARE(labelText(viewer, ViewerControls::CardNumberLabel), QStringLiteral("Card Number: 5"));
+    QCOMPARE(labelText(viewer, ViewerControls::FaceLabel), QStringLiteral("Latin face"));
     QCOMPARE(displayOf(viewer), lineFeeds(3) + QStringLiteral("verbum 5"));
-    QCOMPARE(focusName(), QStringLiteral("cmdFlip"));
+    QCOMPARE(focusName(), QLatin1String(ViewerControls::FlipCard));
 
     // The dialog offers the file chosen last the next time.
     program.platform.answerFile(QString());
-    QVERIFY(trigger(viewer, "mnuLoad"));
+    QVERIFY(trigger(viewer, ViewerControls::LoadSetItem));
     QCOMPARE(program.platform.asked.last().file.fileName, path);
 }
 
@@ -533,19 +545,19 @@ void TestViewerWindow::cancelledLoadStartsOverOnTheSameSet() {
     program.platform.randomSource.queued = {0.0, 0.5, 0.9, 0.8, 0.0};
     ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
-    QCOMPARE(labelText(viewer, "lblCard"), QStringLiteral("Card Number: 2"));
-    QVERIFY(click(viewer, "cmdFlip"));
+    QCOMPARE(labelText(viewer, ViewerControls::CardNumberLabel), QStringLiteral("Card Number: 2"));
+    QVERIFY(click(viewer, ViewerControls::FlipCard));
 
     program.platform.answerFile(QString());
-    QVERIFY(trigger(viewer, "mnuLoad"));
+    QVERIFY(trigger(viewer, ViewerControls::LoadSetItem));
     QCOMPARE(program.platform.unansweredCount(), 0);
     QCOMPARE(program.cards().count(), 3);
     QCOMPARE(program.cards()[1].trimmedFront(), QStringLiteral("front 1"));
     // 0.9 gives 3.7, beyond the set, and is drawn again: 0.8 gives card 3.
-    QCOMPARE(labelText(viewer, "lblCard"), QStringLiteral("Card Number: 3"));
+    QCOMPARE(labelText(viewer, ViewerControls::CardNumberLabel), QStringLiteral("Card Number: 3"));
     QCOMPARE(displayOf(viewer), lineFeeds(3) + QStringLiteral("front 3"));
     QCOMPARE(program.platform.randomSource.queued, QList<double>{0.0});
-    QCOMPARE(focusName(), QStringLiteral("cmdFlip"));
+    QCOMPARE(focusName(), QLatin1String(ViewerControls::FlipCard));
 }
 
 void TestViewerWindow::failedLoadIsToldAndKeepsTheSet() {
@@ -554,15 +566,15 @@ void TestViewerWindow::failedLoadIsToldAndKeepsTheSet() {
     TestProgram program(3);
     ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
-    QVERIFY(click(viewer, "cmdNext"));
+    QVERIFY(click(viewer, ViewerControls::NextCard));
     program.platform.answerFile(path);
     program.platform.answerMessage(MessageAnswer::Ok);
-    QVERIFY(trigger(viewer, "mnuLoad"));
+    QVERIFY(trigger(viewer, ViewerControls::LoadSetItem));
     QCOMPARE(program.platform.unansweredCount(), 0);
     QCOMPARE(program.platform.asked.last().parent, viewer);
     QCOMPARE(program.cards().count(), 3);
-    QCOMPARE(labelText(viewer, "lblCard"), QStringLiteral("Card Number: 1"));
-    QCOMPARE(labelText(viewer, "lblTotCards"), QStringLiteral("Total Cards: 3"));
+    QCOMPARE(labelText(viewer, ViewerControls::CardNumberLabel), QStringLiteral("Card Number: 1"));
+    QCOMPARE(labelText(viewer, ViewerControls::CardCountLabel), QStringLiteral("Total Cards: 3"));
 }
 
 void TestViewerWindow::helpBoxLeavesTheDrillWhereItWas() {
@@ -572,9 +584,9 @@ void TestViewerWindow::helpBoxLeavesTheDrillWhereItWas() {
     program.platform.randomSource.queued = {0.0, 0.0};
     ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
-    QVERIFY(click(viewer, "cmdNext")); // seeded draw; the background changes
-    QVERIFY(click(viewer, "cmdFlip"));
-    const QString card = labelText(viewer, "lblCard");
+    QVERIFY(click(viewer, ViewerControls::NextCard)); // seeded draw; the background changes
+    QVERIFY(click(viewer, ViewerControls::FlipCard));
+    const QString card = labelText(viewer, ViewerControls::CardNumberLabel);
     const QString display = displayOf(viewer);
     const QColor background = displayBackground(viewer);
     // Any new pass would draw these and show card 2.
@@ -584,7 +596,7 @@ void TestViewerWindow::helpBoxLeavesTheDrillWhereItWas() {
     program.platform.answerMessage(
         MessageAnswer::Ok,
         [&title](const ScriptedPlatform::Question& question) { title = question.title; });
-    QVERIFY(trigger(viewer, "mnuView"));
+    QVERIFY(trigger(viewer, HelpControls::ViewingCardsItem));
     QCOMPARE(title, QStringLiteral("Viewing Cards"));
     QCOMPARE(program.platform.asked.last().parent, viewer);
 
@@ -597,7 +609,7 @@ void TestViewerWindow::helpBoxLeavesTheDrillWhereItWas() {
     QVERIFY(QTest::qWaitForWindowActive(viewer));
     QApplication::processEvents();
 
-    QCOMPARE(labelText(viewer, "lblCard"), card);
+    QCOMPARE(labelText(viewer, ViewerControls::CardNumberLabel), card);
     QCOMPARE(displayOf(viewer), display);
     QCOMPARE(displayBackground(viewer), background);
     QCOMPARE(program.platform.randomSource.queued.size(), 3);
@@ -608,11 +620,11 @@ void TestViewerWindow::quitShowsTheStartWindowAndReopeningStartsAfresh() {
     program.settings().colourChanges = 1;
     ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
-    QVERIFY(click(viewer, "cmdNext"));
-    QVERIFY(displayBackground(viewer) != LightGrey);
+    QVERIFY(click(viewer, ViewerControls::NextCard));
+    QCOMPARE_NE(displayBackground(viewer), LightGrey);
 
     QPointer<ViewerWindow> first(viewer);
-    QVERIFY(click(viewer, "cmdQuit"));
+    QVERIFY(click(viewer, ViewerControls::Quit));
     QVERIFY(program.startWindow().isVisible());
     QTRY_VERIFY(first.isNull());
     QVERIFY(!program.viewerLauncher().window());
@@ -621,7 +633,7 @@ void TestViewerWindow::quitShowsTheStartWindowAndReopeningStartsAfresh() {
     viewer = program.openViewer();
     QVERIFY(viewer);
     QCOMPARE(displayBackground(viewer), LightGrey);
-    QCOMPARE(labelText(viewer, "lblCard"), QStringLiteral("Card Number: 1"));
+    QCOMPARE(labelText(viewer, ViewerControls::CardNumberLabel), QStringLiteral("Card Number: 1"));
 
     // The close box leaves the same way.
     first = viewer;
@@ -636,15 +648,15 @@ void TestViewerWindow::setWithoutCardsShowsAnEmptyDisplay() {
     ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
     QCOMPARE(displayOf(viewer), QString());
-    QCOMPARE(labelText(viewer, "lblCard"), QString());
-    QCOMPARE(labelText(viewer, "lblTotCards"), QStringLiteral("Total Cards: 0"));
-    QVERIFY(!enabled(viewer, "cmdNext"));
-    QVERIFY(!enabled(viewer, "cmdPrev"));
-    QVERIFY(click(viewer, "cmdFlip"));
+    QCOMPARE(labelText(viewer, ViewerControls::CardNumberLabel), QString());
+    QCOMPARE(labelText(viewer, ViewerControls::CardCountLabel), QStringLiteral("Total Cards: 0"));
+    QVERIFY(!enabled(viewer, ViewerControls::NextCard));
+    QVERIFY(!enabled(viewer, ViewerControls::PreviousCard));
+    QVERIFY(click(viewer, ViewerControls::FlipCard));
     QCOMPARE(displayOf(viewer), QString());
-    QCOMPARE(focusName(), QStringLiteral("cmdStart"));
-    QVERIFY(click(viewer, "cmdStart"));
-    QVERIFY(!enabled(viewer, "cmdNext"));
+    QCOMPARE(focusName(), QLatin1String(ViewerControls::StartOver));
+    QVERIFY(click(viewer, ViewerControls::StartOver));
+    QVERIFY(!enabled(viewer, ViewerControls::NextCard));
 }
 
 QTEST_MAIN(TestViewerWindow)

@@ -1,6 +1,9 @@
+#include "shell/startcontrols.h"
 #include "tests/support/controls.h"
 #include "tests/support/testprogram.h"
+#include "viewer/viewercontrols.h"
 #include "viewer/viewerwindow.h"
+#include "viewer/viewingoptionscontrols.h"
 #include "viewer/viewingoptionsdialog.h"
 
 #include "core/files/settingsfile.h"
@@ -22,8 +25,11 @@ bool checked(QWidget* dialog, const char* name) {
 // The names of the checked buttons, in the order the dialog lists them.
 QStringList checkedButtons(QWidget* dialog) {
     QStringList names;
-    for (const char* name : {"optSeqFor", "optSeqBack", "optRandRep", "optRandNon", "optFrontBack",
-                             "optBackFront", "Check1"}) {
+    for (const char* name :
+         {ViewingOptionsControls::SequentialForward, ViewingOptionsControls::SequentialBackward,
+          ViewingOptionsControls::RandomRepeating, ViewingOptionsControls::RandomNonRepeating,
+          ViewingOptionsControls::FrontFirst, ViewingOptionsControls::BackFirst,
+          ViewingOptionsControls::ColourChanges}) {
         if (checked(dialog, name))
             names << QString::fromLatin1(name);
     }
@@ -37,7 +43,7 @@ QString caption(QWidget* dialog, const char* name) {
 // Opens the viewer and, through its Options command, the dialog.
 ViewingOptionsDialog* openOptions(TestProgram& program) {
     ViewerWindow* viewer = program.openViewer();
-    if (!viewer || !trigger(viewer, "mnuOpt"))
+    if (!viewer || !trigger(viewer, ViewerControls::OptionsItem))
         return nullptr;
     return program.viewerLauncher().optionsDialog();
 }
@@ -71,11 +77,21 @@ void TestViewingOptionsDialog::normalizingSelectsTheMatchingButtons_data() {
     QTest::addColumn<int>("cardAfter");
     QTest::addColumn<QStringList>("selected");
 
-    QTest::newRow("0 and 0") << 0 << 0 << 1 << 1 << QStringList{"optSeqFor", "optFrontBack"};
-    QTest::newRow("3 and 5") << 3 << 5 << 1 << 1 << QStringList{"optSeqFor", "optFrontBack"};
-    QTest::newRow("-5 and 4") << -5 << 4 << 1 << 4 << QStringList{"optRandNon", "optFrontBack"};
-    QTest::newRow("2 and 3") << 2 << 3 << 2 << 3 << QStringList{"optRandRep", "optBackFront"};
-    QTest::newRow("2 and 2") << 2 << 2 << 2 << 2 << QStringList{"optSeqBack", "optBackFront"};
+    QTest::newRow("0 and 0") << 0 << 0 << 1 << 1
+                             << QStringList{ViewingOptionsControls::SequentialForward,
+                                            ViewingOptionsControls::FrontFirst};
+    QTest::newRow("3 and 5") << 3 << 5 << 1 << 1
+                             << QStringList{ViewingOptionsControls::SequentialForward,
+                                            ViewingOptionsControls::FrontFirst};
+    QTest::newRow("-5 and 4") << -5 << 4 << 1 << 4
+                              << QStringList{ViewingOptionsControls::RandomNonRepeating,
+                                             ViewingOptionsControls::FrontFirst};
+    QTest::newRow("2 and 3") << 2 << 3 << 2 << 3
+                             << QStringList{ViewingOptionsControls::RandomRepeating,
+                                            ViewingOptionsControls::BackFirst};
+    QTest::newRow("2 and 2") << 2 << 2 << 2 << 2
+                             << QStringList{ViewingOptionsControls::SequentialBackward,
+                                            ViewingOptionsControls::BackFirst};
 }
 
 void TestViewingOptionsDialog::normalizingSelectsTheMatchingButtons() {
@@ -103,8 +119,11 @@ void TestViewingOptionsDialog::normalizingSelectsTheMatchingButtons() {
     program.settings().cardOrder = static_cast<CardOrder>(cardAfter % 4 + 1);
     program.viewerLauncher().normalizeViewingOptions();
     QCOMPARE(program.viewerLauncher().optionsDialog(), dialog);
-    QVERIFY(checked(dialog, faceAfter == 1 ? "optBackFront" : "optFrontBack"));
-    const char* orderButtons[] = {"optSeqFor", "optSeqBack", "optRandRep", "optRandNon"};
+    QVERIFY(checked(dialog, faceAfter == 1 ? ViewingOptionsControls::BackFirst
+                                           : ViewingOptionsControls::FrontFirst));
+    const char* orderButtons[] = {
+        ViewingOptionsControls::SequentialForward, ViewingOptionsControls::SequentialBackward,
+        ViewingOptionsControls::RandomRepeating, ViewingOptionsControls::RandomNonRepeating};
     QVERIFY(checked(dialog, orderButtons[cardAfter % 4]));
     QCOMPARE(checkedButtons(dialog).size(), 2);
 }
@@ -117,7 +136,9 @@ void TestViewingOptionsDialog::buildingChangesNoSetting() {
     program.viewerLauncher().normalizeViewingOptions();
     ViewingOptionsDialog* dialog = program.viewerLauncher().optionsDialog();
     QVERIFY(dialog);
-    QCOMPARE(checkedButtons(dialog), (QStringList{"optRandRep", "optBackFront", "Check1"}));
+    QCOMPARE(checkedButtons(dialog), (QStringList{ViewingOptionsControls::RandomRepeating,
+                                                  ViewingOptionsControls::BackFirst,
+                                                  ViewingOptionsControls::ColourChanges}));
     QCOMPARE(program.settings().cardOrder, CardOrder::RandomRepeating);
     QCOMPARE(program.settings().faceOrder, FaceOrder::BackFirst);
     QCOMPARE(program.settings().colourChanges, qint16(5));
@@ -127,18 +148,19 @@ void TestViewingOptionsDialog::buildingChangesNoSetting() {
     untouched.cardOrder = CardOrder::RandomNonRepeating;
     untouched.faceOrder = FaceOrder::BackFirst;
     ViewingOptionsDialog fresh(program.cards(), untouched, {});
-    QCOMPARE(checkedButtons(&fresh), (QStringList{"optSeqFor", "optFrontBack"}));
+    QCOMPARE(checkedButtons(&fresh), (QStringList{ViewingOptionsControls::SequentialForward,
+                                                  ViewingOptionsControls::FrontFirst}));
     QCOMPARE(untouched.cardOrder, CardOrder::RandomNonRepeating);
     QCOMPARE(untouched.faceOrder, FaceOrder::BackFirst);
 
     // Shown, the box still counts 5 as on; a click makes it a plain 0, then 1.
     ViewerWindow* viewer = program.openViewer();
-    QVERIFY(trigger(viewer, "mnuOpt"));
-    QVERIFY(checked(dialog, "Check1"));
+    QVERIFY(trigger(viewer, ViewerControls::OptionsItem));
+    QVERIFY(checked(dialog, ViewingOptionsControls::ColourChanges));
     QCOMPARE(program.settings().colourChanges, qint16(5));
-    QVERIFY(click(dialog, "Check1"));
+    QVERIFY(click(dialog, ViewingOptionsControls::ColourChanges));
     QCOMPARE(program.settings().colourChanges, qint16(0));
-    QVERIFY(click(dialog, "Check1"));
+    QVERIFY(click(dialog, ViewingOptionsControls::ColourChanges));
     QCOMPARE(program.settings().colourChanges, qint16(1));
 }
 
@@ -149,38 +171,45 @@ void TestViewingOptionsDialog::layout() {
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Options"));
     QCOMPARE(dialog->client()->palette().color(QPalette::Window), QColor(255, 255, 255));
 
-    auto* orderFrame = child<QGroupBox>(dialog, "Frame1");
-    auto* faceFrame = child<QGroupBox>(dialog, "Frame2");
+    auto* orderFrame = child<QGroupBox>(dialog, ViewingOptionsControls::CardOrderFrame);
+    auto* faceFrame = child<QGroupBox>(dialog, ViewingOptionsControls::CardFaceFrame);
     QCOMPARE(orderFrame->title(), QStringLiteral("Card Order"));
     QCOMPARE(faceFrame->title(), QStringLiteral("Card Face"));
     QCOMPARE(orderFrame->focusPolicy(), Qt::NoFocus);
     QCOMPARE(faceFrame->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(child(dialog, "optRandNon")->parentWidget(), orderFrame);
+    QCOMPARE(child(dialog, ViewingOptionsControls::RandomNonRepeating)->parentWidget(), orderFrame);
     // An order button keeps its place; it is only ever wider when the desktop's face
     // needs the room for its caption, and stays within its frame.
     for (QWidget* option : orderFrame->findChildren<QRadioButton*>()) {
         QVERIFY(option->width() >= option->sizeHint().width() ||
                 option->geometry().right() >= orderFrame->width() - Twips::toPixels(120) - 1);
-        QVERIFY(option->geometry().right() < orderFrame->width());
+        QCOMPARE_LT(option->geometry().right(), orderFrame->width());
     }
-    const QRect randomNonRepeating = child(dialog, "optRandNon")->geometry();
+    const QRect randomNonRepeating =
+        child(dialog, ViewingOptionsControls::RandomNonRepeating)->geometry();
     const QRect described = Twips::rect(120, 1440, 2412, 372);
     QCOMPARE(randomNonRepeating.topLeft(), described.topLeft());
     QCOMPARE(randomNonRepeating.height(), described.height());
-    QVERIFY(randomNonRepeating.width() >= described.width());
+    QCOMPARE_GE(randomNonRepeating.width(), described.width());
 
     // The face buttons lie on the window, inside the outline of the "Card Face" frame.
-    for (const char* name : {"optFrontBack", "optBackFront"}) {
+    for (const char* name :
+         {ViewingOptionsControls::FrontFirst, ViewingOptionsControls::BackFirst}) {
         QWidget* button = child(dialog, name);
         QCOMPARE(button->parentWidget(), dialog->client());
         QVERIFY(faceFrame->geometry().contains(button->geometry()));
     }
-    QCOMPARE(child(dialog, "optBackFront")->geometry(), Twips::rect(3120, 840, 3132, 372));
-    QCOMPARE(caption(dialog, "Check1"), QStringLiteral("Color Changes?"));
-    QCOMPARE(caption(dialog, "cmdOK"), QStringLiteral("OK"));
-    QCOMPARE(child(dialog, "cmdOK")->geometry(), Twips::rect(2400, 2520, 972, 372));
-    QCOMPARE(QStringList({caption(dialog, "optSeqFor"), caption(dialog, "optSeqBack"),
-                          caption(dialog, "optRandRep"), caption(dialog, "optRandNon")}),
+    QCOMPARE(child(dialog, ViewingOptionsControls::BackFirst)->geometry(),
+             Twips::rect(3120, 840, 3132, 372));
+    QCOMPARE(caption(dialog, ViewingOptionsControls::ColourChanges),
+             QStringLiteral("Color Changes?"));
+    QCOMPARE(caption(dialog, ViewingOptionsControls::Ok), QStringLiteral("OK"));
+    QCOMPARE(child(dialog, ViewingOptionsControls::Ok)->geometry(),
+             Twips::rect(2400, 2520, 972, 372));
+    QCOMPARE(QStringList({caption(dialog, ViewingOptionsControls::SequentialForward),
+                          caption(dialog, ViewingOptionsControls::SequentialBackward),
+                          caption(dialog, ViewingOptionsControls::RandomRepeating),
+                          caption(dialog, ViewingOptionsControls::RandomNonRepeating)}),
              (QStringList{"Sequential Forward", "Sequential Backward", "Random Repeating",
                           "Random Non-repeating"}));
 }
@@ -190,14 +219,19 @@ void TestViewingOptionsDialog::tabOrder() {
     ViewingOptionsDialog* dialog = openOptions(program);
     QVERIFY(dialog);
     QStringList chain;
-    QWidget* widget = child(dialog, "optFrontBack");
+    QWidget* widget = child(dialog, ViewingOptionsControls::FrontFirst);
     do {
         if (widget->focusPolicy() & Qt::ClickFocus)
             chain << widget->objectName();
         widget = widget->nextInFocusChain();
-    } while (widget && widget->objectName() != QStringLiteral("optFrontBack"));
-    QCOMPARE(chain, (QStringList{"optFrontBack", "optBackFront", "optSeqBack", "optRandRep",
-                                 "optRandNon", "cmdOK", "optSeqFor", "Check1"}));
+    } while (widget && widget->objectName() != QLatin1String(ViewingOptionsControls::FrontFirst));
+    QCOMPARE(chain,
+             (QStringList{ViewingOptionsControls::FrontFirst, ViewingOptionsControls::BackFirst,
+                          ViewingOptionsControls::SequentialBackward,
+                          ViewingOptionsControls::RandomRepeating,
+                          ViewingOptionsControls::RandomNonRepeating, ViewingOptionsControls::Ok,
+                          ViewingOptionsControls::SequentialForward,
+                          ViewingOptionsControls::ColourChanges}));
 }
 
 void TestViewingOptionsDialog::tabEntersEachGroupOnItsCheckedButton_data() {
@@ -205,11 +239,18 @@ void TestViewingOptionsDialog::tabEntersEachGroupOnItsCheckedButton_data() {
     QTest::addColumn<int>("faceOrder");
     QTest::addColumn<QStringList>("stops");
     QTest::newRow("first buttons checked")
-        << 1 << 1 << QStringList{"optSeqFor", "Check1", "optFrontBack", "cmdOK"};
+        << 1 << 1
+        << QStringList{ViewingOptionsControls::SequentialForward,
+                       ViewingOptionsControls::ColourChanges, ViewingOptionsControls::FrontFirst,
+                       ViewingOptionsControls::Ok};
     QTest::newRow("later buttons checked")
-        << 3 << 2 << QStringList{"Check1", "optBackFront", "optRandRep", "cmdOK"};
+        << 3 << 2
+        << QStringList{ViewingOptionsControls::ColourChanges, ViewingOptionsControls::BackFirst,
+                       ViewingOptionsControls::RandomRepeating, ViewingOptionsControls::Ok};
     QTest::newRow("last order button checked")
-        << 4 << 1 << QStringList{"Check1", "optFrontBack", "optRandNon", "cmdOK"};
+        << 4 << 1
+        << QStringList{ViewingOptionsControls::ColourChanges, ViewingOptionsControls::FrontFirst,
+                       ViewingOptionsControls::RandomNonRepeating, ViewingOptionsControls::Ok};
 }
 
 void TestViewingOptionsDialog::tabEntersEachGroupOnItsCheckedButton() {
@@ -222,7 +263,7 @@ void TestViewingOptionsDialog::tabEntersEachGroupOnItsCheckedButton() {
     ViewingOptionsDialog* dialog = openOptions(program);
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowActive(dialog));
-    child(dialog, "cmdOK")->setFocus();
+    child(dialog, ViewingOptionsControls::Ok)->setFocus();
 
     const auto tabRound = [&stops]() {
         QStringList seen;
@@ -235,8 +276,10 @@ void TestViewingOptionsDialog::tabEntersEachGroupOnItsCheckedButton() {
     QCOMPARE(tabRound(), stops);
 
     // Space on the button Tab came in on keeps the setting the user never meant to touch.
-    const QStringList orders = {"optSeqFor", "optSeqBack", "optRandRep", "optRandNon"};
-    const QString entered = orders.at(cardOrder - 1);
+    const QStringList orders = {
+        ViewingOptionsControls::SequentialForward, ViewingOptionsControls::SequentialBackward,
+        ViewingOptionsControls::RandomRepeating, ViewingOptionsControls::RandomNonRepeating};
+    const QString& entered = orders.at(cardOrder - 1);
     QVERIFY(stops.contains(entered));
     child(dialog, qPrintable(entered))->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
@@ -246,11 +289,11 @@ void TestViewingOptionsDialog::tabEntersEachGroupOnItsCheckedButton() {
     // An arrow key chooses a neighbouring order; Tab then comes back to that one.
     const bool last = cardOrder == 4;
     const int next = last ? 3 : cardOrder + 1;
-    const QString nextName = orders.at(next - 1);
+    const QString& nextName = orders.at(next - 1);
     QTest::keyClick(QApplication::focusWidget(), last ? Qt::Key_Up : Qt::Key_Down);
     QCOMPARE(focusName(), nextName);
     QCOMPARE(int(program.settings().cardOrder), next);
-    child(dialog, "cmdOK")->setFocus();
+    child(dialog, ViewingOptionsControls::Ok)->setFocus();
     QVERIFY(tabRound().contains(nextName));
 }
 
@@ -260,12 +303,13 @@ void TestViewingOptionsDialog::escapeLeavesAsTheCloseBoxDoes() {
     QVERIFY(dialog);
     ViewerWindow* viewer = program.viewerLauncher().window();
     QVERIFY(QTest::qWaitForWindowActive(dialog));
-    QVERIFY(click(dialog, "optRandRep"));
+    QVERIFY(click(dialog, ViewingOptionsControls::RandomRepeating));
     QPointer<ViewingOptionsDialog> closed(dialog);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!program.viewerLauncher().optionsDialog());
     QVERIFY(viewer->isVisible());
-    QCOMPARE(labelText(viewer, "lblOrder"), QStringLiteral("Random, Repeating"));
+    QCOMPARE(labelText(viewer, ViewerControls::CardOrderLabel),
+             QStringLiteral("Random, Repeating"));
     QTRY_VERIFY(closed.isNull());
 }
 
@@ -281,14 +325,15 @@ void TestViewingOptionsDialog::optionsCommandSwapsTheWindows() {
     // The settings changed behind the dialog's back are what it shows when it opens.
     program.settings().cardOrder = static_cast<CardOrder>(9);
     program.settings().faceOrder = FaceOrder::FrontFirst;
-    QVERIFY(trigger(viewer, "mnuOpt"));
+    QVERIFY(trigger(viewer, ViewerControls::OptionsItem));
     ViewingOptionsDialog* dialog = program.viewerLauncher().optionsDialog();
     QCOMPARE(dialog, built);
     QVERIFY(dialog->isVisible());
     QVERIFY(!viewer->isVisible());
     QVERIFY(!program.startWindow().isVisible());
     QCOMPARE(program.settings().cardOrder, CardOrder::SequentialForward);
-    QCOMPARE(checkedButtons(dialog), (QStringList{"optSeqFor", "optFrontBack"}));
+    QCOMPARE(checkedButtons(dialog), (QStringList{ViewingOptionsControls::SequentialForward,
+                                                  ViewingOptionsControls::FrontFirst}));
     QVERIFY(program.platform.asked.isEmpty());
 }
 
@@ -297,12 +342,13 @@ void TestViewingOptionsDialog::clicksStoreAtOnce_data() {
     QTest::addColumn<int>("cardOrder");
     QTest::addColumn<int>("faceOrder");
 
-    QTest::newRow("optSeqFor") << "optSeqFor" << 1 << 2;
-    QTest::newRow("optSeqBack") << "optSeqBack" << 2 << 2;
-    QTest::newRow("optRandRep, already selected") << "optRandRep" << 3 << 2;
-    QTest::newRow("optRandNon") << "optRandNon" << 4 << 2;
-    QTest::newRow("optFrontBack") << "optFrontBack" << 3 << 1;
-    QTest::newRow("optBackFront, already selected") << "optBackFront" << 3 << 2;
+    QTest::newRow("optSeqFor") << ViewingOptionsControls::SequentialForward << 1 << 2;
+    QTest::newRow("optSeqBack") << ViewingOptionsControls::SequentialBackward << 2 << 2;
+    QTest::newRow("optRandRep, already selected")
+        << ViewingOptionsControls::RandomRepeating << 3 << 2;
+    QTest::newRow("optRandNon") << ViewingOptionsControls::RandomNonRepeating << 4 << 2;
+    QTest::newRow("optFrontBack") << ViewingOptionsControls::FrontFirst << 3 << 1;
+    QTest::newRow("optBackFront, already selected") << ViewingOptionsControls::BackFirst << 3 << 2;
 }
 
 void TestViewingOptionsDialog::clicksStoreAtOnce() {
@@ -328,22 +374,28 @@ void TestViewingOptionsDialog::captionsFollowTheSetInMemory() {
     TestProgram program(3, QStringLiteral("English"), QStringLiteral("German"));
     ViewingOptionsDialog* dialog = openOptions(program);
     QVERIFY(dialog);
-    QCOMPARE(caption(dialog, "optFrontBack"), QStringLiteral("English first, then German"));
-    QCOMPARE(caption(dialog, "optBackFront"), QStringLiteral("German first, then English"));
-    QVERIFY(click(dialog, "cmdOK"));
+    QCOMPARE(caption(dialog, ViewingOptionsControls::FrontFirst),
+             QStringLiteral("English first, then German"));
+    QCOMPARE(caption(dialog, ViewingOptionsControls::BackFirst),
+             QStringLiteral("German first, then English"));
+    QVERIFY(click(dialog, ViewingOptionsControls::Ok));
 
     // A set with other titles shows them the next time the dialog comes up.
     program.cards().header().setBack(QString());
-    QVERIFY(trigger(program.viewerLauncher().window(), "mnuOpt"));
-    QCOMPARE(caption(dialog, "optFrontBack"), QStringLiteral("English first, then"));
-    QCOMPARE(caption(dialog, "optBackFront"), QStringLiteral(" first, then English"));
-    QVERIFY(click(dialog, "cmdOK"));
+    QVERIFY(trigger(program.viewerLauncher().window(), ViewerControls::OptionsItem));
+    QCOMPARE(caption(dialog, ViewingOptionsControls::FrontFirst),
+             QStringLiteral("English first, then"));
+    QCOMPARE(caption(dialog, ViewingOptionsControls::BackFirst),
+             QStringLiteral(" first, then English"));
+    QVERIFY(click(dialog, ViewingOptionsControls::Ok));
 
     // An "&" of the set's own is shown, not taken for an access key.
     program.cards().header().setBack(QStringLiteral("Q&A"));
-    QVERIFY(trigger(program.viewerLauncher().window(), "mnuOpt"));
-    QCOMPARE(caption(dialog, "optFrontBack"), QStringLiteral("English first, then Q&A"));
-    QCOMPARE(caption(dialog, "optBackFront"), QStringLiteral("Q&A first, then English"));
+    QVERIFY(trigger(program.viewerLauncher().window(), ViewerControls::OptionsItem));
+    QCOMPARE(caption(dialog, ViewingOptionsControls::FrontFirst),
+             QStringLiteral("English first, then Q&A"));
+    QCOMPARE(caption(dialog, ViewingOptionsControls::BackFirst),
+             QStringLiteral("Q&A first, then English"));
 }
 
 void TestViewingOptionsDialog::okHidesAndTheViewerStartsANewPass() {
@@ -353,26 +405,29 @@ void TestViewingOptionsDialog::okHidesAndTheViewerStartsANewPass() {
     ViewerWindow* viewer = program.viewerLauncher().window();
 
     program.platform.randomSource.queued = {0.25}; // card 2 of 4
-    QVERIFY(click(dialog, "optRandNon"));
-    QVERIFY(click(dialog, "optBackFront"));
-    QVERIFY(click(dialog, "cmdOK"));
+    QVERIFY(click(dialog, ViewingOptionsControls::RandomNonRepeating));
+    QVERIFY(click(dialog, ViewingOptionsControls::BackFirst));
+    QVERIFY(click(dialog, ViewingOptionsControls::Ok));
     QVERIFY(!dialog->isVisible());
     QCOMPARE(program.viewerLauncher().optionsDialog(), dialog); // hidden, not gone
     QVERIFY(viewer->isVisible());
-    QCOMPARE(labelText(viewer, "lblOrder"), QStringLiteral("Random, Non-repeating"));
-    QCOMPARE(labelText(viewer, "lblFront"), QStringLiteral("German first, then English"));
-    QCOMPARE(labelText(viewer, "lblCard"), QStringLiteral("Card Number: 2"));
-    QCOMPARE(labelText(viewer, "lblFace"), QStringLiteral("German face"));
+    QCOMPARE(labelText(viewer, ViewerControls::CardOrderLabel),
+             QStringLiteral("Random, Non-repeating"));
+    QCOMPARE(labelText(viewer, ViewerControls::FaceOrderLabel),
+             QStringLiteral("German first, then English"));
+    QCOMPARE(labelText(viewer, ViewerControls::CardNumberLabel), QStringLiteral("Card Number: 2"));
+    QCOMPARE(labelText(viewer, ViewerControls::FaceLabel), QStringLiteral("German face"));
     QVERIFY(program.cards()[2].isShown());
     QVERIFY(program.platform.randomSource.queued.isEmpty());
     // The viewer becomes the active window once the dialog has gone.
-    QTRY_COMPARE(focusName(), QStringLiteral("cmdFlip"));
+    QTRY_COMPARE(focusName(), QLatin1String(ViewerControls::FlipCard));
 
     // Shown again by the next Options command, with the buttons as chosen.
-    QVERIFY(trigger(viewer, "mnuOpt"));
+    QVERIFY(trigger(viewer, ViewerControls::OptionsItem));
     QCOMPARE(program.viewerLauncher().optionsDialog(), dialog);
     QVERIFY(dialog->isVisible());
-    QCOMPARE(checkedButtons(dialog), (QStringList{"optRandNon", "optBackFront"}));
+    QCOMPARE(checkedButtons(dialog), (QStringList{ViewingOptionsControls::RandomNonRepeating,
+                                                  ViewingOptionsControls::BackFirst}));
 }
 
 void TestViewingOptionsDialog::closeBoxDestroysAndTheViewerComesBack() {
@@ -381,25 +436,27 @@ void TestViewingOptionsDialog::closeBoxDestroysAndTheViewerComesBack() {
     ViewingOptionsDialog* dialog = openOptions(program);
     QVERIFY(dialog);
     ViewerWindow* viewer = program.viewerLauncher().window();
-    QVERIFY(click(dialog, "optSeqBack"));
-    QVERIFY(click(dialog, "Check1"));
+    QVERIFY(click(dialog, ViewingOptionsControls::SequentialBackward));
+    QVERIFY(click(dialog, ViewingOptionsControls::ColourChanges));
 
     QPointer<ViewingOptionsDialog> closed(dialog);
     QVERIFY(dialog->close());
     QVERIFY(!program.viewerLauncher().optionsDialog());
     QVERIFY(viewer->isVisible());
-    QCOMPARE(labelText(viewer, "lblOrder"), QStringLiteral("Sequential Backward"));
-    QCOMPARE(labelText(viewer, "lblCard"), QStringLiteral("Card Number: 3"));
+    QCOMPARE(labelText(viewer, ViewerControls::CardOrderLabel),
+             QStringLiteral("Sequential Backward"));
+    QCOMPARE(labelText(viewer, ViewerControls::CardNumberLabel), QStringLiteral("Card Number: 3"));
     QCOMPARE(program.settings().cardOrder, CardOrder::SequentialBackward);
     QCOMPARE(program.settings().colourChanges, qint16(0));
     QTRY_VERIFY(closed.isNull());
 
     // The next Options command builds a new dialog that matches the settings.
-    QVERIFY(trigger(viewer, "mnuOpt"));
+    QVERIFY(trigger(viewer, ViewerControls::OptionsItem));
     ViewingOptionsDialog* rebuilt = program.viewerLauncher().optionsDialog();
     QVERIFY(rebuilt);
     QVERIFY(rebuilt->isVisible());
-    QCOMPARE(checkedButtons(rebuilt), (QStringList{"optSeqBack", "optFrontBack"}));
+    QCOMPARE(checkedButtons(rebuilt), (QStringList{ViewingOptionsControls::SequentialBackward,
+                                                   ViewingOptionsControls::FrontFirst}));
 }
 
 void TestViewingOptionsDialog::choicesReachTheSettingsFileAtExit() {
@@ -416,35 +473,39 @@ void TestViewingOptionsDialog::choicesReachTheSettingsFileAtExit() {
     program.startUp();
     QVERIFY(program.viewerLauncher().optionsDialog());
     QVERIFY(!program.viewerLauncher().optionsDialog()->isVisible());
-    QCOMPARE(checkedButtons(program.viewerLauncher().optionsDialog()),
-             (QStringList{"optSeqFor", "optFrontBack", "Check1"}));
+    QCOMPARE(
+        checkedButtons(program.viewerLauncher().optionsDialog()),
+        (QStringList{ViewingOptionsControls::SequentialForward, ViewingOptionsControls::FrontFirst,
+                     ViewingOptionsControls::ColourChanges}));
     StartWindow& start = program.startWindow();
     program.show();
     QVERIFY(QTest::qWaitForWindowActive(&start));
 
-    QVERIFY(click(&start, "cmdBegin"));
+    QVERIFY(click(&start, StartControls::ViewSet));
     ViewerWindow* viewer = program.viewerLauncher().window();
     QVERIFY(viewer && viewer->isVisible());
     QVERIFY(!start.isVisible());
-    QCOMPARE(labelText(viewer, "lblTotCards"), QStringLiteral("Total Cards: 1"));
+    QCOMPARE(labelText(viewer, ViewerControls::CardCountLabel), QStringLiteral("Total Cards: 1"));
 
-    QVERIFY(trigger(viewer, "mnuOpt"));
+    QVERIFY(trigger(viewer, ViewerControls::OptionsItem));
     ViewingOptionsDialog* dialog = program.viewerLauncher().optionsDialog();
     QVERIFY(dialog && dialog->isVisible());
-    QCOMPARE(caption(dialog, "optFrontBack"), QStringLiteral("English first, then English"));
-    QVERIFY(click(dialog, "optRandNon"));
-    QVERIFY(click(dialog, "optBackFront"));
-    QVERIFY(click(dialog, "Check1"));
+    QCOMPARE(caption(dialog, ViewingOptionsControls::FrontFirst),
+             QStringLiteral("English first, then English"));
+    QVERIFY(click(dialog, ViewingOptionsControls::RandomNonRepeating));
+    QVERIFY(click(dialog, ViewingOptionsControls::BackFirst));
+    QVERIFY(click(dialog, ViewingOptionsControls::ColourChanges));
     QVERIFY(dialog->close());
     QVERIFY(viewer->isVisible());
-    QCOMPARE(labelText(viewer, "lblOrder"), QStringLiteral("Random, Non-repeating"));
-    QCOMPARE(labelText(viewer, "lblFace"), QStringLiteral("English face"));
-    QCOMPARE(labelText(viewer, "Label1"),
+    QCOMPARE(labelText(viewer, ViewerControls::CardOrderLabel),
+             QStringLiteral("Random, Non-repeating"));
+    QCOMPARE(labelText(viewer, ViewerControls::FaceLabel), QStringLiteral("English face"));
+    QCOMPARE(labelText(viewer, ViewerControls::Card),
              QStringLiteral("\n\nThere is a limit of 200 cards per set."));
 
-    QVERIFY(click(viewer, "cmdQuit"));
+    QVERIFY(click(viewer, ViewerControls::Quit));
     QVERIFY(start.isVisible());
-    QVERIFY(click(&start, "cmdQuit"));
+    QVERIFY(click(&start, StartControls::Exit));
     QCOMPARE(program.platform.unansweredCount(), 0);
 
     Settings read;

@@ -209,14 +209,14 @@ void TestViewingOrder::nonRepeatingFavoursTheHigherOfTheRest() {
         const int first = drill.engine.state().card;
         drill.engine.nextCard();
         const int second = drill.engine.state().card;
-        QVERIFY(second != first);
+        QCOMPARE_NE(second, first);
         const int other = 6 - first - second;
         ++passes;
         if (second < other)
             ++lower;
     }
     const double share = double(lower) / passes;
-    QVERIFY2(qAbs(share - 1.0 / 3.0) < 0.015, qPrintable(QString::number(share)));
+    QCOMPARE_LT(qAbs(share - 1.0 / 3.0), 0.015);
 }
 
 void TestViewingOrder::randomRepeatingCanRepeatAndNeverEnds() {

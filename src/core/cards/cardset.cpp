@@ -25,11 +25,15 @@ QString storedText(const QString& text) {
     return stored;
 }
 
-QString withoutTrailingSpaces(const QString& text) {
+QStringView withoutTrailingSpaces(QStringView text) {
     qsizetype end = text.size();
     while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
         --end;
-    return text.left(end);
+    return text.first(end);
+}
+
+QString withoutTrailingSpaces(const QString& text) {
+    return text.left(withoutTrailingSpaces(QStringView(text)).size());
 }
 
 void newCardSet(CardSet& set) {

@@ -16,7 +16,9 @@ inline constexpr int CardTextLength = 128;
 // which a text is held in a card.
 QString storedText(const QString& text);
 
-// Removes trailing spaces only (leading ones are part of the text).
+// Removes trailing spaces only (leading ones are part of the text). The one routine that
+// does, for the card fields, the file readers and the writers; the view is of `text`.
+QStringView withoutTrailingSpaces(QStringView text);
 QString withoutTrailingSpaces(const QString& text);
 
 // The two faces of a card.

@@ -50,10 +50,6 @@ qsizetype offsetOf(QStringView text, qsizetype n) {
     return at;
 }
 
-QString left(QStringView text, qsizetype n) {
-    return text.left(offsetOf(text, n)).toString();
-}
-
 qsizetype cutOffset(QStringView text, qsizetype n) {
     const qsizetype end = offsetOf(text, n);
     if (end >= text.size())

@@ -15,9 +15,6 @@ qsizetype count(QStringView text);
 // holds fewer).
 qsizetype offsetOf(QStringView text, qsizetype n);
 
-// The first n code points of text.
-QString left(QStringView text, qsizetype n);
-
 // Where text is cut to keep at most n code points and only whole characters: a letter
 // keeps its accents, an emoji sequence or a flag stays together. When the n-th code
 // point is followed by more of the same character, the cut moves back to where that

@@ -1,5 +1,6 @@
 #include "core/files/cardsetfile.h"
 
+#include "core/files/byteordermarks.h"
 #include "core/files/cp1252codec.h"
 #include "core/files/fileentry.h"
 #include "core/files/filereaddevice.h"
@@ -20,18 +21,10 @@ constexpr qint64 LargestAppendTarget = 64 * 1024 * 1024;
 
 constexpr QStringView LineEnd = u"\r\n";
 
-// The text without its trailing spaces, which storing a text pads anyway.
-QStringView trimmedView(QStringView text) {
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.first(end);
-}
-
 // The reader gives a plain line back unchanged (up to trailing spaces) unless it holds a
 // separator or starts the way a quoted or space-led item does.
 bool fitsPlainLine(QStringView text) {
-    const QStringView trimmed = trimmedView(text);
+    const QStringView trimmed = withoutTrailingSpaces(text);
     if (trimmed.startsWith(QLatin1Char(' ')) || trimmed.startsWith(QLatin1Char('"')))
         return false;
     return !trimmed.contains(QLatin1Char(',')) && !trimmed.contains(QLatin1Char('\r')) &&
@@ -78,7 +71,7 @@ QFileInfo finalTarget(const QString& path) {
 // What editors may leave after the last record: an empty line, a few spaces, or the
 // end-of-file byte of DOS. (The reader has already skipped the spaces before an item.)
 bool isEndPadding(const QString& front) {
-    const QStringView text = trimmedView(front);
+    const QStringView text = withoutTrailingSpaces(QStringView(front));
     return text.isEmpty() || text == QChar(0x1A);
 }
 
@@ -114,7 +107,8 @@ QString cardLines(const CardSet& set, int first, bool asStored, bool* quotesRepl
     text.reserve(qMax(0, count - first + 1) * 2 * (CardTextLength + LineEnd.size()));
     for (int i = first; i <= count; ++i) {
         for (const QString* stored : {&set[i].storedFront(), &set[i].storedBack()}) {
-            const QStringView line = asStored ? QStringView(*stored) : trimmedView(*stored);
+            const QStringView line =
+                asStored ? QStringView(*stored) : withoutTrailingSpaces(QStringView(*stored));
             appendItemLine(text, line, quotesReplaced);
             text += LineEnd;
         }

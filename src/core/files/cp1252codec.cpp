@@ -51,15 +51,14 @@ inline int byteFor(char16_t c) {
     return c < LowBytes.size() ? LowBytes[c] : highByteFor(c);
 }
 
-// Writes the bytes of text to out; returns false at the first character without a byte
-// when `exactly`, and writes '?' for it otherwise.
-bool encodeInto(QStringView text, char* out, bool exactly) {
+// Writes the bytes of text to out; returns false at the first character without a byte.
+bool encodeInto(QStringView text, char* out) {
     for (const QChar character : text) {
         const char16_t c = character.unicode();
         const int byte = c < 0x80 ? c : byteFor(c);
-        if (byte < 0 && exactly)
+        if (byte < 0)
             return false;
-        *out++ = byte < 0 ? '?' : static_cast<char>(byte);
+        *out++ = static_cast<char>(byte);
     }
     return true;
 }
@@ -80,23 +79,9 @@ QString decode(const QByteArray& bytes) {
     return text;
 }
 
-bool canEncode(const QString& text) {
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x80 && byteFor(c.unicode()) < 0)
-            return false;
-    }
-    return true;
-}
-
-QByteArray encode(const QString& text) {
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    encodeInto(text, bytes.data(), false);
-    return bytes;
-}
-
 std::optional<QByteArray> encodeExactly(const QString& text) {
     QByteArray bytes(text.size(), Qt::Uninitialized);
-    if (!encodeInto(text, bytes.data(), true))
+    if (!encodeInto(text, bytes.data()))
         return std::nullopt;
     return bytes;
 }

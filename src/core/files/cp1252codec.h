@@ -13,13 +13,6 @@ namespace Cp1252 {
 QChar decode(unsigned char byte);
 QString decode(const QByteArray& bytes);
 
-// True when every character of text has a byte in Windows-1252.
-bool canEncode(const QString& text);
-
-// Encodes text; characters without a byte become '?'. Check canEncode first where
-// that matters.
-QByteArray encode(const QString& text);
-
 // The bytes of text when every character has one (in one pass), otherwise nothing.
 std::optional<QByteArray> encodeExactly(const QString& text);
 

@@ -9,7 +9,7 @@ std::optional<QString> notAFile(const QFileInfo& entry) {
     if (entry.isDir())
         return QCoreApplication::translate("FileEntry", "It is a folder, not a file.");
     if (entry.exists() && !entry.isFile())
-        return QCoreApplication::translate("FileEntry", "It is not an ordinary file.");
+        return notAnOrdinaryFile();
     return std::nullopt;
 }
 
@@ -25,4 +25,8 @@ QString nameCutToBytes(QString name, int bytes) {
     while (!name.isEmpty() && QFile::encodeName(name).size() > bytes)
         name.chop(name.size() > 1 && name.back().isLowSurrogate() ? 2 : 1);
     return name;
+}
+
+QString notAnOrdinaryFile() {
+    return QCoreApplication::translate("FileEntry", "It is not an ordinary file.");
 }

@@ -17,3 +17,6 @@ bool isSameFile(const QString& one, const QString& other);
 // name, cut at its end to at most bytes bytes as the file system stores it (never inside
 // a character).
 QString nameCutToBytes(QString name, int bytes);
+
+// The refusal of a device, a FIFO or a socket, by notAFile and by the safe replace.
+QString notAnOrdinaryFile();

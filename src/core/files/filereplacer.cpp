@@ -80,7 +80,7 @@ FileResult FileReplacer::attempt(const Change* change) {
     if (error != 0 && error != ENOENT)
         return failed(tr("The file could not be examined"), error, FileContent::Old);
     if (m_existed && !m_old.ordinary)
-        return FileResult::failure(tr("It is not an ordinary file."));
+        return FileResult::failure(notAnOrdinaryFile());
     if (m_existed && m_old.writeRefusal != 0)
         return failed(tr("The file may not be changed"), m_old.writeRefusal, FileContent::Old);
 

@@ -2,6 +2,7 @@
 
 #include "core/cards/cardset.h"
 #include "core/cards/codepoints.h"
+#include "core/files/byteordermarks.h"
 #include "core/files/cp1252codec.h"
 
 #include <utility>
@@ -34,13 +35,6 @@ qsizetype lastSequenceStart(const QByteArray& bytes) {
             return at;
     }
     return bytes.size();
-}
-
-void chopTrailingSpaces(QString& text) {
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == Space)
-        --end;
-    text.truncate(end);
 }
 
 } // namespace
@@ -86,7 +80,7 @@ void TextItemReader::fill() {
     decode(std::exchange(m_pending, {}));
 }
 
-void TextItemReader::decode(QByteArray bytes) {
+void TextItemReader::decode(const QByteArray& bytes) {
     if (m_encoding == FileEncoding::Windows1252) {
         m_buffer = Cp1252::decode(bytes);
         return;
@@ -179,6 +173,6 @@ QString TextItemReader::readItem() {
     if (separator)
         skipLineEnd(*separator);
     item.truncate(CodePoints::offsetOf(item, KeptCodePoints));
-    chopTrailingSpaces(item);
+    item.truncate(withoutTrailingSpaces(QStringView(item)).size());
     return item;
 }

@@ -13,9 +13,6 @@ enum class FileEncoding {
     Utf8WithBom, // written only when Windows-1252 cannot carry the texts
 };
 
-// The three bytes that begin a file in UTF-8.
-inline const QByteArray Utf8ByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
-
 // Reads the text items of a card-set or settings file: one item per line, or several
 // separated by commas, optionally enclosed in double quotes. A line ends at CR LF, a
 // lone LF or a lone CR. The file is decoded as it is read, a block at a time, and an
@@ -51,7 +48,7 @@ private:
     std::optional<QChar> get();
     void fill();
     QByteArray readBlock();
-    void decode(QByteArray bytes);
+    void decode(const QByteArray& bytes);
     void skipLineEnd(QChar first);
     void skipSpaces();
     // Moves what comes before the next quote or separator into item (up to what an item

@@ -10,18 +10,33 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-QString openCardSetFilter() {
-    // The descriptions are the user's words; the patterns are the program's.
+namespace {
+
+// The descriptions are the user's words; the patterns are the program's.
+QString cardSetsEntry() {
     return QCoreApplication::translate("AnyCardSetFile", "Card Sets (*.crd)") +
-           QStringLiteral("|*.crd|") +
+           QStringLiteral("|*.crd");
+}
+
+QString allFilesEntry() {
+    return QCoreApplication::translate("AnyCardSetFile", "All Files (*.*)") +
+           QStringLiteral("|*.*");
+}
+
+} // namespace
+
+QString openCardSetFilter() {
+    return cardSetsEntry() + QLatin1Char('|') +
            QCoreApplication::translate("AnyCardSetFile", "Tab-Separated Text (*.txt *.tsv)") +
            QStringLiteral("|*.txt;*.tsv|") +
            QCoreApplication::translate("AnyCardSetFile", "Comma-Separated Values (*.csv)") +
            QStringLiteral("|*.csv|") +
            QCoreApplication::translate("AnyCardSetFile", "KDE Vocabulary Files (*.kvtml)") +
-           QStringLiteral("|*.kvtml|") +
-           QCoreApplication::translate("AnyCardSetFile", "All Files (*.*)") +
-           QStringLiteral("|*.*");
+           QStringLiteral("|*.kvtml|") + allFilesEntry();
+}
+
+QString cardSetFilter() {
+    return cardSetsEntry() + QLatin1Char('|') + allFilesEntry();
 }
 
 namespace {

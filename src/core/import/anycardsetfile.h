@@ -11,6 +11,9 @@
 // and vocabulary files of other programs that can be read as sets, then every file.
 // Written "description|patterns|...", patterns parted by ';'.
 QString openCardSetFilter();
+// The filter of the dialogs that save a set or choose the file cards are appended to:
+// card-set files, then every file.
+QString cardSetFilter();
 
 // Loads a card set from a file of any kind that the open dialogs offer, through files,
 // with the reader that what the file holds calls for (see kindOfFile in filekind.h).

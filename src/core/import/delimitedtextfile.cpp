@@ -32,8 +32,7 @@ QChar separatorOfFirstLine(QStringView text) {
         if (!quoted && (c == u'\r' || c == u'\n')) {
             if (holdsText)
                 break;
-            counts = {};
-            continue;
+            continue; // a line of spaces counted nothing
         }
         holdsText = holdsText || c != u' ';
         if (quoted)

@@ -32,7 +32,7 @@ QString titleText(const QString& text, const QString& fallback, int& cut) {
     const QString title = fieldText(text);
     if (title.isEmpty())
         return fallback;
-    const QString kept = withoutTrailingSpaces(CodePoints::cut(title, ImportedTitleLength));
+    QString kept = withoutTrailingSpaces(CodePoints::cut(title, ImportedTitleLength));
     if (kept != title)
         ++cut;
     return kept;
@@ -46,7 +46,7 @@ void ImportedCards::setTitles(const QString& front, const QString& back) {
 }
 
 QString ImportedCards::keptText(const QString& line) {
-    const QString kept = withoutTrailingSpaces(::storedText(line));
+    QString kept = withoutTrailingSpaces(::storedText(line));
     if (kept != line)
         ++m_counts.textsCut;
     return kept;

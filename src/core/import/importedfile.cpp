@@ -1,6 +1,7 @@
 #include "core/import/importedfile.h"
 
 #include "core/cards/cardset.h"
+#include "core/files/byteordermarks.h"
 #include "core/files/cp1252codec.h"
 #include "core/files/fileentry.h"
 #include "core/files/filereaddevice.h"
@@ -14,10 +15,6 @@
 #include <utility>
 
 namespace {
-
-const QByteArray Utf8Bom("\xEF\xBB\xBF");
-const QByteArray Utf16LeBom("\xFF\xFE");
-const QByteArray Utf16BeBom("\xFE\xFF");
 
 // Decodes the whole at once; a sequence cut short at the end becomes a replacement
 // character instead of being kept back for more bytes.
@@ -101,12 +98,15 @@ FileResult readImportedFile(const QString& path, QByteArray& bytes, FileOperatio
 }
 
 QString decodeImportedText(const QByteArray& bytes) {
-    if (bytes.startsWith(Utf8Bom))
-        return decodeAll(QStringDecoder::Utf8, QByteArrayView(bytes).sliced(Utf8Bom.size()));
-    if (bytes.startsWith(Utf16LeBom))
-        return decodeAll(QStringDecoder::Utf16LE, QByteArrayView(bytes).sliced(Utf16LeBom.size()));
-    if (bytes.startsWith(Utf16BeBom))
-        return decodeAll(QStringDecoder::Utf16BE, QByteArrayView(bytes).sliced(Utf16BeBom.size()));
+    if (bytes.startsWith(Utf8ByteOrderMark))
+        return decodeAll(QStringDecoder::Utf8,
+                         QByteArrayView(bytes).sliced(Utf8ByteOrderMark.size()));
+    if (bytes.startsWith(Utf16LeByteOrderMark))
+        return decodeAll(QStringDecoder::Utf16LE,
+                         QByteArrayView(bytes).sliced(Utf16LeByteOrderMark.size()));
+    if (bytes.startsWith(Utf16BeByteOrderMark))
+        return decodeAll(QStringDecoder::Utf16BE,
+                         QByteArrayView(bytes).sliced(Utf16BeByteOrderMark.size()));
     if (const auto utf16 = unmarkedUtf16(bytes))
         return decodeAll(*utf16, bytes);
     if (bytes.isValidUtf8())
@@ -115,6 +115,6 @@ QString decodeImportedText(const QByteArray& bytes) {
 }
 
 bool isUnmarkedUtf16(const QByteArray& bytes) {
-    return !bytes.startsWith(Utf16LeBom) && !bytes.startsWith(Utf16BeBom) &&
+    return !bytes.startsWith(Utf16LeByteOrderMark) && !bytes.startsWith(Utf16BeByteOrderMark) &&
            unmarkedUtf16(bytes).has_value();
 }

@@ -1,5 +1,6 @@
 #include "core/import/vocabularyfile.h"
 
+#include "core/files/byteordermarks.h"
 #include "core/files/cp1252codec.h"
 #include "core/import/importedfile.h"
 #include "core/import/vocabularyreader.h"
@@ -24,8 +25,8 @@ std::optional<QString> declaredEncoding(const QByteArray& bytes) {
 // The stream reader follows the byte-order mark and the declaration itself; only a file
 // that claims UTF-8 (or claims nothing) and is not is read as Windows-1252 instead.
 bool isWindows1252(const QByteArray& bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") ||
-        bytes.startsWith("\xFE\xFF"))
+    if (bytes.startsWith(Utf8ByteOrderMark) || bytes.startsWith(Utf16LeByteOrderMark) ||
+        bytes.startsWith(Utf16BeByteOrderMark))
         return false;
     const auto encoding = declaredEncoding(bytes);
     if (encoding && encoding->compare(u"UTF-8", Qt::CaseInsensitive) != 0 &&

@@ -1,0 +1,10 @@
+#include "platform/settingsfolder.h"
+
+#include <QStandardPaths>
+
+QString desktopSettingsFolder() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+// The Help menu of every main window and its topics, by their role, each as the object
+// name it carries, by which tests and accessibility tools find it.
+namespace HelpControls {
+
+inline constexpr char HelpMenu[] = "mnuHelp";
+inline constexpr char EnteringCardsItem[] = "mnuEnter";
+inline constexpr char InternationalCharactersItem[] = "mnuInter";
+inline constexpr char ViewingCardsItem[] = "mnuView";
+inline constexpr char PrintingCardsItem[] = "mnuPrint";
+
+} // namespace HelpControls

@@ -1,0 +1,7 @@
+#include "shell/messagetitle.h"
+
+#include <QCoreApplication>
+
+QString messageTitle() {
+    return QCoreApplication::translate("MessageTitle", "Mnemo Cards");
+}
