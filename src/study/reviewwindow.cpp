@@ -107,9 +107,12 @@ void ReviewWindow::buildControls() {
     auto* buttons = new QHBoxLayout;
     m_showButton = new QPushButton(tr("Show Answer"), client);
     m_showButton->setObjectName(QStringLiteral("cmdShow"));
-    m_forgotButton = new QPushButton(client);
+    m_showButton->setAccessibleName(tr("Show Answer"));
+    m_forgotButton = new QPushButton(tr("Forgot"), client);
     m_forgotButton->setObjectName(QStringLiteral("cmdForgot"));
-    m_rememberedButton = new QPushButton(client);
+    m_forgotButton->setAccessibleName(tr("Forgot"));
+    m_rememberedButton = new QPushButton(tr("Remembered"), client);
+    m_rememberedButton->setAccessibleName(tr("Remembered"));
     m_rememberedButton->setObjectName(QStringLiteral("cmdRemembered"));
     m_quitButton = new QPushButton(tr("Quit"), client);
     m_quitButton->setObjectName(QStringLiteral("cmdQuit"));
@@ -217,6 +220,8 @@ bool ReviewWindow::open() {
         m_answerLabel->hide();
         m_newPerDayBox->setEnabled(false);
         m_retentionBox->setEnabled(false);
+        raise();
+        activateWindow();
         m_quitButton->setFocus();
         return false;
     }
