@@ -32,6 +32,8 @@ private slots:
 private:
     // Opens the review window on a set of cards through the start window's menu.
     QWidget* openReview(int cards = 3);
+    // Opens it again from the start window, once the test has left it.
+    QWidget* reopen();
     std::vector<ReviewRecord> logged() const;
     // Shows the answer and answers, by the keys.
     void answerByKeys(Qt::Key key);
@@ -76,6 +78,10 @@ QWidget* TestReviewWindow::openReview(int cards) {
     m_program->reviewLauncher().setEnvironment(
         {logPath(), [this]() { return m_now; }, nullptr});
     m_program->show();
+    return reopen();
+}
+
+QWidget* TestReviewWindow::reopen() {
     if (!trigger(&m_program->startWindow(), "mnuReview"))
         return nullptr;
     QWidget* window = shownWindow("frmReview");
@@ -139,8 +145,7 @@ void TestReviewWindow::byKeyboard() {
     QCOMPARE(labelText(window, "lblCard"), QStringLiteral("front 1"));
     m_now += 10 * 60000;
     QVERIFY(click(window, "cmdQuit"));
-    QVERIFY(trigger(&m_program->startWindow(), "mnuReview"));
-    window = shownWindow("frmReview");
+    window = reopen();
     QVERIFY(window);
     QCOMPARE(labelText(window, "lblCounts"), QStringLiteral("3 due, 0 new, 0 learned"));
     QCOMPARE(labelText(window, "lblCard"), QStringLiteral("front 1"));
@@ -203,8 +208,7 @@ void TestReviewWindow::newCardsADay() {
     QCOMPARE(labelText(window, "lblCard"), QStringLiteral("front 2"));
     QVERIFY(click(window, "cmdQuit"));
 
-    QVERIFY(trigger(&m_program->startWindow(), "mnuReview"));
-    window = shownWindow("frmReview");
+    window = reopen();
     QVERIFY(window);
     QCOMPARE(child<QSpinBox>(window, "txtNewPerDay")->value(), 2);
     QCOMPARE(labelText(window, "lblCard"), QStringLiteral("front 2"));
@@ -231,8 +235,7 @@ void TestReviewWindow::comesBackAfterDays() {
     QVERIFY(click(window, "cmdQuit"));
 
     m_now += 8 * 24 * 3600 * 1000LL;
-    QVERIFY(trigger(&m_program->startWindow(), "mnuReview"));
-    window = shownWindow("frmReview");
+    window = reopen();
     QVERIFY(window);
     QCOMPARE(labelText(window, "lblCounts"), QStringLiteral("1 due, 0 new, 0 learned"));
     QCOMPARE(labelText(window, "lblCard"), QStringLiteral("front 1"));
