@@ -48,7 +48,7 @@ int printDueCounts(const QString& setPath, const QString& logPath, qint64 nowMs,
     CardSet cards;
     const LoadResult loaded = readAnyCardSetFile(setPath, cards);
     if (!loaded.ok)
-        return fail(errors, loaded.error);
+        return fail(errors, QStringLiteral("%1: %2").arg(setPath, loaded.error));
     ReviewLogContents contents;
     if (!readLog(logPath, contents, errors))
         return 1;
