@@ -132,9 +132,9 @@ std::optional<ComeBack> ReviewSession::nextDue(qint64 nowMs) const {
             consider({0, int(std::max<qint64>(0, day - today))});
         }
     }
-    // New cards wait for tomorrow's allowance.
+    // New cards come now while today's allowance lasts, otherwise with tomorrow's.
     if (anyNew && m_options.newPerDay > 0)
-        consider({0, 1});
+        consider({0, newAllowance(today) > 0 ? 0 : 1});
     return soonest;
 }
 
