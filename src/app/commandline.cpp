@@ -233,7 +233,8 @@ void CommandLine::readStudyOptions(const QCommandLineParser& parser) {
     }
     m_studyFile = parser.value(due ? QStringLiteral("due") : QStringLiteral("evaluate"));
     if (m_studyFile.isEmpty())
-        return refuse(due ? tr("--due needs the card set.") : tr("--evaluate needs the review log."));
+        return refuse(due ? tr("--due needs the card set.")
+                          : tr("--evaluate needs the review log."));
     m_action = due ? Action::ShowDue : Action::Evaluate;
     if (!parser.isSet(QStringLiteral("retention")))
         return;

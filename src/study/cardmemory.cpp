@@ -30,8 +30,8 @@ CardMemory::Step CardMemory::nextStep(Phase phase, int index, Rating rating) {
             return {Phase::Relearning, 0};
         return {Phase::Review, 0};
     }
-    const int steps = phase == Phase::Learning ? int(LearningSteps.size())
-                                               : int(RelearningSteps.size());
+    const int steps =
+        phase == Phase::Learning ? int(LearningSteps.size()) : int(RelearningSteps.size());
     switch (rating) {
     case Rating::Again:
         return {phase, 0};

@@ -45,8 +45,7 @@ void ForecastChart::paintEvent(QPaintEvent*) {
     painter.drawText(QRect(0, 0, width(), lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
                      accessibleName());
     painter.drawLine(area.bottomLeft(), area.bottomRight());
-    painter.drawText(QRect(0, area.bottom() + 1, width(), lineHeight), Qt::AlignLeft,
-                     tr("today"));
+    painter.drawText(QRect(0, area.bottom() + 1, width(), lineHeight), Qt::AlignLeft, tr("today"));
     painter.drawText(QRect(0, area.bottom() + 1, width(), lineHeight), Qt::AlignRight,
                      tr("in %1 days").arg(std::max<qsizetype>(1, m_counts.size()) - 1));
     if (m_counts.isEmpty())
@@ -57,7 +56,8 @@ void ForecastChart::paintEvent(QPaintEvent*) {
     for (int day = 0; day < m_counts.size(); ++day) {
         if (m_counts[day] == 0)
             continue;
-        const int height = std::max(1, int(double(area.height() - lineHeight) * m_counts[day] / most));
+        const int height =
+            std::max(1, int(double(area.height() - lineHeight) * m_counts[day] / most));
         const QRectF column(area.left() + slot * day + slot * 0.15, area.bottom() - height,
                             slot * 0.7, height);
         painter.fillRect(column, bar);

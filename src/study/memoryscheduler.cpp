@@ -59,7 +59,8 @@ double MemoryScheduler::stabilityAfterRecall(const MemoryState& state, double re
     const double hardPenalty = rating == Rating::Hard ? m_w[15] : 1.0;
     const double easyBonus = rating == Rating::Easy ? m_w[16] : 1.0;
     return state.stability *
-           (1.0 + std::exp(m_w[8]) * (11.0 - state.difficulty) * std::pow(state.stability, -m_w[9]) *
+           (1.0 + std::exp(m_w[8]) * (11.0 - state.difficulty) *
+                      std::pow(state.stability, -m_w[9]) *
                       (std::exp(m_w[10] * (1.0 - recall)) - 1.0) * hardPenalty * easyBonus);
 }
 

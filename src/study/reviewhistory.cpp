@@ -18,8 +18,8 @@ void ReviewHistory::add(const ReviewRecord& record) {
 }
 
 void ReviewHistory::takeIn(const ReviewRecord& record) {
-    m_memories[record.cardId].review(m_scheduler, static_cast<Rating>(record.rating),
-                                     record.timeMs, localStudyDay(record.timeMs));
+    m_memories[record.cardId].review(m_scheduler, static_cast<Rating>(record.rating), record.timeMs,
+                                     localStudyDay(record.timeMs));
 }
 
 const CardMemory& ReviewHistory::memory(quint64 cardId) const {

@@ -163,8 +163,8 @@ bool parseIsoTime(QByteArrayView text, qint64& msSinceEpoch) {
     if (at != text.size())
         return false;
     const qint64 days = daysSinceEpoch(year, month, day);
-    msSinceEpoch = days * DayMs + ((hour * 60LL + minute - offsetMinutes) * 60 + second) * 1000 +
-                   milliseconds;
+    msSinceEpoch =
+        days * DayMs + ((hour * 60LL + minute - offsetMinutes) * 60 + second) * 1000 + milliseconds;
     return true;
 }
 
@@ -224,16 +224,16 @@ bool readReviewLogFile(const QString& path, ReviewLogContents& contents, QString
 }
 
 QByteArray reviewLogLine(const ReviewRecord& record) {
-    const qint64 days = record.timeMs >= 0 ? record.timeMs / DayMs
-                                           : -((-record.timeMs + DayMs - 1) / DayMs);
+    const qint64 days =
+        record.timeMs >= 0 ? record.timeMs / DayMs : -((-record.timeMs + DayMs - 1) / DayMs);
     const qint64 inDay = record.timeMs - days * DayMs;
     qint64 year = 0;
     int month = 0, day = 0;
     civilDate(days, year, month, day);
     char time[96];
     std::snprintf(time, sizeof time, "%04lld-%02d-%02dT%02lld:%02lld:%02lld.%03lld+00:00",
-                  static_cast<long long>(year), month, day,
-                  static_cast<long long>(inDay / 3600000), static_cast<long long>(inDay / 60000 % 60),
+                  static_cast<long long>(year), month, day, static_cast<long long>(inDay / 3600000),
+                  static_cast<long long>(inDay / 60000 % 60),
                   static_cast<long long>(inDay / 1000 % 60), static_cast<long long>(inDay % 1000));
     QByteArray line = QByteArray::number(record.cardId);
     line += ',';

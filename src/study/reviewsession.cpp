@@ -113,9 +113,8 @@ std::optional<ComeBack> ReviewSession::nextDue(qint64 nowMs) const {
     const auto consider = [&soonest](ComeBack comeBack) {
         const bool sooner =
             !soonest ||
-            (comeBack.minutes > 0
-                 ? soonest->minutes == 0 || comeBack.minutes < soonest->minutes
-                 : soonest->minutes == 0 && comeBack.days < soonest->days);
+            (comeBack.minutes > 0 ? soonest->minutes == 0 || comeBack.minutes < soonest->minutes
+                                  : soonest->minutes == 0 && comeBack.days < soonest->days);
         if (sooner)
             soonest = comeBack;
     };

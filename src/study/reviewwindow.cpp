@@ -150,8 +150,8 @@ void ReviewWindow::buildControls() {
     connect(m_rememberedButton, &QPushButton::clicked, this, [this]() { rate(Rating::Good); });
     connect(m_quitButton, &QPushButton::clicked, this, &ReviewWindow::close);
     // 1 and 2 answer wherever the focus is, once the answer is on show.
-    for (const auto& [key, button] : {std::pair{Qt::Key_1, m_forgotButton},
-                                      std::pair{Qt::Key_2, m_rememberedButton}}) {
+    for (const auto& [key, button] :
+         {std::pair{Qt::Key_1, m_forgotButton}, std::pair{Qt::Key_2, m_rememberedButton}}) {
         auto* shortcut = new QShortcut(QKeySequence(key), this);
         QPushButton* target = button;
         connect(shortcut, &QShortcut::activated, this, [target]() {
@@ -210,9 +210,8 @@ bool ReviewWindow::open() {
         // Without the history nothing is known to be due, and no answer may be added to
         // a file that is not what it seems: the window says so and offers no card.
         show();
-        m_app.platform.messageBox(
-            this, tr("The review history could not be read.\n%1").arg(error), programTitle(),
-            MessageIcon::None, MessageButtons::Ok);
+        m_app.platform.messageBox(this, tr("The review history could not be read.\n%1").arg(error),
+                                  programTitle(), MessageIcon::None, MessageButtons::Ok);
         m_cardLabel->setText(tr("The review history could not be read."));
         m_showButton->setEnabled(false);
         m_forgotButton->hide();
@@ -256,9 +255,8 @@ void ReviewWindow::showNextCard() {
     m_rememberedButton->setVisible(false);
     if (m_card) {
         const bool frontFirst = m_app.settings.faceOrder != FaceOrder::BackFirst;
-        m_faceLabel->setText(
-            tr("%1 face").arg(m_app.cards.header().trimmedText(frontFirst ? CardFace::Front
-                                                                          : CardFace::Back)));
+        m_faceLabel->setText(tr("%1 face").arg(
+            m_app.cards.header().trimmedText(frontFirst ? CardFace::Front : CardFace::Back)));
         m_cardLabel->setText(faceText(m_card->number, true));
         m_showButton->setVisible(true);
         m_showButton->setEnabled(true);
@@ -279,7 +277,8 @@ void ReviewWindow::showAnswer() {
     const qint64 now = m_environment.now();
     m_answerLabel->setText(faceText(m_card->number, false));
     m_answerLabel->setVisible(true);
-    m_showButton->setEnabled(false);
+    // The two answers take the place of the button that showed them.
+    m_showButton->setVisible(false);
     for (const auto& [button, rating, caption] :
          {std::tuple{m_forgotButton, Rating::Again, tr("Forgot")},
           std::tuple{m_rememberedButton, Rating::Good, tr("Remembered")}}) {

@@ -15,7 +15,6 @@
 
 namespace {
 
-
 void printLine(std::FILE* stream, const QString& text) {
     std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
 }
@@ -43,8 +42,8 @@ void tellSkipped(const ReviewLogContents& contents, std::FILE* errors) {
 
 } // namespace
 
-int printDueCounts(const QString& setPath, const QString& logPath, qint64 nowMs,
-                   std::FILE* output, std::FILE* errors) {
+int printDueCounts(const QString& setPath, const QString& logPath, qint64 nowMs, std::FILE* output,
+                   std::FILE* errors) {
     CardSet cards;
     const LoadResult loaded = readAnyCardSetFile(setPath, cards);
     if (!loaded.ok)
@@ -63,31 +62,33 @@ int printDueCounts(const QString& setPath, const QString& logPath, qint64 nowMs,
 int printEvaluation(const QString& logPath, double retention, std::FILE* output,
                     std::FILE* errors) {
     if (!QFileInfo::exists(logPath))
-        return fail(errors, QCoreApplication::translate("StudyCommands", "%1 does not exist.")
-                                .arg(logPath));
+        return fail(
+            errors,
+            QCoreApplication::translate("StudyCommands", "%1 does not exist.").arg(logPath));
     ReviewLogContents contents;
     if (!readLog(logPath, contents, errors))
         return 1;
     const EvaluationScores scores = evaluateReviews(contents.records, retention);
     const QLocale numbers(QLocale::English);
-    printLine(output, QCoreApplication::translate(
-                          "StudyCommands", "%1 reviews of %2 cards read, %3 lines skipped")
-                          .arg(numbers.toString(qlonglong(contents.records.size())),
-                               numbers.toString(scores.cards),
-                               numbers.toString(contents.skippedLines)));
+    printLine(output,
+              QCoreApplication::translate("StudyCommands",
+                                          "%1 reviews of %2 cards read, %3 lines skipped")
+                  .arg(numbers.toString(qlonglong(contents.records.size())),
+                       numbers.toString(scores.cards), numbers.toString(contents.skippedLines)));
     printLine(output, QCoreApplication::translate("StudyCommands", "%1 scored")
                           .arg(numbers.toString(scores.scored)));
     if (scores.scored == 0)
         return 0;
-    printLine(output, QCoreApplication::translate("StudyCommands", "log loss %1")
-                          .arg(scores.logLoss, 0, 'f', 4));
+    printLine(
+        output,
+        QCoreApplication::translate("StudyCommands", "log loss %1").arg(scores.logLoss, 0, 'f', 4));
     printLine(output,
               QCoreApplication::translate("StudyCommands", "AUC %1").arg(scores.auc, 0, 'f', 4));
     printLine(output, QCoreApplication::translate("StudyCommands", "RMSE (20 bins) %1")
                           .arg(scores.rmse, 0, 'f', 4));
-    printLine(output, QCoreApplication::translate("StudyCommands",
-                                                  "mean next interval at %1 %: %2 days")
-                          .arg(qRound(retention * 100))
-                          .arg(scores.meanIntervalDays, 0, 'f', 1));
+    printLine(output,
+              QCoreApplication::translate("StudyCommands", "mean next interval at %1 %: %2 days")
+                  .arg(qRound(retention * 100))
+                  .arg(scores.meanIntervalDays, 0, 'f', 1));
     return 0;
 }

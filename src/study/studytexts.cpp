@@ -34,9 +34,8 @@ QString StudyTexts::rememberedShare(const ReviewSession::Share& share) {
     if (share.reviews == 0)
         return tr("No reviews in the last 30 days.");
     const int percent = int(std::lround(100.0 * share.remembered / share.reviews));
-    return share.reviews == 1
-               ? tr("Remembered in the last 30 days: %1 % of 1 review").arg(percent)
-               : tr("Remembered in the last 30 days: %1 % of %2 reviews")
-                     .arg(percent)
-                     .arg(share.reviews);
+    return share.reviews == 1 ? tr("Remembered in the last 30 days: %1 % of 1 review").arg(percent)
+                              : tr("Remembered in the last 30 days: %1 % of %2 reviews")
+                                    .arg(percent)
+                                    .arg(share.reviews);
 }

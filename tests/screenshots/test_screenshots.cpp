@@ -2,6 +2,8 @@
 #include "editor/editorwindow.h"
 #include "platform/qtplatform.h"
 #include "printing/printwindow.h"
+#include "study/cardid.h"
+#include "study/reviewlog.h"
 #include "tests/screenshots/dialogcamera.h"
 #include "tests/support/controls.h"
 #include "tests/support/desktopcolours.h"
@@ -10,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -46,6 +49,45 @@ void fillVocabulary(CardSet& cards) {
         cards[card].setFront(words.at(card - 1).first);
         cards[card].setBack(words.at(card - 1).second);
     }
+}
+
+// Twelve words, and a history of three weeks in which the learner met most of them.
+// Times are relative to now; the clock the review window is given.
+void fillStudiedVocabulary(CardSet& cards, const QString& logPath, qint64 now) {
+    const QList<std::pair<QString, QString>> words = {
+        {QStringLiteral("the dog"), QStringLiteral("der Hund")},
+        {QStringLiteral("the cat"), QStringLiteral("die Katze")},
+        {QStringLiteral("the house"), QStringLiteral("das Haus")},
+        {QStringLiteral("the tree"), QStringLiteral("der Baum")},
+        {QStringLiteral("the bird"), QStringLiteral("der Vogel")},
+        {QStringLiteral("the river"), QStringLiteral("der Fluss")},
+        {QStringLiteral("the bread"), QStringLiteral("das Brot")},
+        {QStringLiteral("the window"), QStringLiteral("das Fenster")},
+        {QStringLiteral("the street"), QStringLiteral("die Straße")},
+        {QStringLiteral("the mountain"), QStringLiteral("der Berg")},
+        {QStringLiteral("the friend"), QStringLiteral("der Freund")},
+        {QStringLiteral("the morning"), QStringLiteral("der Morgen")},
+    };
+    cards.setCount(static_cast<int>(words.size()));
+    for (int card = 1; card <= words.size(); ++card) {
+        cards[card].setFront(words.at(card - 1).first);
+        cards[card].setBack(words.at(card - 1).second);
+    }
+    constexpr qint64 Day = 24 * 3600 * 1000;
+    QByteArray log = QByteArray(ReviewLogHeader) + '\n';
+    for (int card = 1; card <= 10; ++card) {
+        const quint64 id = cardId(cards[card].trimmedFront(), cards[card].trimmedBack());
+        const qint64 first = now - (22 - card) * Day;
+        log += reviewLogLine({id, 3, first, 6000});
+        log += reviewLogLine({id, card % 4 == 0 ? 1 : 3, first + 11 * 60000, 4000});
+        if (card % 4 == 0)
+            log += reviewLogLine({id, 3, first + 22 * 60000, 4000});
+        log += reviewLogLine({id, card % 3 == 0 ? 1 : 3, first + (2 + card % 3) * Day, 5000});
+        log += reviewLogLine({id, 3, first + (2 + card % 3) * Day + 12 * 60000, 3000});
+    }
+    QFile file(logPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(log) != log.size())
+        qFatal("The review history could not be written");
 }
 
 // The desktop's own boxes and dialogs, with the settings file in a folder of the test's.
@@ -151,12 +193,22 @@ void TestScreenshots::everyWindowIsPictured() {
         openAndPicture(&start, "cmdPrintSet", "frmPrint", QStringLiteral("print-window"));
     QVERIFY(print && click(print, "cmdCancel"));
 
+    const qint64 now = QDateTime(QDate(2026, 12, 1), QTime(19, 30)).toMSecsSinceEpoch();
+    const QString logPath = m_scratch.filePath(QStringLiteral("reviews.csv"));
+    fillStudiedVocabulary(program.cards(), logPath, now);
+    program.reviewLauncher().setEnvironment({logPath, [now]() { return now; }, nullptr});
+    QVERIFY(trigger(&start, "mnuReview"));
+    QWidget* review = shownWindow("frmReview");
+    QVERIFY(review && click(review, "cmdShow"));
+    QCOMPARE(picture(review, QStringLiteral("review-window")), QString());
+    QVERIFY(click(review, "cmdQuit"));
+
     // Every window was left its own way, back to the start window, with no question.
     QVERIFY(start.isVisible());
     QCOMPARE(program.platform.events.filter(QStringLiteral("message:")),
              QStringList{QStringLiteral("message:About Mnemo Cards")});
-    QCOMPARE(m_taken,
-             (QStringList{"start-window", "editor", "viewer", "viewing-options", "print-window"}));
+    QCOMPARE(m_taken, (QStringList{"start-window", "editor", "viewer", "viewing-options",
+                                   "print-window", "review-window"}));
 }
 
 void TestScreenshots::everyWindowAndDialogOnTheDesktop() {

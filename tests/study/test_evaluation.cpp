@@ -33,12 +33,12 @@ void TestEvaluation::realLearnersLog() {
 // A card's first review and one on the same UTC study day (which ends at 04:00 UTC) as
 // the one before are not scored; one a study day later is.
 void TestEvaluation::scoresOnlyLaterDays() {
-    const ReviewLogContents contents = readReviewLog(
-        QByteArray("card_id,review_rating,review_time,review_duration\n"
-                   "1,3,2024-05-01T10:00:00Z,0\n"
-                   "1,3,2024-05-02T03:59:59Z,0\n"
-                   "1,1,2024-05-02T04:00:00Z,0\n"
-                   "2,3,2024-05-02T05:00:00Z,0\n"));
+    const ReviewLogContents contents =
+        readReviewLog(QByteArray("card_id,review_rating,review_time,review_duration\n"
+                                 "1,3,2024-05-01T10:00:00Z,0\n"
+                                 "1,3,2024-05-02T03:59:59Z,0\n"
+                                 "1,1,2024-05-02T04:00:00Z,0\n"
+                                 "2,3,2024-05-02T05:00:00Z,0\n"));
     const EvaluationScores scores = evaluateReviews(contents.records, 0.9);
     QCOMPARE(scores.cards, 2);
     QCOMPARE(scores.scored, 1);

@@ -30,7 +30,7 @@ void TestMemoryScheduler::reviewSequence_data() {
     QTest::addColumn<Figures>("recallBefore"); // of every review after the first; -1: none
 
     QTest::newRow("Good, Good +3, +11, Again +40, Good +1, +4")
-        << Reviews{{Rating::Good, 0}, {Rating::Good, 3},  {Rating::Good, 11},
+        << Reviews{{Rating::Good, 0},   {Rating::Good, 3}, {Rating::Good, 11},
                    {Rating::Again, 40}, {Rating::Good, 1}, {Rating::Good, 4}}
         << Figures{2.306500, 13.826904, 49.974486, 2.954856, 4.981678, 11.316524}
         << Figures{2.118104, 2.111214, 2.104331, 7.389976, 7.377814, 7.365665}
@@ -63,8 +63,9 @@ void TestMemoryScheduler::reviewSequence() {
             state = scheduler.nextState(state, rating, days);
         }
         QVERIFY2(qAbs(state.stability - stability[i]) < 1e-5,
-                 qPrintable(QStringLiteral("S after review %1: %2").arg(i + 1).arg(state.stability,
-                                                                                  0, 'f', 6)));
+                 qPrintable(QStringLiteral("S after review %1: %2")
+                                .arg(i + 1)
+                                .arg(state.stability, 0, 'f', 6)));
         QVERIFY2(qAbs(state.difficulty - difficulty[i]) < 1e-5,
                  qPrintable(QStringLiteral("D after review %1: %2")
                                 .arg(i + 1)

@@ -35,17 +35,17 @@ void TestReviewLog::readsLines_data() {
         << QByteArray("1711684180217,3,2024-03-29T20:32:32.250000+00:00,7241") << true << sample;
     QTest::newRow("Z, milliseconds")
         << QByteArray("1711684180217,3,2024-03-29T20:32:32.250Z,7241") << true << sample;
-    QTest::newRow("another zone")
-        << QByteArray("1711684180217,3,2024-03-29T22:02:32.250+01:30,7241") << true << sample;
+    QTest::newRow("another zone") << QByteArray(
+                                         "1711684180217,3,2024-03-29T22:02:32.250+01:30,7241")
+                                  << true << sample;
     QTest::newRow("a zone west") << QByteArray("1711684180217,3,2024-03-29T15:32:32.25-0500,7241")
                                  << true << sample;
     QTest::newRow("milliseconds since the epoch")
         << QByteArray("1711684180217,3,1711744352250,7241") << true << sample;
     QTest::newRow("Windows line end")
         << QByteArray("1711684180217,3,2024-03-29T20:32:32.250Z,7241\r") << true << sample;
-    QTest::newRow("no duration")
-        << QByteArray("5,1,2024-03-29 20:32:32,") << true
-        << ReviewRecord{5, 1, SampleTime - 250, 0};
+    QTest::newRow("no duration") << QByteArray("5,1,2024-03-29 20:32:32,") << true
+                                 << ReviewRecord{5, 1, SampleTime - 250, 0};
     QTest::newRow("leap day") << QByteArray("7,4,2024-02-29T00:00:00Z,1") << true
                               << ReviewRecord{7, 4, 1709164800000, 1};
     QTest::newRow("rating 0") << QByteArray("5,0,2024-03-29T20:32:32Z,1") << false
@@ -58,8 +58,8 @@ void TestReviewLog::readsLines_data() {
         << QByteArray("9223372036854775808,3,2024-03-29T20:32:32Z,1") << false << ReviewRecord{};
     QTest::newRow("13th month") << QByteArray("5,3,2024-13-29T20:32:32Z,1") << false
                                 << ReviewRecord{};
-    QTest::newRow("text after the time") << QByteArray("5,3,2024-03-29T20:32:32Z junk,1") << false
-                                         << ReviewRecord{};
+    QTest::newRow("text after the time")
+        << QByteArray("5,3,2024-03-29T20:32:32Z junk,1") << false << ReviewRecord{};
     QTest::newRow("three fields") << QByteArray("5,3,2024-03-29T20:32:32Z") << false
                                   << ReviewRecord{};
     QTest::newRow("five fields") << QByteArray("5,3,2024-03-29T20:32:32Z,1,Review") << false
@@ -96,8 +96,8 @@ void TestReviewLog::readsLines() {
 // counted, whatever it looks like, and is neither read nor reported as damaged.
 void TestReviewLog::cutShortLastLine() {
     const QByteArray complete = Header + "1,3,2024-01-01T10:00:00Z,100\n";
-    for (const QByteArray& tail : {QByteArray("2,3,2024-01-02T10:00:00Z,12"), QByteArray("2,"),
-                                   QByteArray("card_id,rev")}) {
+    for (const QByteArray& tail :
+         {QByteArray("2,3,2024-01-02T10:00:00Z,12"), QByteArray("2,"), QByteArray("card_id,rev")}) {
         const ReviewLogContents contents = readReviewLog(complete + tail);
         QCOMPARE(int(contents.records.size()), 1);
         QCOMPARE(contents.skippedLines, 0);

@@ -79,8 +79,7 @@ void TestReviewLogAppender::cutShortLineIsCutOffBeforeTheNext_data() {
     QTest::addColumn<QByteArray>("after");
     const QByteArray secondLine = reviewLogLine(Second);
     // A cut-short line that looks complete must not become a review by the next line feed.
-    QTest::newRow("most of a line")
-        << Existing + secondLine.chopped(2) << Existing + secondLine;
+    QTest::newRow("most of a line") << Existing + secondLine.chopped(2) << Existing + secondLine;
     QTest::newRow("a few bytes") << Existing + "2" << Existing + secondLine;
     QTest::newRow("part of the header") << QByteArray("card_id,re") << Header + secondLine;
     QTest::newRow("empty file") << QByteArray() << Header + secondLine;
@@ -133,7 +132,8 @@ void TestReviewLogAppender::failedWriteLeavesTheFile() {
     // The next append goes through.
     ReviewLogAppender again(logPath());
     QVERIFY(again.append(Second).ok);
-    QCOMPARE(idsIn(logPath()), existing ? std::vector<quint64>({11, 22}) : std::vector<quint64>{22});
+    QCOMPARE(idsIn(logPath()),
+             existing ? std::vector<quint64>({11, 22}) : std::vector<quint64>{22});
 }
 
 void TestReviewLogAppender::killedMidAppend_data() {
@@ -155,13 +155,14 @@ void TestReviewLogAppender::killedMidAppend() {
     if (existing)
         QVERIFY(writeBytes(logPath(), Existing));
     const QString path = logPath();
-    const std::optional<FileResult> child = runInChildProcess([]() { return true; },
-                                                              [path, step]() {
-                                                                  FailingFileOperations files;
-                                                                  files.killAt(Step(step), 1);
-                                                                  ReviewLogAppender log(path, files);
-                                                                  return log.append(Second);
-                                                              });
+    const std::optional<FileResult> child =
+        runInChildProcess([]() { return true; },
+                          [path, step]() {
+                              FailingFileOperations files;
+                              files.killAt(Step(step), 1);
+                              ReviewLogAppender log(path, files);
+                              return log.append(Second);
+                          });
     QVERIFY(!child); // it died
     const ReviewLogContents contents = readReviewLog(readBytes(path));
     QCOMPARE(contents.skippedLines, 0);

@@ -75,8 +75,7 @@ void TestReviewWindow::cleanup() {
 
 QWidget* TestReviewWindow::openReview(int cards) {
     m_program = std::make_unique<TestProgram>(cards);
-    m_program->reviewLauncher().setEnvironment(
-        {logPath(), [this]() { return m_now; }, nullptr});
+    m_program->reviewLauncher().setEnvironment({logPath(), [this]() { return m_now; }, nullptr});
     m_program->show();
     return reopen();
 }
@@ -283,9 +282,9 @@ void TestReviewWindow::quitShowsStartWindow() {
     QWidget* window = openReview();
     QVERIFY(window);
     QCOMPARE(focusName(), QStringLiteral("cmdShow"));
-    for (const char* name : {"lblCounts", "lblCard", "cmdShow", "cmdForgot", "cmdRemembered",
-                             "cmdQuit", "txtNewPerDay", "txtRetention", "prgSession",
-                             "picForecast"}) {
+    for (const char* name :
+         {"lblCounts", "lblCard", "cmdShow", "cmdForgot", "cmdRemembered", "cmdQuit",
+          "txtNewPerDay", "txtRetention", "prgSession", "picForecast"}) {
         QWidget* control = child<QWidget>(window, name);
         QVERIFY2(control, name);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);

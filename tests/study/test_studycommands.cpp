@@ -80,8 +80,8 @@ void TestStudyCommands::evaluatesRealLog() {
                                            "AUC 0.7270\n"
                                            "RMSE (20 bins) 0.0394\n"
                                            "mean next interval at 90 %: 24.2 days\n"));
-    const Run lower = run({QStringLiteral("--evaluate"), path, QStringLiteral("--retention"),
-                           QStringLiteral("80")});
+    const Run lower = run(
+        {QStringLiteral("--evaluate"), path, QStringLiteral("--retention"), QStringLiteral("80")});
     QCOMPARE(lower.exitCode, 0);
     QVERIFY2(lower.output.contains(QStringLiteral("6,276 scored\n")), qPrintable(lower.output));
     QVERIFY2(lower.output.contains(QStringLiteral("mean next interval at 80 %: ")),
@@ -148,12 +148,10 @@ void TestStudyCommands::failures_data() {
     QTest::newRow("no log") << QStringList{"--evaluate", "missing.csv"} << 1
                             << "missing.csv does not exist.";
     QTest::newRow("no set") << QStringList{"--due", "missing.crd"} << 1 << "missing.crd";
-    QTest::newRow("retention too low")
-        << QStringList{"--evaluate", "log.csv", "--retention", "0.5"} << 2
-        << "--retention takes 0.70 to 0.97, not '0.5'.";
-    QTest::newRow("retention of --due")
-        << QStringList{"--due", "a.crd", "--retention", "0.8"} << 2
-        << "--retention is an option of --evaluate.";
+    QTest::newRow("retention too low") << QStringList{"--evaluate", "log.csv", "--retention", "0.5"}
+                                       << 2 << "--retention takes 0.70 to 0.97, not '0.5'.";
+    QTest::newRow("retention of --due") << QStringList{"--due", "a.crd", "--retention", "0.8"} << 2
+                                        << "--retention is an option of --evaluate.";
     QTest::newRow("both") << QStringList{"--due", "a.crd", "--evaluate", "log.csv"} << 2
                           << "--due and --evaluate cannot be given together.";
     QTest::newRow("a set besides") << QStringList{"--due", "a.crd", "b.crd"} << 2
