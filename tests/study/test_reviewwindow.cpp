@@ -8,6 +8,8 @@
 #include "tests/support/testprogram.h"
 
 #include <QDateTime>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -28,6 +30,7 @@ private slots:
     void failedWriteIsNotCounted();
     void unreadableHistory();
     void quitShowsStartWindow();
+    void studyMenuOfTheStartWindow();
 
 private:
     // Opens the review window on a set of cards through the start window's menu.
@@ -293,6 +296,29 @@ void TestReviewWindow::quitShowsStartWindow() {
     QVERIFY(click(window, "cmdQuit"));
     QVERIFY(m_program->startWindow().isVisible());
     QTRY_VERIFY(!m_program->reviewLauncher().window());
+}
+
+// "&Study" comes before "&Help", and Ctrl+R opens the window from the start window.
+void TestReviewWindow::studyMenuOfTheStartWindow() {
+    m_program = std::make_unique<TestProgram>(2);
+    m_program->reviewLauncher().setEnvironment({logPath(), [this]() { return m_now; }, nullptr});
+    StartWindow& start = m_program->startWindow();
+    QStringList menus;
+    for (QAction* action : start.menuBar()->actions())
+        menus << action->objectName();
+    QCOMPARE(menus, (QStringList{"mnuStudy", "mnuHelp"}));
+    auto* review = child<QAction>(&start, "mnuReview");
+    QVERIFY(review);
+    QCOMPARE(review->text(), QStringLiteral("&Review Due Cards..."));
+    QCOMPARE(child<QMenu>(&start, "mnuStudy")->title(), QStringLiteral("&Study"));
+
+    m_program->show();
+    QVERIFY(QTest::qWaitForWindowActive(&start));
+    QTest::keyClick(&start, Qt::Key_R, Qt::ControlModifier);
+    QWidget* window = shownWindow("frmReview");
+    QVERIFY(window);
+    QVERIFY(!start.isVisible());
+    QCOMPARE(labelText(window, "lblCard"), QStringLiteral("front 1"));
 }
 
 QTEST_MAIN(TestReviewWindow)
