@@ -34,14 +34,17 @@
 
 namespace {
 
-// A short vocabulary, in place of the set the start-up made.
-void fillVocabulary(CardSet& cards) {
-    const QList<std::pair<QString, QString>> words = {
-        {QStringLiteral("the dog"), QStringLiteral("der Hund")},
-        {QStringLiteral("the cat"), QStringLiteral("die Katze")},
-        {QStringLiteral("the house"), QStringLiteral("das Haus")},
-        {QStringLiteral("the tree"), QStringLiteral("der Baum")},
-    };
+using Words = QList<std::pair<QString, QString>>;
+
+const Words Vocabulary = {
+    {QStringLiteral("the dog"), QStringLiteral("der Hund")},
+    {QStringLiteral("the cat"), QStringLiteral("die Katze")},
+    {QStringLiteral("the house"), QStringLiteral("das Haus")},
+    {QStringLiteral("the tree"), QStringLiteral("der Baum")},
+};
+
+// The words as the set's cards, under the titles English and German.
+void fillWords(CardSet& cards, const Words& words) {
     cards.header().setFront(QStringLiteral("English"));
     cards.header().setBack(QStringLiteral("German"));
     cards.setCount(static_cast<int>(words.size()));
@@ -51,28 +54,24 @@ void fillVocabulary(CardSet& cards) {
     }
 }
 
+// A short vocabulary, in place of the set the start-up made.
+void fillVocabulary(CardSet& cards) {
+    fillWords(cards, Vocabulary);
+}
+
 // Twelve words, and a history of three weeks in which the learner met most of them.
 // Times are relative to now; the clock the review window is given.
 void fillStudiedVocabulary(CardSet& cards, const QString& logPath, qint64 now) {
-    const QList<std::pair<QString, QString>> words = {
-        {QStringLiteral("the dog"), QStringLiteral("der Hund")},
-        {QStringLiteral("the cat"), QStringLiteral("die Katze")},
-        {QStringLiteral("the house"), QStringLiteral("das Haus")},
-        {QStringLiteral("the tree"), QStringLiteral("der Baum")},
-        {QStringLiteral("the bird"), QStringLiteral("der Vogel")},
-        {QStringLiteral("the river"), QStringLiteral("der Fluss")},
-        {QStringLiteral("the bread"), QStringLiteral("das Brot")},
-        {QStringLiteral("the window"), QStringLiteral("das Fenster")},
-        {QStringLiteral("the street"), QStringLiteral("die Straße")},
-        {QStringLiteral("the mountain"), QStringLiteral("der Berg")},
-        {QStringLiteral("the friend"), QStringLiteral("der Freund")},
-        {QStringLiteral("the morning"), QStringLiteral("der Morgen")},
-    };
-    cards.setCount(static_cast<int>(words.size()));
-    for (int card = 1; card <= words.size(); ++card) {
-        cards[card].setFront(words.at(card - 1).first);
-        cards[card].setBack(words.at(card - 1).second);
-    }
+    fillWords(cards, Vocabulary + Words{
+                                      {QStringLiteral("the bird"), QStringLiteral("der Vogel")},
+                                      {QStringLiteral("the river"), QStringLiteral("der Fluss")},
+                                      {QStringLiteral("the bread"), QStringLiteral("das Brot")},
+                                      {QStringLiteral("the window"), QStringLiteral("das Fenster")},
+                                      {QStringLiteral("the street"), QStringLiteral("die Straße")},
+                                      {QStringLiteral("the mountain"), QStringLiteral("der Berg")},
+                                      {QStringLiteral("the friend"), QStringLiteral("der Freund")},
+                                      {QStringLiteral("the morning"), QStringLiteral("der Morgen")},
+                                  });
     constexpr qint64 Day = 24 * 3600 * 1000;
     QByteArray log = QByteArray(ReviewLogHeader) + '\n';
     for (int card = 1; card <= 10; ++card) {
