@@ -145,7 +145,7 @@ void ReviewWindow::buildControls() {
     m_skippedLabel->hide();
     layout->addWidget(m_skippedLabel);
 
-    connect(m_showButton, &QPushButton::clicked, this, &ReviewWindow::showAnswer);
+    connect(m_showButton, &QPushButton::clicked, this, [this]() { showAnswer(); });
     connect(m_forgotButton, &QPushButton::clicked, this, [this]() { rate(Rating::Again); });
     connect(m_rememberedButton, &QPushButton::clicked, this, [this]() { rate(Rating::Good); });
     connect(m_quitButton, &QPushButton::clicked, this, &ReviewWindow::close);
@@ -246,7 +246,7 @@ QString ReviewWindow::faceText(int number, bool firstFace) const {
     return m_app.cards[number].trimmedText(face);
 }
 
-void ReviewWindow::showNextCard() {
+void ReviewWindow::showNextCard(FocusMove focus) {
     const qint64 now = m_environment.now();
     m_card = m_session.next(now);
     m_answerLabel->clear();
@@ -260,18 +260,20 @@ void ReviewWindow::showNextCard() {
         m_cardLabel->setText(faceText(m_card->number, true));
         m_showButton->setVisible(true);
         m_showButton->setEnabled(true);
-        m_showButton->setFocus();
+        if (focus == FocusMove::ToNextStep)
+            m_showButton->setFocus();
         m_shownAtMs = now;
     } else {
         m_faceLabel->clear();
         m_cardLabel->setText(StudyTexts::nothingDue(m_session.nextDue(now)));
         m_showButton->setEnabled(false);
-        m_quitButton->setFocus();
+        if (focus == FocusMove::ToNextStep)
+            m_quitButton->setFocus();
     }
     refreshOverview();
 }
 
-void ReviewWindow::showAnswer() {
+void ReviewWindow::showAnswer(FocusMove focus) {
     if (!m_card)
         return;
     const qint64 now = m_environment.now();
@@ -288,7 +290,8 @@ void ReviewWindow::showAnswer() {
         button->setVisible(true);
         button->setEnabled(true);
     }
-    m_rememberedButton->setFocus();
+    if (focus == FocusMove::ToNextStep)
+        m_rememberedButton->setFocus();
 }
 
 void ReviewWindow::rate(Rating rating) {
@@ -313,11 +316,12 @@ void ReviewWindow::optionsChanged() {
     options.retentionPercent = m_retentionBox->value();
     m_session.setOptions(options);
     saveStudyOptions(options);
-    // A card on show stays; a session that had ended may have more to give now.
+    // A card on show stays; a session that had ended may have more to give now. The
+    // focus stays in the box being typed in.
     if (!m_card)
-        showNextCard();
+        showNextCard(FocusMove::Stay);
     else if (m_answerLabel->isVisible())
-        showAnswer();
+        showAnswer(FocusMove::Stay);
     else
         refreshOverview();
 }

@@ -51,8 +51,10 @@ private:
     void buildControls();
     QWidget* buildOptions();
 
-    void showNextCard();
-    void showAnswer();
+    // Where the focus goes: to what the learner does next, or nowhere while they type.
+    enum class FocusMove { ToNextStep, Stay };
+    void showNextCard(FocusMove focus = FocusMove::ToNextStep);
+    void showAnswer(FocusMove focus = FocusMove::ToNextStep);
     void rate(Rating rating);
     void optionsChanged();
     void refreshOverview();

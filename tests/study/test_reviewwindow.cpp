@@ -31,6 +31,7 @@ private slots:
     void unreadableHistory();
     void quitShowsStartWindow();
     void studyMenuOfTheStartWindow();
+    void digitsTypedInABoxAnswerNothing();
 
 private:
     // Opens the review window on a set of cards through the start window's menu.
@@ -319,6 +320,26 @@ void TestReviewWindow::studyMenuOfTheStartWindow() {
     QVERIFY(window);
     QVERIFY(!start.isVisible());
     QCOMPARE(labelText(window, "lblCard"), QStringLiteral("front 1"));
+}
+
+// With the answer on show, 1 and 2 typed into a box are the box's.
+void TestReviewWindow::digitsTypedInABoxAnswerNothing() {
+    QWidget* window = openReview(2);
+    QVERIFY(window);
+    QVERIFY(click(window, "cmdShow"));
+    auto* newPerDay = child<QSpinBox>(window, "txtNewPerDay");
+    QVERIFY(newPerDay);
+    newPerDay->setFocus();
+    newPerDay->selectAll();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+    QCOMPARE(newPerDay->value(), 12);
+    QVERIFY(logged().empty());
+    QCOMPARE(labelText(window, "lblAnswer"), QStringLiteral("back 1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_2, Qt::NoModifier);
+    QCOMPARE(focusName(), QStringLiteral("txtRetention"));
+    QVERIFY(logged().empty());
 }
 
 QTEST_MAIN(TestReviewWindow)
