@@ -227,10 +227,7 @@ bool ReviewWindow::open() {
     m_history.replay(contents.records);
     m_skippedLines = contents.skippedLines;
     if (m_skippedLines > 0) {
-        m_skippedLabel->setText(tr("%1 lines of the review history %2 are not reviews and were "
-                                   "skipped.")
-                                    .arg(m_skippedLines)
-                                    .arg(QDir::toNativeSeparators(m_environment.logPath)));
+        m_skippedLabel->setText(StudyTexts::skippedLines(m_skippedLines, m_environment.logPath));
         m_skippedLabel->show();
     }
     show();

@@ -32,12 +32,10 @@ bool readLog(const QString& logPath, ReviewLogContents& contents, std::FILE* err
     return false;
 }
 
-void tellSkipped(const ReviewLogContents& contents, std::FILE* errors) {
+void tellSkipped(const ReviewLogContents& contents, const QString& logPath, std::FILE* errors) {
     if (contents.skippedLines > 0)
-        printLine(errors, QCoreApplication::translate("StudyCommands",
-                                                      "mnemocards: %1 lines of the review "
-                                                      "history were not reviews and were skipped.")
-                              .arg(contents.skippedLines));
+        printLine(errors, QStringLiteral("mnemocards: %1")
+                              .arg(StudyTexts::skippedLines(contents.skippedLines, logPath)));
 }
 
 } // namespace
@@ -51,7 +49,7 @@ int printDueCounts(const QString& setPath, const QString& logPath, qint64 nowMs,
     ReviewLogContents contents;
     if (!readLog(logPath, contents, errors))
         return 1;
-    tellSkipped(contents, errors);
+    tellSkipped(contents, logPath, errors);
     ReviewHistory history;
     history.replay(contents.records);
     const ReviewSession session(history, studyCards(cards), loadStudyOptions());
@@ -70,11 +68,11 @@ int printEvaluation(const QString& logPath, double retention, std::FILE* output,
         return 1;
     const EvaluationScores scores = evaluateReviews(contents.records, retention);
     const QLocale numbers(QLocale::English);
-    printLine(output,
-              QCoreApplication::translate("StudyCommands",
-                                          "%1 reviews of %2 cards read, %3 lines skipped")
-                  .arg(numbers.toString(qlonglong(contents.records.size())),
-                       numbers.toString(scores.cards), numbers.toString(contents.skippedLines)));
+    printLine(
+        output,
+        QCoreApplication::translate("StudyCommands", "reviews: %1, cards: %2, lines skipped: %3")
+            .arg(numbers.toString(qlonglong(contents.records.size())),
+                 numbers.toString(scores.cards), numbers.toString(contents.skippedLines)));
     printLine(output, QCoreApplication::translate("StudyCommands", "%1 scored")
                           .arg(numbers.toString(scores.scored)));
     if (scores.scored == 0)

@@ -1,5 +1,7 @@
 #include "study/studytexts.h"
 
+#include <QDir>
+
 #include <cmath>
 
 QString StudyTexts::comeBack(const ComeBack& comeBack) {
@@ -38,4 +40,13 @@ QString StudyTexts::rememberedShare(const ReviewSession::Share& share) {
                               : tr("Remembered in the last 30 days: %1 % of %2 reviews")
                                     .arg(percent)
                                     .arg(share.reviews);
+}
+
+QString StudyTexts::skippedLines(int count, const QString& path) {
+    const QString shown = QDir::toNativeSeparators(path);
+    return count == 1
+               ? tr("1 line of the review history %1 is not a review and was skipped.").arg(shown)
+               : tr("%1 lines of the review history %2 are not reviews and were skipped.")
+                     .arg(count)
+                     .arg(shown);
 }

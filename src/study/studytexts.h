@@ -20,6 +20,8 @@ public:
     // "Nothing is due. The next card is due in 2 days." ("…is due now." with a card
     // waiting for nothing but its step; no second sentence when no card ever will).
     static QString nothingDue(const std::optional<ComeBack>& next);
+    // "3 lines of the review history PATH are not reviews and were skipped."
+    static QString skippedLines(int count, const QString& path);
     // "Remembered in the last 30 days: 87 % of 143 reviews".
     static QString rememberedShare(const ReviewSession::Share& share);
 };

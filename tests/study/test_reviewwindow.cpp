@@ -1,5 +1,6 @@
 #include "core/cards/cardset.h"
 #include "core/cards/settings.h"
+#include "study/cardid.h"
 #include "study/reviewlog.h"
 #include "study/reviewwindow.h"
 #include "study/studysettings.h"
@@ -32,6 +33,8 @@ private slots:
     void quitShowsStartWindow();
     void studyMenuOfTheStartWindow();
     void digitsTypedInABoxAnswerNothing();
+    void damagedLinesAreSkippedAndTold();
+    void reviewHelp();
 
 private:
     // Opens the review window on a set of cards through the start window's menu.
@@ -340,6 +343,43 @@ void TestReviewWindow::digitsTypedInABoxAnswerNothing() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_2, Qt::NoModifier);
     QCOMPARE(focusName(), QStringLiteral("txtRetention"));
     QVERIFY(logged().empty());
+}
+
+// A line that is no review is told, and the history around it counts.
+void TestReviewWindow::damagedLinesAreSkippedAndTold() {
+    m_program = std::make_unique<TestProgram>(2);
+    const quint64 first = cardId(QStringLiteral("front 1"), QStringLiteral("back 1"));
+    QVERIFY(writeBytes(logPath(), QByteArray(ReviewLogHeader) + "\n1,3,yesterday,0\n" +
+                                      reviewLogLine({first, 4, m_now - 60000, 0}) + "17,3,20"));
+    m_program->reviewLauncher().setEnvironment({logPath(), [this]() { return m_now; }, nullptr});
+    m_program->show();
+    QWidget* window = reopen();
+    QVERIFY(window);
+    QCOMPARE(labelText(window, "lblSkipped"),
+             QStringLiteral("1 line of the review history %1 is not a review and was skipped.")
+                 .arg(QDir::toNativeSeparators(logPath())));
+    QCOMPARE(labelText(window, "lblCounts"), QStringLiteral("0 due, 1 new, 1 learned"));
+    QCOMPARE(labelText(window, "lblCard"), QStringLiteral("front 2"));
+    // The next answer goes on a line of its own, after the damaged ones.
+    QVERIFY(click(window, "cmdShow"));
+    QVERIFY(click(window, "cmdRemembered"));
+    const ReviewLogContents contents = readReviewLog(readBytes(logPath()));
+    QCOMPARE(int(contents.records.size()), 2);
+    QCOMPARE(contents.skippedLines, 1);
+    QVERIFY(!contents.cutShortLastLine);
+}
+
+void TestReviewWindow::reviewHelp() {
+    QWidget* window = openReview(1);
+    QVERIFY(window);
+    m_program->platform.answerMessage(MessageAnswer::Ok);
+    QVERIFY(trigger(window, "mnuReviewHelp"));
+    QCOMPARE(m_program->platform.asked.size(), 1);
+    const auto& help = m_program->platform.asked[0];
+    QCOMPARE(help.title, QStringLiteral("Reviewing Due Cards"));
+    QVERIFY2(help.text.contains(QStringLiteral("a card whose text you edit starts afresh")),
+             qPrintable(help.text));
+    QVERIFY(help.text.contains(QDir::toNativeSeparators(logPath())));
 }
 
 QTEST_MAIN(TestReviewWindow)

@@ -74,7 +74,7 @@ void TestStudyCommands::evaluatesRealLog() {
     const Run result = run({QStringLiteral("--evaluate"), path});
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.errors, QString());
-    QCOMPARE(result.output, QStringLiteral("12,580 reviews of 1,205 cards read, 0 lines skipped\n"
+    QCOMPARE(result.output, QStringLiteral("reviews: 12,580, cards: 1,205, lines skipped: 0\n"
                                            "6,276 scored\n"
                                            "log loss 0.4650\n"
                                            "AUC 0.7270\n"
@@ -99,7 +99,7 @@ void TestStudyCommands::evaluateCountsBadLines() {
                              "1,1,2024-05-04T1"));
     const Run result = run({QStringLiteral("--evaluate"), path});
     QCOMPARE(result.exitCode, 0);
-    QVERIFY2(result.output.startsWith(QStringLiteral("2 reviews of 1 cards read, 2 lines skipped\n"
+    QVERIFY2(result.output.startsWith(QStringLiteral("reviews: 2, cards: 1, lines skipped: 2\n"
                                                      "1 scored\n")),
              qPrintable(result.output));
 }
