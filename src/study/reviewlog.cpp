@@ -11,6 +11,9 @@
 namespace {
 
 constexpr qint64 DayMs = 24 * 3600 * 1000;
+// The last millisecond of 9999, the last year a date is written with: times beyond it
+// are no one's reviews, and would overflow when steps and days are added to them.
+constexpr qint64 LastTimeMs = 253402300799999;
 
 // The days from 1970-01-01 to a date of the proleptic Gregorian calendar, counted in
 // cycles of 400 years whose years begin on 1 March, so that the leap day ends a year.
@@ -110,9 +113,11 @@ bool parseRecord(QByteArrayView line, ReviewRecord& record) {
     record.rating = static_cast<int>(rating);
     // Some tools write milliseconds since the epoch instead of a date.
     quint64 epochMs = 0;
-    if (parseUnsigned(fields[2], quint64(INT64_MAX), epochMs))
+    if (parseUnsigned(fields[2], quint64(INT64_MAX), epochMs)) {
+        if (epochMs > quint64(LastTimeMs))
+            return false;
         record.timeMs = static_cast<qint64>(epochMs);
-    else if (!parseIsoTime(fields[2], record.timeMs))
+    } else if (!parseIsoTime(fields[2], record.timeMs))
         return false;
     record.durationMs = 0;
     return fields[3].isEmpty() || parseDuration(fields[3], record.durationMs);

@@ -48,6 +48,8 @@ void TestReviewLog::readsLines_data() {
                                  << ReviewRecord{5, 1, SampleTime - 250, 0};
     QTest::newRow("leap day") << QByteArray("7,4,2024-02-29T00:00:00Z,1") << true
                               << ReviewRecord{7, 4, 1709164800000, 1};
+    QTest::newRow("milliseconds past 9999")
+        << QByteArray("5,3,253402300800000,1") << false << ReviewRecord{};
     QTest::newRow("rating 0") << QByteArray("5,0,2024-03-29T20:32:32Z,1") << false
                               << ReviewRecord{};
     QTest::newRow("rating 5") << QByteArray("5,5,2024-03-29T20:32:32Z,1") << false
