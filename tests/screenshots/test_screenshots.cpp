@@ -288,14 +288,43 @@ void TestScreenshots::everyWindowAndDialogOnTheDesktop() {
     QVERIFY(click(print, "cmdPrint"));
     QVERIFY(click(print, "cmdCancel"));
 
+    const qint64 now = QDateTime(QDate(2026, 12, 1), QTime(19, 30)).toMSecsSinceEpoch();
+    const QString logPath = m_scratch.filePath(QStringLiteral("reviews.csv"));
+    fillStudiedVocabulary(program.cards(), logPath, now);
+    program.reviewLauncher().setEnvironment({logPath, [now]() { return now; }, nullptr});
+    QVERIFY(trigger(&start, "mnuReview"));
+    QWidget* review = shownWindow("frmReview");
+    QVERIFY(review);
+    QCOMPARE(camera.picture(review, QStringLiteral("review-window")), QString());
+    QVERIFY(click(review, "cmdShow"));
+    QCOMPARE(camera.picture(review, QStringLiteral("review-window-answer")), QString());
+    camera.expect(QStringLiteral("review-help"));
+    QVERIFY(trigger(review, "mnuReviewHelp"));
+    QVERIFY(click(review, "cmdQuit"));
+
     QVERIFY2(camera.problems.isEmpty(), qPrintable(camera.problems.join(QLatin1Char('\n'))));
     QCOMPARE(camera.expectedCount(), 0);
-    QCOMPARE(camera.taken,
-             (QStringList{"about-box", "start-window", "help-topic", "editor", "input-box",
-                          "delete-card-question", "changes-made-question", "open-dialog",
-                          "append-dialog", "save-dialog", "font-dialog", "viewer",
-                          "viewing-options", "print-window", "open-dialog-untitled",
-                          "file-error-message", "print-dialog", "print-dialog-options"}));
+    QCOMPARE(camera.taken, (QStringList{"about-box",
+                                        "start-window",
+                                        "help-topic",
+                                        "editor",
+                                        "input-box",
+                                        "delete-card-question",
+                                        "changes-made-question",
+                                        "open-dialog",
+                                        "append-dialog",
+                                        "save-dialog",
+                                        "font-dialog",
+                                        "viewer",
+                                        "viewing-options",
+                                        "print-window",
+                                        "open-dialog-untitled",
+                                        "file-error-message",
+                                        "print-dialog",
+                                        "print-dialog-options",
+                                        "review-window",
+                                        "review-window-answer",
+                                        "review-help"}));
 }
 
 QTEST_MAIN(TestScreenshots)
