@@ -7,13 +7,11 @@
 #include "shell/help.h"
 #include "shell/programicon.h"
 #include "study/forecastchart.h"
-#include "study/studyday.h"
 #include "study/studysettings.h"
 #include "study/studytexts.h"
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -65,9 +63,7 @@ void ReviewWindow::buildControls() {
     auto* layout = new QVBoxLayout(client);
 
     auto* top = new QHBoxLayout;
-    m_countsLabel = new QLabel(client);
-    m_countsLabel->setObjectName(QStringLiteral("lblCounts"));
-    m_countsLabel->setAccessibleName(tr("Cards"));
+    m_countsLabel = namedLabel("lblCounts", tr("Cards"));
     m_progress = new QProgressBar(client);
     m_progress->setObjectName(QStringLiteral("prgSession"));
     m_progress->setAccessibleName(tr("Cards reviewed in this session"));
@@ -76,52 +72,76 @@ void ReviewWindow::buildControls() {
     top->addWidget(m_progress, 1);
     layout->addLayout(top);
 
-    m_faceLabel = new QLabel(client);
-    m_faceLabel->setObjectName(QStringLiteral("lblFace"));
-    m_faceLabel->setAccessibleName(tr("Face"));
+    m_faceLabel = namedLabel("lblFace", tr("Face"));
     layout->addWidget(m_faceLabel);
+    buildCardFaces(layout);
+    buildAnswerButtons(layout);
+    layout->addWidget(buildOptions());
 
+    m_forecast = new ForecastChart(client);
+    m_forecast->setObjectName(QStringLiteral("picForecast"));
+    layout->addWidget(m_forecast);
+    m_rememberedLabel = namedLabel("lblRemembered", tr("Remembered"));
+    layout->addWidget(m_rememberedLabel);
+    m_skippedLabel = namedLabel("lblSkipped", tr("Review history"));
+    m_skippedLabel->setWordWrap(true);
+    m_skippedLabel->hide();
+    layout->addWidget(m_skippedLabel);
+
+    setTabOrder(m_showButton, m_forgotButton);
+    setTabOrder(m_forgotButton, m_rememberedButton);
+    setTabOrder(m_rememberedButton, m_quitButton);
+    setTabOrder(m_quitButton, m_newPerDayBox);
+    setTabOrder(m_newPerDayBox, m_retentionBox);
+}
+
+QLabel* ReviewWindow::namedLabel(const char* name, const QString& accessibleName) {
+    auto* label = new QLabel(centralWidget());
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAccessibleName(accessibleName);
+    return label;
+}
+
+QPushButton* ReviewWindow::namedButton(const char* name, const QString& caption) {
+    auto* button = new QPushButton(caption, centralWidget());
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAccessibleName(caption);
+    // Enter clicks the button that has the focus, as Space does.
+    button->setAutoDefault(true);
+    button->setMinimumHeight(button->fontMetrics().height() * 3);
+    return button;
+}
+
+// The first face and, once shown, the other: large, centred, in the card font, on the
+// desktop's colours for text.
+void ReviewWindow::buildCardFaces(QBoxLayout* layout) {
     QFont cardFont = font();
     if (!m_app.settings.cardFont.isEmpty())
         cardFont.setFamily(m_app.settings.cardFont);
     cardFont.setPointSizeF(cardFont.pointSizeF() * CardScale);
-    for (QLabel** label : {&m_cardLabel, &m_answerLabel}) {
-        *label = new QLabel(client);
-        (*label)->setAlignment(Qt::AlignCenter);
-        (*label)->setWordWrap(true);
-        (*label)->setTextFormat(Qt::PlainText);
-        (*label)->setFont(cardFont);
-        (*label)->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        (*label)->setBackgroundRole(QPalette::Base);
-        (*label)->setForegroundRole(QPalette::Text);
-        (*label)->setAutoFillBackground(true);
-        (*label)->setMinimumHeight((*label)->fontMetrics().height() * 3);
-        (*label)->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        layout->addWidget(*label, 1);
+    m_cardLabel = namedLabel("lblCard", tr("Card"));
+    m_answerLabel = namedLabel("lblAnswer", tr("Answer"));
+    for (QLabel* label : {m_cardLabel, m_answerLabel}) {
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        label->setFont(cardFont);
+        label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        label->setBackgroundRole(QPalette::Base);
+        label->setForegroundRole(QPalette::Text);
+        label->setAutoFillBackground(true);
+        label->setMinimumHeight(label->fontMetrics().height() * 3);
+        label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        layout->addWidget(label, 1);
     }
-    m_cardLabel->setObjectName(QStringLiteral("lblCard"));
-    m_cardLabel->setAccessibleName(tr("Card"));
-    m_answerLabel->setObjectName(QStringLiteral("lblAnswer"));
-    m_answerLabel->setAccessibleName(tr("Answer"));
+}
 
+void ReviewWindow::buildAnswerButtons(QBoxLayout* layout) {
+    m_showButton = namedButton("cmdShow", tr("Show Answer"));
+    m_forgotButton = namedButton("cmdForgot", tr("Forgot"));
+    m_rememberedButton = namedButton("cmdRemembered", tr("Remembered"));
+    m_quitButton = namedButton("cmdQuit", tr("Quit"));
     auto* buttons = new QHBoxLayout;
-    m_showButton = new QPushButton(tr("Show Answer"), client);
-    m_showButton->setObjectName(QStringLiteral("cmdShow"));
-    m_showButton->setAccessibleName(tr("Show Answer"));
-    m_forgotButton = new QPushButton(tr("Forgot"), client);
-    m_forgotButton->setObjectName(QStringLiteral("cmdForgot"));
-    m_forgotButton->setAccessibleName(tr("Forgot"));
-    m_rememberedButton = new QPushButton(tr("Remembered"), client);
-    m_rememberedButton->setAccessibleName(tr("Remembered"));
-    m_rememberedButton->setObjectName(QStringLiteral("cmdRemembered"));
-    m_quitButton = new QPushButton(tr("Quit"), client);
-    m_quitButton->setObjectName(QStringLiteral("cmdQuit"));
-    m_quitButton->setAccessibleName(tr("Quit"));
-    for (QPushButton* button : {m_showButton, m_forgotButton, m_rememberedButton, m_quitButton}) {
-        // Enter clicks the button that has the focus, as Space does.
-        button->setAutoDefault(true);
-        button->setMinimumHeight(button->fontMetrics().height() * 3);
-    }
     buttons->addWidget(m_showButton, 2);
     buttons->addWidget(m_forgotButton, 1);
     buttons->addWidget(m_rememberedButton, 1);
@@ -129,41 +149,20 @@ void ReviewWindow::buildControls() {
     buttons->addWidget(m_quitButton);
     layout->addLayout(buttons);
 
-    layout->addWidget(buildOptions());
-
-    m_forecast = new ForecastChart(client);
-    m_forecast->setObjectName(QStringLiteral("picForecast"));
-    layout->addWidget(m_forecast);
-    m_rememberedLabel = new QLabel(client);
-    m_rememberedLabel->setObjectName(QStringLiteral("lblRemembered"));
-    m_rememberedLabel->setAccessibleName(tr("Remembered"));
-    layout->addWidget(m_rememberedLabel);
-    m_skippedLabel = new QLabel(client);
-    m_skippedLabel->setObjectName(QStringLiteral("lblSkipped"));
-    m_skippedLabel->setAccessibleName(tr("Review history"));
-    m_skippedLabel->setWordWrap(true);
-    m_skippedLabel->hide();
-    layout->addWidget(m_skippedLabel);
-
     connect(m_showButton, &QPushButton::clicked, this, [this]() { showAnswer(); });
     connect(m_forgotButton, &QPushButton::clicked, this, [this]() { rate(Rating::Again); });
     connect(m_rememberedButton, &QPushButton::clicked, this, [this]() { rate(Rating::Good); });
     connect(m_quitButton, &QPushButton::clicked, this, &ReviewWindow::close);
-    // 1 and 2 answer wherever the focus is, once the answer is on show.
-    for (const auto& [key, button] :
-         {std::pair{Qt::Key_1, m_forgotButton}, std::pair{Qt::Key_2, m_rememberedButton}}) {
+    // 1 and 2 answer wherever the focus is, once the answer is on show (a box being typed
+    // in takes its digits first).
+    for (QPushButton* button : {m_forgotButton, m_rememberedButton}) {
+        const Qt::Key key = button == m_forgotButton ? Qt::Key_1 : Qt::Key_2;
         auto* shortcut = new QShortcut(QKeySequence(key), this);
-        QPushButton* target = button;
-        connect(shortcut, &QShortcut::activated, this, [target]() {
-            if (target->isVisible() && target->isEnabled())
-                target->click();
+        connect(shortcut, &QShortcut::activated, button, [button]() {
+            if (button->isVisible() && button->isEnabled())
+                button->click();
         });
     }
-    setTabOrder(m_showButton, m_forgotButton);
-    setTabOrder(m_forgotButton, m_rememberedButton);
-    setTabOrder(m_rememberedButton, m_quitButton);
-    setTabOrder(m_quitButton, m_newPerDayBox);
-    setTabOrder(m_newPerDayBox, m_retentionBox);
 }
 
 QWidget* ReviewWindow::buildOptions() {

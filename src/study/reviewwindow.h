@@ -13,6 +13,7 @@
 
 struct AppContext;
 class ForecastChart;
+class QBoxLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -49,7 +50,12 @@ protected:
 private:
     void buildMenus();
     void buildControls();
+    void buildCardFaces(QBoxLayout* layout);
+    void buildAnswerButtons(QBoxLayout* layout);
     QWidget* buildOptions();
+    // A control of the client area, named for tests and accessibility tools.
+    QLabel* namedLabel(const char* name, const QString& accessibleName);
+    QPushButton* namedButton(const char* name, const QString& caption);
 
     // Where the focus goes: to what the learner does next, or nowhere while they type.
     enum class FocusMove { ToNextStep, Stay };
