@@ -62,13 +62,14 @@ void describeOptions(QCommandLineParser& parser) {
         {"evaluate",
          QCoreApplication::translate(
              "CommandLine", "Print how well the scheduler predicts the reviews of the review "
-                            "log LOG.csv (card_id,review_rating,review_time,review_duration), "
-                            "and exit."),
+                            "log LOG.csv (columns card_id, review_rating, review_time, "
+                            "review_duration), and exit."),
          QStringLiteral("LOG.csv")},
         {"retention",
-         QCoreApplication::translate("CommandLine", "With --evaluate: the desired retention the "
-                                                    "intervals are told at, 0.70 to 0.97 "
-                                                    "(default 0.90)."),
+         QCoreApplication::translate("CommandLine",
+                                     "With --evaluate: the desired retention at which the "
+                                     "cards' mean next interval is told, 0.70 to 0.97 "
+                                     "(default 0.90)."),
          QStringLiteral("R")},
     });
     parser.addPositionalArgument(
