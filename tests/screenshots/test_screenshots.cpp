@@ -126,6 +126,10 @@ private:
     QWidget* openAndPicture(QWidget* from, const char* command, const char* name,
                             const QString& file);
 
+    // Opens the review window from the start window on twelve words with a history of
+    // three weeks; null, and the test has failed, when it did not come up.
+    QWidget* openStudiedReview(TestProgram& program);
+
     QTemporaryDir m_scratch;
     QString m_folder;
     QStringList m_taken;
@@ -168,6 +172,19 @@ QWidget* TestScreenshots::openAndPicture(QWidget* from, const char* command, con
     return window;
 }
 
+QWidget* TestScreenshots::openStudiedReview(TestProgram& program) {
+    const qint64 now = QDateTime(QDate(2026, 12, 1), QTime(19, 30)).toMSecsSinceEpoch();
+    const QString logPath = m_scratch.filePath(QStringLiteral("reviews.csv"));
+    fillStudiedVocabulary(program.cards(), logPath, now);
+    program.reviewLauncher().setEnvironment({logPath, [now]() { return now; }, nullptr});
+    if (!trigger(&program.startWindow(), "mnuReview"))
+        return nullptr;
+    QWidget* review = shownWindow("frmReview");
+    if (!review)
+        QTest::qFail("frmReview is not on screen", __FILE__, __LINE__);
+    return review;
+}
+
 void TestScreenshots::everyWindowIsPictured() {
     TestProgram program;
     program.platform.answerMessage(MessageAnswer::Ok); // the About box at start-up
@@ -192,12 +209,7 @@ void TestScreenshots::everyWindowIsPictured() {
         openAndPicture(&start, "cmdPrintSet", "frmPrint", QStringLiteral("print-window"));
     QVERIFY(print && click(print, "cmdCancel"));
 
-    const qint64 now = QDateTime(QDate(2026, 12, 1), QTime(19, 30)).toMSecsSinceEpoch();
-    const QString logPath = m_scratch.filePath(QStringLiteral("reviews.csv"));
-    fillStudiedVocabulary(program.cards(), logPath, now);
-    program.reviewLauncher().setEnvironment({logPath, [now]() { return now; }, nullptr});
-    QVERIFY(trigger(&start, "mnuReview"));
-    QWidget* review = shownWindow("frmReview");
+    QWidget* review = openStudiedReview(program);
     QVERIFY(review && click(review, "cmdShow"));
     QCOMPARE(picture(review, QStringLiteral("review-window")), QString());
     QVERIFY(click(review, "cmdQuit"));
@@ -288,12 +300,7 @@ void TestScreenshots::everyWindowAndDialogOnTheDesktop() {
     QVERIFY(click(print, "cmdPrint"));
     QVERIFY(click(print, "cmdCancel"));
 
-    const qint64 now = QDateTime(QDate(2026, 12, 1), QTime(19, 30)).toMSecsSinceEpoch();
-    const QString logPath = m_scratch.filePath(QStringLiteral("reviews.csv"));
-    fillStudiedVocabulary(program.cards(), logPath, now);
-    program.reviewLauncher().setEnvironment({logPath, [now]() { return now; }, nullptr});
-    QVERIFY(trigger(&start, "mnuReview"));
-    QWidget* review = shownWindow("frmReview");
+    QWidget* review = openStudiedReview(program);
     QVERIFY(review);
     QCOMPARE(camera.picture(review, QStringLiteral("review-window")), QString());
     QVERIFY(click(review, "cmdShow"));
