@@ -5,9 +5,7 @@
 #include <QDateTime>
 
 ReviewLauncher::ReviewLauncher(AppContext& app)
-    : m_app(app)
-    , m_environment{reviewLogPath(), []() { return QDateTime::currentMSecsSinceEpoch(); },
-                    nullptr} {}
+    : m_app(app) {}
 
 ReviewLauncher::~ReviewLauncher() {
     delete m_window.data();
@@ -20,7 +18,16 @@ void ReviewLauncher::open(QWidget* startWindow) {
         return;
     }
     delete m_window.data();
-    auto* window = new ReviewWindow(m_app, startWindow, m_environment);
+    // The program's own folder and clock unless a test gave others; looked up here, so
+    // that start-up does not wait for them.
+    StudyEnvironment environment = m_environment;
+    if (environment.logPath.isEmpty())
+        environment.logPath = reviewLogPath();
+    if (!environment.now)
+        environment.now = []() {
+            return QDateTime::currentMSecsSinceEpoch();
+        };
+    auto* window = new ReviewWindow(m_app, startWindow, environment);
     window->setAttribute(Qt::WA_DeleteOnClose);
     m_window = window;
     window->open();
