@@ -80,10 +80,20 @@ double binnedRmse(const std::vector<Prediction>& predictions) {
 } // namespace
 
 EvaluationScores evaluateReviews(const std::vector<ReviewRecord>& records, double retention) {
+    // A log from elsewhere may be joined from several, out of time order; reviews at the
+    // same moment keep the order they were written in.
+    std::vector<const ReviewRecord*> inTimeOrder;
+    inTimeOrder.reserve(records.size());
+    for (const ReviewRecord& record : records)
+        inTimeOrder.push_back(&record);
+    std::stable_sort(
+        inTimeOrder.begin(), inTimeOrder.end(),
+        [](const ReviewRecord* a, const ReviewRecord* b) { return a->timeMs < b->timeMs; });
     const MemoryScheduler scheduler;
     QHash<quint64, CardMemory> memories;
     std::vector<Prediction> predictions;
-    for (const ReviewRecord& record : records) {
+    for (const ReviewRecord* review : inTimeOrder) {
+        const ReviewRecord& record = *review;
         const Rating rating = static_cast<Rating>(record.rating);
         const double recall = memories[record.cardId].review(scheduler, rating, record.timeMs,
                                                              utcStudyDay(record.timeMs));

@@ -5,10 +5,10 @@
 #include <vector>
 
 // How well the scheduler predicts the outcomes in a review log, scored as the open
-// benchmark of schedulers scores them: every review that is not a card's first and not
-// on the same UTC study day as the card's review before it is predicted from the state
-// the earlier reviews left (the same-day ones update it unscored); the outcome is
-// whether the rating was above Again.
+// benchmark of schedulers scores them: the reviews in time order, every review that is not a card's
+// first and not on the same UTC study day as the card's review before it is predicted from the
+// state the earlier reviews left (the same-day ones update it unscored); the outcome is whether the
+// rating was above Again.
 struct EvaluationScores {
     int scored = 0;
     int cards = 0;

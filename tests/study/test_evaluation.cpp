@@ -9,6 +9,7 @@ class TestEvaluation : public QObject {
 private slots:
     void realLearnersLog();
     void scoresOnlyLaterDays();
+    void reviewsInTimeOrder();
 };
 
 // A real learner's log, published with the open scheduling tools, and the scores the
@@ -45,6 +46,22 @@ void TestEvaluation::scoresOnlyLaterDays() {
     // Forgotten, predicted as a card of S = 2.3065 (more than Good's, after a same-day
     // Good) one day on: the loss is that of a prediction around 0.95.
     QVERIFY(scores.logLoss > 2.5 && scores.logLoss < 3.5);
+}
+
+// A log joined from two scores as the same log in time order.
+void TestEvaluation::reviewsInTimeOrder() {
+    const QByteArray header("card_id,review_rating,review_time,review_duration\n");
+    const QByteArray first("1,3,2024-05-01T10:00:00Z,0\n2,1,2024-05-01T11:00:00Z,0\n");
+    const QByteArray second("1,1,2024-05-09T10:00:00Z,0\n2,3,2024-05-03T11:00:00Z,0\n"
+                            "1,3,2024-05-12T10:00:00Z,0\n");
+    const EvaluationScores sorted =
+        evaluateReviews(readReviewLog(header + first + second).records, 0.9);
+    const EvaluationScores joined =
+        evaluateReviews(readReviewLog(header + second + first).records, 0.9);
+    QCOMPARE(sorted.scored, 3);
+    QCOMPARE(joined.scored, sorted.scored);
+    QCOMPARE(joined.logLoss, sorted.logLoss);
+    QCOMPARE(joined.meanIntervalDays, sorted.meanIntervalDays);
 }
 
 QTEST_APPLESS_MAIN(TestEvaluation)
