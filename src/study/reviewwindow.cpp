@@ -81,8 +81,18 @@ void ReviewWindow::buildControls() {
     m_forecast = new ForecastChart(client);
     m_forecast->setObjectName(QStringLiteral("picForecast"));
     layout->addWidget(m_forecast);
+    auto* remembered = new QHBoxLayout;
     m_rememberedLabel = namedLabel("lblRemembered", tr("Remembered"));
-    layout->addWidget(m_rememberedLabel);
+    // The share as a bar beside its words.
+    m_rememberedBar = new QProgressBar(client);
+    m_rememberedBar->setObjectName(QStringLiteral("prgRemembered"));
+    m_rememberedBar->setAccessibleName(tr("Share remembered in the last 30 days"));
+    m_rememberedBar->setRange(0, 100);
+    m_rememberedBar->setTextVisible(false);
+    m_rememberedBar->setMaximumHeight(fontMetrics().height());
+    remembered->addWidget(m_rememberedLabel, 1);
+    remembered->addWidget(m_rememberedBar, 1);
+    layout->addLayout(remembered);
     m_skippedLabel = namedLabel("lblSkipped", tr("Review history"));
     m_skippedLabel->setWordWrap(true);
     m_skippedLabel->hide();
@@ -329,7 +339,11 @@ void ReviewWindow::refreshOverview() {
     m_progress->setRange(0, std::max(1, done + m_session.remaining(now)));
     m_progress->setValue(done);
     m_forecast->setDueCounts(m_session.forecast(now));
-    m_rememberedLabel->setText(StudyTexts::rememberedShare(m_session.rememberedShare(now)));
+    const ReviewSession::Share share = m_session.rememberedShare(now);
+    m_rememberedLabel->setText(StudyTexts::rememberedShare(share));
+    m_rememberedBar->setVisible(share.reviews > 0);
+    m_rememberedBar->setValue(share.reviews > 0 ? qRound(100.0 * share.remembered / share.reviews)
+                                                : 0);
 }
 
 void ReviewWindow::showReviewHelp() {

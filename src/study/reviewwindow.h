@@ -91,5 +91,6 @@ private:
     QSpinBox* m_retentionBox = nullptr;
     ForecastChart* m_forecast = nullptr;
     QLabel* m_rememberedLabel = nullptr;
+    QProgressBar* m_rememberedBar = nullptr;
     QLabel* m_skippedLabel = nullptr;
 };

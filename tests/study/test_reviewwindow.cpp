@@ -178,6 +178,7 @@ void TestReviewWindow::byMouse() {
     QCOMPARE(focusName(), QStringLiteral("cmdQuit"));
     QCOMPARE(labelText(window, "lblRemembered"),
              QStringLiteral("Remembered in the last 30 days: 100 % of 2 reviews"));
+    QCOMPARE(child<QProgressBar>(window, "prgRemembered")->value(), 100);
 }
 
 void TestReviewWindow::backFaceFirst() {
