@@ -292,7 +292,7 @@ void TestReviewWindow::quitShowsStartWindow() {
     QCOMPARE(focusName(), QStringLiteral("cmdShow"));
     for (const char* name :
          {"lblCounts", "lblCard", "cmdShow", "cmdForgot", "cmdRemembered", "cmdQuit",
-          "txtNewPerDay", "txtRetention", "prgSession", "picForecast"}) {
+          "txtNewPerDay", "txtRetention", "prgSession", "picForecast", "prgRemembered"}) {
         QWidget* control = child<QWidget>(window, name);
         QVERIFY2(control, name);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
