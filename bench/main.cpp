@@ -3,11 +3,12 @@
 //
 //   mnemocards_bench [--only ROW]... [--keep]
 //
-// ROW is one of startup, load, save, print, print-utf8, random. --keep leaves the
+// ROW is one of startup, load, save, print, print-utf8, random, replay. --keep leaves the
 // working folder (the card sets, the PDF files, the settings) in place and names it.
 
 #include "filerows.h"
 #include "printrow.h"
+#include "replayrow.h"
 #include "startuprow.h"
 #include "viewingorderrow.h"
 
@@ -85,5 +86,7 @@ int main(int argc, char* argv[]) {
         rows << printRow(folder, SampleAlphabet::BeyondWindows1252);
     if (wanted("random"))
         rows << viewingOrderRow();
+    if (wanted("replay"))
+        rows << replayRow(folder);
     return printTable(rows) ? 0 : 1;
 }

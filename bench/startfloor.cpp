@@ -1,6 +1,6 @@
 // The floor of the start-up benchmark: a bare Qt program with the start window's four
-// buttons and Help menu, in its 8-point face on its grey, and the About box, shown in
-// the same order as the program shows them, driven by the same ScriptedRun.
+// buttons and its Study and Help menus, in its 8-point face on its grey, and the About box, shown
+// in the same order as the program shows them, driven by the same ScriptedRun.
 
 #include "scriptedrun.h"
 
@@ -13,7 +13,10 @@
 
 namespace {
 
-void addHelpMenu(QMainWindow& window) {
+void addMenus(QMainWindow& window) {
+    QMenu* study = window.menuBar()->addMenu(QStringLiteral("&Study"));
+    study->addAction(QStringLiteral("&Review Due Cards..."))
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     QMenu* help = window.menuBar()->addMenu(QStringLiteral("&Help"));
     for (const char* caption :
          {"&Entering Cards", "&International Characters", "&Viewing Cards", "&Printing Cards"})
@@ -51,7 +54,7 @@ int main(int argc, char* argv[]) {
     QFont face = window.font();
     face.setPointSize(8);
     window.setFont(face);
-    addHelpMenu(window);
+    addMenus(window);
     auto* client = new QWidget(&window);
     window.setCentralWidget(client);
     addButtons(client);

@@ -53,6 +53,25 @@ void describeOptions(QCommandLineParser& parser) {
                                      "The paper: a4 or letter (default the desktop's)."),
          QStringLiteral("a4|letter")},
     });
+    parser.addOptions({
+        {"due",
+         QCoreApplication::translate("CommandLine",
+                                     "Print how many cards of the card set SET are due, new and "
+                                     "learned, and exit."),
+         QStringLiteral("SET")},
+        {"evaluate",
+         QCoreApplication::translate(
+             "CommandLine", "Print how well the scheduler predicts the reviews of the review "
+                            "log LOG.csv (columns card_id, review_rating, review_time, "
+                            "review_duration), and exit."),
+         QStringLiteral("LOG.csv")},
+        {"retention",
+         QCoreApplication::translate("CommandLine",
+                                     "With --evaluate: the desired retention at which the "
+                                     "cards' mean next interval is told, 0.70 to 0.97 "
+                                     "(default 0.90)."),
+         QStringLiteral("R")},
+    });
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QCoreApplication::translate("CommandLine", "The card set to load, or with --print-pdf the "
@@ -127,6 +146,14 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         return line;
     }
     line.m_setFile = files.value(0);
+    if (parser.isSet(QStringLiteral("due")) || parser.isSet(QStringLiteral("evaluate"))) {
+        line.readStudyOptions(parser);
+        return line;
+    }
+    if (parser.isSet(QStringLiteral("retention"))) {
+        line.refuse(tr("--retention is an option of --evaluate."));
+        return line;
+    }
     if (parser.isSet(QStringLiteral("print-pdf"))) {
         line.m_action = Action::ExportPdf;
         line.readPdfOptions(parser);
@@ -194,6 +221,37 @@ void CommandLine::readPdfOptions(const QCommandLineParser& parser) {
             tr("--paper takes a4 or letter, not '%1'.").arg(parser.value(QStringLiteral("paper"))));
 }
 
+void CommandLine::readStudyOptions(const QCommandLineParser& parser) {
+    const bool due = parser.isSet(QStringLiteral("due"));
+    if (due && parser.isSet(QStringLiteral("evaluate")))
+        return refuse(tr("--due and --evaluate cannot be given together."));
+    if (parser.isSet(QStringLiteral("print-pdf")) || !m_setFile.isEmpty())
+        return refuse(due ? tr("--due takes one card set and nothing else.")
+                          : tr("--evaluate takes one review log and nothing else."));
+    for (const QString& name : PdfOptionNames) {
+        if (parser.isSet(name))
+            return refuse(tr("--%1 is an option of --print-pdf.").arg(name));
+    }
+    m_studyFile = parser.value(due ? QStringLiteral("due") : QStringLiteral("evaluate"));
+    if (m_studyFile.isEmpty())
+        return refuse(due ? tr("--due needs the card set.")
+                          : tr("--evaluate needs the review log."));
+    m_action = due ? Action::ShowDue : Action::Evaluate;
+    if (!parser.isSet(QStringLiteral("retention")))
+        return;
+    if (due)
+        return refuse(tr("--retention is an option of --evaluate."));
+    // 0.9 or 90, as the learner thinks of it.
+    const QString text = parser.value(QStringLiteral("retention"));
+    bool ok = false;
+    double retention = text.toDouble(&ok);
+    if (ok && retention > 1)
+        retention /= 100;
+    if (!ok || retention < 0.695 || retention > 0.975)
+        return refuse(tr("--retention takes 0.70 to 0.97, not '%1'.").arg(text));
+    m_retention = retention;
+}
+
 void CommandLine::refuse(const QString& why) {
     m_action = Action::Refuse;
     m_error = why;
@@ -224,6 +282,8 @@ int CommandLine::answer(std::FILE* output, std::FILE* errors) const {
         return ExitBadArguments;
     case Action::Start:
     case Action::ExportPdf:
+    case Action::ShowDue:
+    case Action::Evaluate:
         break;
     }
     return ExitSuccess;

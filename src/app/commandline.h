@@ -18,11 +18,13 @@ class QCommandLineParser;
 //   mnemocards --help | --version
 //   mnemocards --print-pdf OUT.pdf [--side front|back|both] [--outline borders|corners|none]
 //              [--from N] [--to M] [--font FACE] [--paper a4|letter] SET.crd
+//   mnemocards --due SET
+//   mnemocards --evaluate LOG.csv [--retention R]
 class CommandLine {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 
 public:
-    enum class Action { Start, ShowHelp, ShowVersion, ExportPdf, Refuse };
+    enum class Action { Start, ShowHelp, ShowVersion, ExportPdf, ShowDue, Evaluate, Refuse };
 
     // arguments as main() is given them, the program's own name first.
     static CommandLine parse(const QStringList& arguments);
@@ -33,6 +35,10 @@ public:
     const QString& setFile() const { return m_setFile; }
     // ExportPdf: what to write.
     const PdfExportRequest& pdfExport() const { return m_pdf; }
+    // ShowDue: the card set; Evaluate: the review log.
+    const QString& studyFile() const { return m_studyFile; }
+    // Evaluate: the retention the intervals are told at, 0.70 to 0.97.
+    double retention() const { return m_retention; }
     // Refuse: what is wrong with the arguments.
     const QString& error() const { return m_error; }
 
@@ -46,9 +52,12 @@ public:
 private:
     void refuse(const QString& why);
     void readPdfOptions(const QCommandLineParser& parser);
+    void readStudyOptions(const QCommandLineParser& parser);
 
     Action m_action = Action::Start;
     QString m_setFile;
     PdfExportRequest m_pdf;
+    QString m_studyFile;
+    double m_retention = 0.9;
     QString m_error;
 };

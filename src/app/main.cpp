@@ -3,8 +3,11 @@
 #include "app/program.h"
 #include "platform/consoleplatform.h"
 #include "platform/qtplatform.h"
+#include "study/studycommands.h"
+#include "study/studysettings.h"
 
 #include <QApplication>
+#include <QDateTime>
 
 namespace {
 
@@ -24,6 +27,19 @@ int runPdfExport(char* programName, const PdfExportRequest& request) {
     return exportPdf(console, request);
 }
 
+// The study mode's answers need neither a display nor the desktop: the application
+// gives the folders of the settings and the review history their names.
+int runStudyCommand(char* programName, const CommandLine& command) {
+    int argc = 1;
+    char* argv[] = {programName, nullptr};
+    QCoreApplication application(argc, argv);
+    Program::nameApplication();
+    if (command.action() == CommandLine::Action::ShowDue)
+        return printDueCounts(command.studyFile(), reviewLogPath(),
+                              QDateTime::currentMSecsSinceEpoch());
+    return printEvaluation(command.studyFile(), command.retention());
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -35,6 +51,9 @@ int main(int argc, char* argv[]) {
         return command.answer();
     case CommandLine::Action::ExportPdf:
         return runPdfExport(argv[0], command.pdfExport());
+    case CommandLine::Action::ShowDue:
+    case CommandLine::Action::Evaluate:
+        return runStudyCommand(argv[0], command);
     case CommandLine::Action::Start:
         break;
     }

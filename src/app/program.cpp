@@ -40,6 +40,7 @@ Program::Program(Platform& platform)
     , m_viewer(m_app)
     , m_printing(m_app)
     , m_editor(m_app)
+    , m_review(m_app)
     , m_startWindow(m_app, openers()) {
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         QObject::connect(application, &QGuiApplication::commitDataRequest, &m_startWindow,
@@ -73,6 +74,9 @@ StartWindow::Openers Program::openers() {
     };
     openers.openPrintWindow = [this](QWidget* start) {
         m_printing.open(start);
+    };
+    openers.openReviewWindow = [this](QWidget* start) {
+        m_review.open(start);
     };
     return openers;
 }

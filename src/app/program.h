@@ -7,6 +7,7 @@
 #include "printing/printlauncher.h"
 #include "shell/appcontext.h"
 #include "shell/startwindow.h"
+#include "study/reviewlauncher.h"
 #include "viewer/viewerlauncher.h"
 
 class Platform;
@@ -48,6 +49,7 @@ public:
     EditorLauncher& editorLauncher() { return m_editor; }
     ViewerLauncher& viewerLauncher() { return m_viewer; }
     PrintLauncher& printLauncher() { return m_printing; }
+    ReviewLauncher& reviewLauncher() { return m_review; }
 
 private:
     StartWindow::Openers openers();
@@ -62,5 +64,6 @@ private:
     ViewerLauncher m_viewer;
     PrintLauncher m_printing;
     EditorLauncher m_editor;
+    ReviewLauncher m_review;
     StartWindow m_startWindow;
 };

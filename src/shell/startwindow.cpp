@@ -20,6 +20,14 @@ StartWindow::StartWindow(AppContext& app, Openers openers)
     setWindowTitle(tr("Mnemo Cards"));
     setWindowIcon(programIcon());
 
+    QMenu* study = menuBar()->addMenu(tr("&Study"));
+    study->setObjectName(QStringLiteral("mnuStudy"));
+    study->menuAction()->setObjectName(QStringLiteral("mnuStudy"));
+    QAction* review = study->addAction(tr("&Review Due Cards..."));
+    review->setObjectName(QStringLiteral("mnuReview"));
+    review->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(review, &QAction::triggered, this, [this]() { open(m_openers.openReviewWindow); });
+
     QMenu* help = addHelpMenu(menuBar(), app.platform, this);
     help->addSeparator()->setObjectName(QString::fromLatin1(StartControls::HelpBar));
     QAction* about = help->addAction(tr("&About Mnemo Cards"));

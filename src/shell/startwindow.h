@@ -19,6 +19,7 @@ public:
         std::function<void(QWidget* startWindow)> openEditor;
         std::function<void(QWidget* startWindow)> openViewer;
         std::function<void(QWidget* startWindow)> openPrintWindow;
+        std::function<void(QWidget* startWindow)> openReviewWindow;
     };
 
     StartWindow(AppContext& app, Openers openers);

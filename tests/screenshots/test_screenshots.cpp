@@ -6,6 +6,8 @@
 #include "printing/printwindow.h"
 #include "shell/helpcontrols.h"
 #include "shell/startcontrols.h"
+#include "study/cardid.h"
+#include "study/reviewlog.h"
 #include "tests/screenshots/dialogcamera.h"
 #include "tests/support/controls.h"
 #include "tests/support/desktopcolours.h"
@@ -16,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -37,14 +40,17 @@
 
 namespace {
 
-// A short vocabulary, in place of the set the start-up made.
-void fillVocabulary(CardSet& cards) {
-    const QList<std::pair<QString, QString>> words = {
-        {QStringLiteral("the dog"), QStringLiteral("der Hund")},
-        {QStringLiteral("the cat"), QStringLiteral("die Katze")},
-        {QStringLiteral("the house"), QStringLiteral("das Haus")},
-        {QStringLiteral("the tree"), QStringLiteral("der Baum")},
-    };
+using Words = QList<std::pair<QString, QString>>;
+
+const Words Vocabulary = {
+    {QStringLiteral("the dog"), QStringLiteral("der Hund")},
+    {QStringLiteral("the cat"), QStringLiteral("die Katze")},
+    {QStringLiteral("the house"), QStringLiteral("das Haus")},
+    {QStringLiteral("the tree"), QStringLiteral("der Baum")},
+};
+
+// The words as the set's cards, under the titles English and German.
+void fillWords(CardSet& cards, const Words& words) {
     cards.header().setFront(QStringLiteral("English"));
     cards.header().setBack(QStringLiteral("German"));
     cards.setCount(static_cast<int>(words.size()));
@@ -52,6 +58,41 @@ void fillVocabulary(CardSet& cards) {
         cards[card].setFront(words.at(card - 1).first);
         cards[card].setBack(words.at(card - 1).second);
     }
+}
+
+// A short vocabulary, in place of the set the start-up made.
+void fillVocabulary(CardSet& cards) {
+    fillWords(cards, Vocabulary);
+}
+
+// Twelve words, and a history of three weeks in which the learner met most of them.
+// Times are relative to now; the clock the review window is given.
+void fillStudiedVocabulary(CardSet& cards, const QString& logPath, qint64 now) {
+    fillWords(cards, Vocabulary + Words{
+                                      {QStringLiteral("the bird"), QStringLiteral("der Vogel")},
+                                      {QStringLiteral("the river"), QStringLiteral("der Fluss")},
+                                      {QStringLiteral("the bread"), QStringLiteral("das Brot")},
+                                      {QStringLiteral("the window"), QStringLiteral("das Fenster")},
+                                      {QStringLiteral("the street"), QStringLiteral("die Straße")},
+                                      {QStringLiteral("the mountain"), QStringLiteral("der Berg")},
+                                      {QStringLiteral("the friend"), QStringLiteral("der Freund")},
+                                      {QStringLiteral("the morning"), QStringLiteral("der Morgen")},
+                                  });
+    constexpr qint64 Day = 24 * 3600 * 1000;
+    QByteArray log = QByteArray(ReviewLogHeader) + '\n';
+    for (int card = 1; card <= 10; ++card) {
+        const quint64 id = cardId(cards[card].trimmedFront(), cards[card].trimmedBack());
+        const qint64 first = now - (22 - card) * Day;
+        log += reviewLogLine({id, 3, first, 6000});
+        log += reviewLogLine({id, card % 4 == 0 ? 1 : 3, first + 11 * 60000, 4000});
+        if (card % 4 == 0)
+            log += reviewLogLine({id, 3, first + 22 * 60000, 4000});
+        log += reviewLogLine({id, card % 3 == 0 ? 1 : 3, first + (2 + card % 3) * Day, 5000});
+        log += reviewLogLine({id, 3, first + (2 + card % 3) * Day + 12 * 60000, 3000});
+    }
+    QFile file(logPath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(log) != log.size())
+        qFatal("The review history could not be written");
 }
 
 // The desktop's own boxes and dialogs, with the settings file in a folder of the test's.
@@ -90,6 +131,10 @@ private:
     // on screen by its name and pictures it. Null, and the test has failed, otherwise.
     QWidget* openAndPicture(QWidget* from, const char* command, const char* name,
                             const QString& file);
+
+    // Opens the review window from the start window on twelve words with a history of
+    // three weeks; null, and the test has failed, when it did not come up.
+    QWidget* openStudiedReview(TestProgram& program);
 
     QTemporaryDir m_scratch;
     QString m_folder;
@@ -133,6 +178,19 @@ QWidget* TestScreenshots::openAndPicture(QWidget* from, const char* command, con
     return window;
 }
 
+QWidget* TestScreenshots::openStudiedReview(TestProgram& program) {
+    const qint64 now = QDateTime(QDate(2026, 12, 1), QTime(19, 30)).toMSecsSinceEpoch();
+    const QString logPath = m_scratch.filePath(QStringLiteral("reviews.csv"));
+    fillStudiedVocabulary(program.cards(), logPath, now);
+    program.reviewLauncher().setEnvironment({logPath, [now]() { return now; }, nullptr});
+    if (!trigger(&program.startWindow(), "mnuReview"))
+        return nullptr;
+    QWidget* review = shownWindow("frmReview");
+    if (!review)
+        QTest::qFail("frmReview is not on screen", __FILE__, __LINE__);
+    return review;
+}
+
 void TestScreenshots::everyWindowIsPictured() {
     TestProgram program;
     program.platform.answerMessage(MessageAnswer::Ok); // the About box at start-up
@@ -160,12 +218,17 @@ void TestScreenshots::everyWindowIsPictured() {
                                     QStringLiteral("print-window"));
     QVERIFY(print && click(print, PrintControls::Cancel));
 
+    QWidget* review = openStudiedReview(program);
+    QVERIFY(review && click(review, "cmdShow"));
+    QCOMPARE(picture(review, QStringLiteral("review-window")), QString());
+    QVERIFY(click(review, "cmdQuit"));
+
     // Every window was left its own way, back to the start window, with no question.
     QVERIFY(start.isVisible());
     QCOMPARE(program.platform.events.filter(QStringLiteral("message:")),
              QStringList{QStringLiteral("message:About Mnemo Cards")});
-    QCOMPARE(m_taken,
-             (QStringList{"start-window", "editor", "viewer", "viewing-options", "print-window"}));
+    QCOMPARE(m_taken, (QStringList{"start-window", "editor", "viewer", "viewing-options",
+                                   "print-window", "review-window"}));
 }
 
 void TestScreenshots::everyWindowAndDialogOnTheDesktop() {
@@ -246,14 +309,38 @@ void TestScreenshots::everyWindowAndDialogOnTheDesktop() {
     QVERIFY(click(print, PrintControls::Print));
     QVERIFY(click(print, PrintControls::Cancel));
 
+    QWidget* review = openStudiedReview(program);
+    QVERIFY(review);
+    QCOMPARE(camera.picture(review, QStringLiteral("review-window")), QString());
+    QVERIFY(click(review, "cmdShow"));
+    QCOMPARE(camera.picture(review, QStringLiteral("review-window-answer")), QString());
+    camera.expect(QStringLiteral("review-help"));
+    QVERIFY(trigger(review, "mnuReviewHelp"));
+    QVERIFY(click(review, "cmdQuit"));
+
     QVERIFY2(camera.problems.isEmpty(), qPrintable(camera.problems.join(QLatin1Char('\n'))));
     QCOMPARE(camera.expectedCount(), 0);
-    QCOMPARE(camera.taken,
-             (QStringList{"about-box", "start-window", "help-topic", "editor", "input-box",
-                          "delete-card-question", "changes-made-question", "open-dialog",
-                          "append-dialog", "save-dialog", "font-dialog", "viewer",
-                          "viewing-options", "print-window", "open-dialog-untitled",
-                          "file-error-message", "print-dialog", "print-dialog-options"}));
+    QCOMPARE(camera.taken, (QStringList{"about-box",
+                                        "start-window",
+                                        "help-topic",
+                                        "editor",
+                                        "input-box",
+                                        "delete-card-question",
+                                        "changes-made-question",
+                                        "open-dialog",
+                                        "append-dialog",
+                                        "save-dialog",
+                                        "font-dialog",
+                                        "viewer",
+                                        "viewing-options",
+                                        "print-window",
+                                        "open-dialog-untitled",
+                                        "file-error-message",
+                                        "print-dialog",
+                                        "print-dialog-options",
+                                        "review-window",
+                                        "review-window-answer",
+                                        "review-help"}));
 }
 
 QTEST_MAIN(TestScreenshots)

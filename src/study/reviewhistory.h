@@ -1,0 +1,34 @@
+#pragma once
+
+#include "study/cardmemory.h"
+#include "study/memoryscheduler.h"
+#include "study/reviewlog.h"
+
+#include <QHash>
+
+#include <vector>
+
+// What the review history says of every card, recomputed from the log: nothing else is
+// stored, so nothing can go stale. Days are the learner's local study days.
+class ReviewHistory {
+public:
+    explicit ReviewHistory(const MemoryScheduler& scheduler = MemoryScheduler());
+
+    const MemoryScheduler& scheduler() const { return m_scheduler; }
+
+    // Starts again from the reviews of a log, oldest first.
+    void replay(const std::vector<ReviewRecord>& records);
+    // One more review, just written to the log.
+    void add(const ReviewRecord& record);
+
+    // The card's memory; a card the history does not know is new.
+    const CardMemory& memory(quint64 cardId) const;
+    const std::vector<ReviewRecord>& records() const { return m_records; }
+
+private:
+    void takeIn(const ReviewRecord& record);
+
+    MemoryScheduler m_scheduler;
+    QHash<quint64, CardMemory> m_memories;
+    std::vector<ReviewRecord> m_records;
+};

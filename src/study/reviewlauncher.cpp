@@ -1,0 +1,34 @@
+#include "study/reviewlauncher.h"
+
+#include "study/studysettings.h"
+
+#include <QDateTime>
+
+ReviewLauncher::ReviewLauncher(AppContext& app)
+    : m_app(app) {}
+
+ReviewLauncher::~ReviewLauncher() {
+    delete m_window.data();
+}
+
+void ReviewLauncher::open(QWidget* startWindow) {
+    if (ReviewWindow* current = window(); current && current->isVisible()) {
+        current->raise();
+        current->activateWindow();
+        return;
+    }
+    delete m_window.data();
+    // The program's own folder and clock unless a test gave others; looked up here, so
+    // that start-up does not wait for them.
+    StudyEnvironment environment = m_environment;
+    if (environment.logPath.isEmpty())
+        environment.logPath = reviewLogPath();
+    if (!environment.now)
+        environment.now = []() {
+            return QDateTime::currentMSecsSinceEpoch();
+        };
+    auto* window = new ReviewWindow(m_app, startWindow, environment);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    m_window = window;
+    window->open();
+}

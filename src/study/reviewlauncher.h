@@ -1,0 +1,30 @@
+#pragma once
+
+#include "study/reviewwindow.h"
+
+#include <QPointer>
+
+struct AppContext;
+
+// Opens the review window from the start window: a fresh one each time, on the set in
+// memory, which shows the start window again and goes away when the user leaves it.
+class ReviewLauncher {
+public:
+    explicit ReviewLauncher(AppContext& app);
+    ~ReviewLauncher();
+    ReviewLauncher(const ReviewLauncher&) = delete;
+    ReviewLauncher& operator=(const ReviewLauncher&) = delete;
+
+    // The history in the program's data folder and the system's clock, unless a test
+    // gives others.
+    void setEnvironment(StudyEnvironment environment) { m_environment = std::move(environment); }
+
+    void open(QWidget* startWindow);
+    // The window until the user closes it; otherwise null.
+    ReviewWindow* window() const { return m_window.data(); }
+
+private:
+    AppContext& m_app;
+    StudyEnvironment m_environment;
+    QPointer<ReviewWindow> m_window;
+};

@@ -1,0 +1,374 @@
+#include "study/reviewwindow.h"
+
+#include "core/cards/cardset.h"
+#include "core/cards/settings.h"
+#include "platform/platform.h"
+#include "shell/appcontext.h"
+#include "shell/help.h"
+#include "shell/programicon.h"
+#include "study/forecastchart.h"
+#include "study/studysettings.h"
+#include "study/studytexts.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+// The card's text this many times the size of the window's own.
+constexpr double CardScale = 1.8;
+
+QString programTitle() {
+    return QCoreApplication::translate("ReviewWindow", "Mnemo Cards");
+}
+
+} // namespace
+
+ReviewWindow::ReviewWindow(AppContext& app, QWidget* startWindow, StudyEnvironment environment)
+    : m_app(app)
+    , m_startWindow(startWindow)
+    , m_environment(std::move(environment))
+    , m_session(m_history, studyCards(app.cards), loadStudyOptions())
+    , m_log(m_environment.logPath,
+            m_environment.files ? *m_environment.files : systemFileOperations()) {
+    setObjectName(QStringLiteral("frmReview"));
+    setWindowTitle(tr("Review Due Cards - Mnemo Cards"));
+    setWindowIcon(programIcon());
+    buildMenus();
+    buildControls();
+    resize(sizeHint().expandedTo(QSize(640, 520)));
+}
+
+void ReviewWindow::buildMenus() {
+    QMenu* help = addHelpMenu(menuBar(), m_app.platform, this);
+    help->addSeparator();
+    QAction* reviewing = help->addAction(tr("&Reviewing Due Cards"));
+    reviewing->setObjectName(QStringLiteral("mnuReviewHelp"));
+    connect(reviewing, &QAction::triggered, this, &ReviewWindow::showReviewHelp);
+}
+
+void ReviewWindow::buildControls() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+    auto* layout = new QVBoxLayout(client);
+
+    auto* top = new QHBoxLayout;
+    m_countsLabel = namedLabel("lblCounts", tr("Cards"));
+    m_progress = new QProgressBar(client);
+    m_progress->setObjectName(QStringLiteral("prgSession"));
+    m_progress->setAccessibleName(tr("Cards reviewed in this session"));
+    m_progress->setFormat(tr("%v of %m"));
+    top->addWidget(m_countsLabel, 1);
+    top->addWidget(m_progress, 1);
+    layout->addLayout(top);
+
+    m_faceLabel = namedLabel("lblFace", tr("Face"));
+    layout->addWidget(m_faceLabel);
+    buildCardFaces(layout);
+    buildAnswerButtons(layout);
+    layout->addWidget(buildOptions());
+
+    m_forecast = new ForecastChart(client);
+    m_forecast->setObjectName(QStringLiteral("picForecast"));
+    layout->addWidget(m_forecast);
+    auto* remembered = new QHBoxLayout;
+    m_rememberedLabel = namedLabel("lblRemembered", tr("Remembered"));
+    // The share as a bar beside its words.
+    m_rememberedBar = new QProgressBar(client);
+    m_rememberedBar->setObjectName(QStringLiteral("prgRemembered"));
+    m_rememberedBar->setAccessibleName(tr("Share remembered in the last 30 days"));
+    m_rememberedBar->setRange(0, 100);
+    m_rememberedBar->setTextVisible(false);
+    m_rememberedBar->setMaximumHeight(fontMetrics().height());
+    remembered->addWidget(m_rememberedLabel, 1);
+    remembered->addWidget(m_rememberedBar, 1);
+    layout->addLayout(remembered);
+    m_skippedLabel = namedLabel("lblSkipped", tr("Review history"));
+    m_skippedLabel->setWordWrap(true);
+    m_skippedLabel->hide();
+    layout->addWidget(m_skippedLabel);
+
+    setTabOrder(m_showButton, m_forgotButton);
+    setTabOrder(m_forgotButton, m_rememberedButton);
+    setTabOrder(m_rememberedButton, m_quitButton);
+    setTabOrder(m_quitButton, m_newPerDayBox);
+    setTabOrder(m_newPerDayBox, m_retentionBox);
+}
+
+QLabel* ReviewWindow::namedLabel(const char* name, const QString& accessibleName) {
+    auto* label = new QLabel(centralWidget());
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAccessibleName(accessibleName);
+    return label;
+}
+
+QPushButton* ReviewWindow::namedButton(const char* name, const QString& caption) {
+    auto* button = new QPushButton(caption, centralWidget());
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAccessibleName(caption);
+    // Enter clicks the button that has the focus, as Space does.
+    button->setAutoDefault(true);
+    button->setMinimumHeight(button->fontMetrics().height() * 3);
+    return button;
+}
+
+// The first face and, once shown, the other: large, centred, in the card font, on the
+// desktop's colours for text.
+void ReviewWindow::buildCardFaces(QBoxLayout* layout) {
+    QFont cardFont = font();
+    if (!m_app.settings.cardFont.isEmpty())
+        cardFont.setFamily(m_app.settings.cardFont);
+    cardFont.setPointSizeF(cardFont.pointSizeF() * CardScale);
+    m_cardLabel = namedLabel("lblCard", tr("Card"));
+    m_answerLabel = namedLabel("lblAnswer", tr("Answer"));
+    for (QLabel* label : {m_cardLabel, m_answerLabel}) {
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        label->setFont(cardFont);
+        label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        label->setBackgroundRole(QPalette::Base);
+        label->setForegroundRole(QPalette::Text);
+        label->setAutoFillBackground(true);
+        label->setMinimumHeight(label->fontMetrics().height() * 3);
+        label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        layout->addWidget(label, 1);
+    }
+}
+
+void ReviewWindow::buildAnswerButtons(QBoxLayout* layout) {
+    m_showButton = namedButton("cmdShow", tr("Show Answer"));
+    m_forgotButton = namedButton("cmdForgot", tr("Forgot"));
+    m_rememberedButton = namedButton("cmdRemembered", tr("Remembered"));
+    m_quitButton = namedButton("cmdQuit", tr("Quit"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_showButton, 2);
+    buttons->addWidget(m_forgotButton, 1);
+    buttons->addWidget(m_rememberedButton, 1);
+    buttons->addStretch();
+    buttons->addWidget(m_quitButton);
+    layout->addLayout(buttons);
+
+    connect(m_showButton, &QPushButton::clicked, this, [this]() { showAnswer(); });
+    connect(m_forgotButton, &QPushButton::clicked, this, [this]() { rate(Rating::Again); });
+    connect(m_rememberedButton, &QPushButton::clicked, this, [this]() { rate(Rating::Good); });
+    connect(m_quitButton, &QPushButton::clicked, this, &ReviewWindow::close);
+    // 1 and 2 answer wherever the focus is, once the answer is on show (a box being typed
+    // in takes its digits first).
+    for (QPushButton* button : {m_forgotButton, m_rememberedButton}) {
+        const Qt::Key key = button == m_forgotButton ? Qt::Key_1 : Qt::Key_2;
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, button, [button]() {
+            if (button->isVisible() && button->isEnabled())
+                button->click();
+        });
+    }
+}
+
+QWidget* ReviewWindow::buildOptions() {
+    auto* options = new QWidget(centralWidget());
+    auto* form = new QHBoxLayout(options);
+    form->setContentsMargins(0, 0, 0, 0);
+    const StudyOptions& chosen = m_session.options();
+
+    m_newPerDayBox = new QSpinBox(options);
+    m_newPerDayBox->setObjectName(QStringLiteral("txtNewPerDay"));
+    m_newPerDayBox->setRange(0, StudyOptions::MostNewPerDay);
+    m_newPerDayBox->setValue(chosen.newPerDay);
+    m_newPerDayBox->setAccessibleName(tr("New cards a day"));
+    auto* newLabel = new QLabel(tr("&New cards a day:"), options);
+    newLabel->setBuddy(m_newPerDayBox);
+
+    m_retentionBox = new QSpinBox(options);
+    m_retentionBox->setObjectName(QStringLiteral("txtRetention"));
+    m_retentionBox->setRange(StudyOptions::LeastRetentionPercent,
+                             StudyOptions::MostRetentionPercent);
+    m_retentionBox->setSuffix(tr(" %"));
+    m_retentionBox->setValue(chosen.retentionPercent);
+    m_retentionBox->setAccessibleName(tr("Desired retention"));
+    m_retentionBox->setToolTip(tr("How likely you are to remember a card when it comes back: "
+                                  "higher means more reviews."));
+    auto* retentionLabel = new QLabel(tr("&Desired retention:"), options);
+    retentionLabel->setBuddy(m_retentionBox);
+
+    form->addWidget(newLabel);
+    form->addWidget(m_newPerDayBox);
+    form->addSpacing(fontMetrics().averageCharWidth() * 4);
+    form->addWidget(retentionLabel);
+    form->addWidget(m_retentionBox);
+    form->addStretch();
+    connect(m_newPerDayBox, &QSpinBox::valueChanged, this, &ReviewWindow::optionsChanged);
+    connect(m_retentionBox, &QSpinBox::valueChanged, this, &ReviewWindow::optionsChanged);
+    return options;
+}
+
+bool ReviewWindow::open() {
+    ReviewLogContents contents;
+    QString error;
+    if (!readReviewLogFile(m_environment.logPath, contents, error)) {
+        // Without the history nothing is known to be due, and no answer may be added to
+        // a file that is not what it seems: the window says so and offers no card.
+        show();
+        m_app.platform.messageBox(this, tr("The review history could not be read.\n%1").arg(error),
+                                  programTitle(), MessageIcon::None, MessageButtons::Ok);
+        m_cardLabel->setText(tr("The review history could not be read."));
+        m_showButton->setEnabled(false);
+        m_forgotButton->hide();
+        m_rememberedButton->hide();
+        m_answerLabel->hide();
+        m_newPerDayBox->setEnabled(false);
+        m_retentionBox->setEnabled(false);
+        raise();
+        activateWindow();
+        m_quitButton->setFocus();
+        return false;
+    }
+    m_history.replay(contents.records);
+    m_skippedLines = contents.skippedLines;
+    if (m_skippedLines > 0) {
+        m_skippedLabel->setText(StudyTexts::skippedLines(m_skippedLines, m_environment.logPath));
+        m_skippedLabel->show();
+    }
+    show();
+    raise();
+    activateWindow();
+    showNextCard();
+    return true;
+}
+
+QString ReviewWindow::faceText(int number, bool firstFace) const {
+    const bool frontFirst = m_app.settings.faceOrder != FaceOrder::BackFirst;
+    const CardFace face = firstFace == frontFirst ? CardFace::Front : CardFace::Back;
+    return m_app.cards[number].trimmedText(face);
+}
+
+void ReviewWindow::showNextCard(FocusMove focus) {
+    const qint64 now = m_environment.now();
+    m_card = m_session.next(now);
+    m_answerLabel->clear();
+    m_answerLabel->setVisible(false);
+    m_forgotButton->setVisible(false);
+    m_rememberedButton->setVisible(false);
+    if (m_card) {
+        const bool frontFirst = m_app.settings.faceOrder != FaceOrder::BackFirst;
+        m_faceLabel->setText(tr("%1 face").arg(
+            m_app.cards.header().trimmedText(frontFirst ? CardFace::Front : CardFace::Back)));
+        m_cardLabel->setText(faceText(m_card->number, true));
+        m_showButton->setVisible(true);
+        m_showButton->setEnabled(true);
+        if (focus == FocusMove::ToNextStep)
+            m_showButton->setFocus();
+        m_shownAtMs = now;
+    } else {
+        m_faceLabel->clear();
+        m_cardLabel->setText(StudyTexts::nothingDue(m_session.nextDue(now)));
+        m_showButton->setEnabled(false);
+        if (focus == FocusMove::ToNextStep)
+            m_quitButton->setFocus();
+    }
+    refreshOverview();
+}
+
+void ReviewWindow::showAnswer(FocusMove focus) {
+    if (!m_card)
+        return;
+    const qint64 now = m_environment.now();
+    m_answerLabel->setText(faceText(m_card->number, false));
+    m_answerLabel->setVisible(true);
+    // The two answers take the place of the button that showed them.
+    m_showButton->setVisible(false);
+    for (const auto& [button, rating, caption] :
+         {std::tuple{m_forgotButton, Rating::Again, tr("Forgot")},
+          std::tuple{m_rememberedButton, Rating::Good, tr("Remembered")}}) {
+        const QString when = StudyTexts::comeBack(m_session.comeBackAfter(*m_card, rating, now));
+        button->setText(QStringLiteral("%1\n%2").arg(caption, when));
+        button->setAccessibleName(tr("%1, comes back in %2").arg(caption, when));
+        button->setVisible(true);
+        button->setEnabled(true);
+    }
+    if (focus == FocusMove::ToNextStep)
+        m_rememberedButton->setFocus();
+}
+
+void ReviewWindow::rate(Rating rating) {
+    if (!m_card || m_answerLabel->isHidden())
+        return;
+    const qint64 now = m_environment.now();
+    const ReviewRecord record{m_card->id, int(rating), now, std::max<qint64>(0, now - m_shownAtMs)};
+    const FileResult written = m_log.append(record);
+    if (!written.ok) {
+        // Not on the disk, so not done: the card stays on show to be answered again.
+        m_app.platform.messageBox(this, written.error, programTitle(), MessageIcon::None,
+                                  MessageButtons::Ok);
+        return;
+    }
+    m_session.record(record);
+    showNextCard();
+}
+
+void ReviewWindow::optionsChanged() {
+    StudyOptions options;
+    options.newPerDay = m_newPerDayBox->value();
+    options.retentionPercent = m_retentionBox->value();
+    m_session.setOptions(options);
+    saveStudyOptions(options);
+    // A card on show stays; a session that had ended may have more to give now. The
+    // focus stays in the box being typed in.
+    if (!m_card)
+        showNextCard(FocusMove::Stay);
+    else if (m_answerLabel->isVisible())
+        showAnswer(FocusMove::Stay);
+    else
+        refreshOverview();
+}
+
+void ReviewWindow::refreshOverview() {
+    const qint64 now = m_environment.now();
+    m_countsLabel->setText(StudyTexts::counts(m_session.counts(now)));
+    const int done = m_session.done();
+    m_progress->setRange(0, std::max(1, done + m_session.remaining(now)));
+    m_progress->setValue(done);
+    m_forecast->setDueCounts(m_session.forecast(now));
+    const ReviewSession::Share share = m_session.rememberedShare(now);
+    m_rememberedLabel->setText(StudyTexts::rememberedShare(share));
+    m_rememberedBar->setVisible(share.reviews > 0);
+    m_rememberedBar->setValue(share.reviews > 0 ? qRound(100.0 * share.remembered / share.reviews)
+                                                : 0);
+}
+
+void ReviewWindow::showReviewHelp() {
+    m_app.platform.messageBox(
+        this,
+        tr("The cards due come one at a time. Think of the answer, then choose Show Answer "
+           "(Space or Enter) and say whether you remembered it: Forgot (1) or Remembered (2). "
+           "Each button tells when the card comes back: a card you remember comes back later "
+           "each time, just before you would forget it.\n\n"
+           "New cards come after the due ones, as many a day as you choose. Desired retention "
+           "is how likely you are to remember a card when it comes back: higher means more "
+           "reviews.\n\n"
+           "Every answer is kept in the review history %1, which serves all your sets. A card "
+           "is known by its two texts: it keeps its history in every set, and a card whose "
+           "text you edit starts afresh.")
+            .arg(QDir::toNativeSeparators(m_environment.logPath)),
+        tr("Reviewing Due Cards"), MessageIcon::None, MessageButtons::Ok);
+}
+
+void ReviewWindow::closeEvent(QCloseEvent* event) {
+    if (m_startWindow) {
+        m_startWindow->show();
+        m_startWindow->raise();
+        m_startWindow->activateWindow();
+    }
+    event->accept();
+    emit closed();
+}

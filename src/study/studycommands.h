@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdio>
+
+// The study mode's answers on the command line, with no window. Each returns the exit
+// status: 0 when it printed its answer, 1 with a message on errors when a file could not
+// be read.
+
+// "12 due, 5 new, 183 learned": the cards of the set in setPath against the review
+// history in logPath at nowMs, at the retention the learner chose.
+int printDueCounts(const QString& setPath, const QString& logPath, qint64 nowMs,
+                   std::FILE* output = stdout, std::FILE* errors = stderr);
+
+// The scheduler's scores on the review log in logPath, how many lines were skipped, and
+// the cards' mean next interval at retention (0.70 to 0.97).
+int printEvaluation(const QString& logPath, double retention, std::FILE* output = stdout,
+                    std::FILE* errors = stderr);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The study day of a moment, so that a review after midnight still counts for the
+// evening before: days begin at 04:00.
+
+// In the desktop's local time, as the learner lives it; a day number that grows by one
+// each day (the Julian day of the date).
+qint64 localStudyDay(qint64 msSinceEpoch);
+// In UTC, as the open benchmark counts days in any log: floor((seconds − 4 h) / 86400).
+qint64 utcStudyDay(qint64 msSinceEpoch);

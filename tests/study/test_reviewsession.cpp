@@ -1,0 +1,173 @@
+#include "core/cards/cardset.h"
+#include "study/cardid.h"
+#include "study/reviewsession.h"
+#include "study/studyday.h"
+
+#include <QDateTime>
+#include <QTest>
+
+#include <numeric>
+
+// Which card a session shows next, and how the set's cards stand, against a history.
+class TestReviewSession : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void dueCardsLeastRecallFirst();
+    void newCardsInTheSetsOrderUpToTheAllowance();
+    void stepsComeBackWhenTheirTimeIsUp();
+    void studyCardsOfASet();
+    void forecastAndShare();
+    void dayBeginsAtFour();
+
+private:
+    static constexpr qint64 Minute = 60 * 1000;
+    static constexpr qint64 Day = 24 * 60 * Minute;
+    // Card number's review, at so long before now.
+    void review(int number, Rating rating, qint64 ago);
+    int nextNumber(const ReviewSession& session) const;
+
+    CardSet m_cards;
+    ReviewHistory m_history;
+    std::vector<StudyCard> m_studyCards;
+    qint64 m_now = 0;
+};
+
+void TestReviewSession::init() {
+    newCardSet(m_cards);
+    for (int i = 1; i <= 6; ++i) {
+        m_cards[i].setFront(QStringLiteral("front %1").arg(i));
+        m_cards[i].setBack(QStringLiteral("back %1").arg(i));
+    }
+    m_cards.setCount(6);
+    m_studyCards = studyCards(m_cards);
+    m_history = ReviewHistory();
+    m_now = QDateTime(QDate(2026, 3, 10), QTime(15, 0)).toMSecsSinceEpoch();
+}
+
+void TestReviewSession::review(int number, Rating rating, qint64 ago) {
+    m_history.add({m_studyCards[size_t(number - 1)].id, int(rating), m_now - ago, 0});
+}
+
+int TestReviewSession::nextNumber(const ReviewSession& session) const {
+    const std::optional<StudyCard> card = session.next(m_now);
+    return card ? card->number : 0;
+}
+
+void TestReviewSession::dueCardsLeastRecallFirst() {
+    // Card 2 is the most overdue for its stability, then card 4; card 5 is not due.
+    review(4, Rating::Good, 40 * Day);
+    review(4, Rating::Good, 40 * Day - 20 * Minute);
+    review(2, Rating::Again, 30 * Day);
+    review(2, Rating::Good, 30 * Day - 20 * Minute);
+    review(5, Rating::Easy, 1 * Day);
+    ReviewSession session(m_history, m_studyCards, StudyOptions());
+    const StudyCounts counts = session.counts(m_now);
+    QCOMPARE(counts.due, 2);
+    QCOMPARE(counts.fresh, 3);
+    QCOMPARE(counts.learned, 1);
+    QCOMPARE(nextNumber(session), 2);
+    session.record({m_studyCards[1].id, int(Rating::Good), m_now, 0});
+    QCOMPARE(nextNumber(session), 4);
+    session.record({m_studyCards[3].id, int(Rating::Good), m_now, 0});
+    // Then the new ones, in the set's order.
+    QCOMPARE(nextNumber(session), 1);
+    QCOMPARE(session.done(), 2);
+    QCOMPARE(session.remaining(m_now), 3);
+}
+
+void TestReviewSession::newCardsInTheSetsOrderUpToTheAllowance() {
+    StudyOptions options;
+    options.newPerDay = 2;
+    // Card 3 was first seen earlier today: it uses up one of the two.
+    review(3, Rating::Easy, 2 * Minute);
+    ReviewSession session(m_history, m_studyCards, options);
+    QCOMPARE(session.newAllowance(localStudyDay(m_now)), 1);
+    QCOMPARE(nextNumber(session), 1);
+    session.record({m_studyCards[0].id, int(Rating::Easy), m_now, 0});
+    QCOMPARE(nextNumber(session), 0);
+    QCOMPARE(session.remaining(m_now), 0);
+    // Tomorrow brings two more.
+    m_now += Day;
+    QCOMPARE(nextNumber(session), 2);
+    QCOMPARE(session.remaining(m_now), 2);
+
+    options.newPerDay = 0;
+    session.setOptions(options);
+    QCOMPARE(nextNumber(session), 0);
+}
+
+void TestReviewSession::stepsComeBackWhenTheirTimeIsUp() {
+    ReviewSession session(m_history, m_studyCards, StudyOptions());
+    QCOMPARE(session.comeBackAfter(m_studyCards[0], Rating::Again, m_now).minutes, 1);
+    QCOMPARE(session.comeBackAfter(m_studyCards[0], Rating::Good, m_now).minutes, 10);
+    QCOMPARE(session.comeBackAfter(m_studyCards[0], Rating::Easy, m_now).days, 8);
+    session.record({m_studyCards[0].id, int(Rating::Again), m_now, 0});
+    // The new cards come first while card 1 waits for its minute ...
+    QCOMPARE(nextNumber(session), 2);
+    m_now += Minute;
+    // ... and then it comes back before them.
+    QCOMPARE(nextNumber(session), 1);
+    session.record({m_studyCards[0].id, int(Rating::Good), m_now, 0});
+    QCOMPARE(session.memory(m_studyCards[0]).stepMinutes(), 10);
+    // Good on the last step: S = 0.284206 after Again, Good, Good on one day.
+    QCOMPARE(session.comeBackAfter(m_studyCards[0], Rating::Good, m_now).days, 1);
+    session.record({m_studyCards[0].id, int(Rating::Good), m_now, 0});
+    QCOMPARE(session.memory(m_studyCards[0]).stepMinutes(), 0);
+    QCOMPARE(session.nextDue(m_now)->days, 0); // the new cards are still there
+    // A lapse later on: ten minutes, then days again.
+    m_now += Day;
+    QCOMPARE(nextNumber(session), 1);
+    QCOMPARE(session.comeBackAfter(m_studyCards[0], Rating::Again, m_now).minutes, 10);
+    session.record({m_studyCards[0].id, int(Rating::Again), m_now, 0});
+    QCOMPARE(session.nextDue(m_now)->minutes, 10);
+    QCOMPARE(session.comeBackAfter(m_studyCards[0], Rating::Good, m_now).minutes, 0);
+}
+
+void TestReviewSession::studyCardsOfASet() {
+    m_cards[3].setFront(QStringLiteral(" front 1 "));
+    m_cards[3].setBack(QStringLiteral("back 1"));
+    m_cards[5].setFront(QString());
+    m_cards[5].setBack(QStringLiteral("  "));
+    const std::vector<StudyCard> cards = studyCards(m_cards);
+    QCOMPARE(int(cards.size()), 4);
+    QCOMPARE(cards[0].number, 1);
+    QCOMPARE(cards[0].id, cardId(QStringLiteral("front 1"), QStringLiteral("back 1")));
+    QCOMPARE(cards[1].number, 2);
+    QCOMPARE(cards[2].number, 4);
+    QCOMPARE(cards[3].number, 6);
+}
+
+void TestReviewSession::forecastAndShare() {
+    review(1, Rating::Good, 3 * Day);
+    review(1, Rating::Good, 3 * Day - 20 * Minute); // due in 2 days from then: yesterday
+    review(2, Rating::Easy, 0);                     // due in 8 days
+    review(3, Rating::Again, 40 * Day);             // outside the last 30 days
+    review(3, Rating::Good, 40 * Day - 2 * Minute);
+    review(3, Rating::Good, 40 * Day - 20 * Minute);
+    const ReviewSession session(m_history, m_studyCards, StudyOptions());
+    const QVector<int> days = session.forecast(m_now);
+    QCOMPARE(days.size(), ReviewSession::ForecastDays);
+    QCOMPARE(days[0], 2); // card 1, overdue, and card 3
+    QCOMPARE(days[8], 1);
+    QCOMPARE(std::accumulate(days.cbegin(), days.cend(), 0), 3);
+    const ReviewSession::Share share = session.rememberedShare(m_now);
+    QCOMPARE(share.reviews, 3);
+    QCOMPARE(share.remembered, 3);
+}
+
+void TestReviewSession::dayBeginsAtFour() {
+    const QDate date(2026, 3, 10);
+    const auto at = [&date](int hour, int minute) {
+        return localStudyDay(QDateTime(date, QTime(hour, minute)).toMSecsSinceEpoch());
+    };
+    QCOMPARE(at(3, 59), date.toJulianDay() - 1);
+    QCOMPARE(at(4, 0), date.toJulianDay());
+    QCOMPARE(at(23, 59), date.toJulianDay());
+    QCOMPARE(utcStudyDay(4 * 3600 * 1000 - 1), qint64(-1));
+    QCOMPARE(utcStudyDay(4 * 3600 * 1000), qint64(0));
+}
+
+QTEST_GUILESS_MAIN(TestReviewSession)
+#include "test_reviewsession.moc"

@@ -1,0 +1,387 @@
+#include "core/cards/cardset.h"
+#include "core/cards/settings.h"
+#include "study/cardid.h"
+#include "study/reviewlog.h"
+#include "study/reviewwindow.h"
+#include "study/studysettings.h"
+#include "tests/support/controls.h"
+#include "tests/support/testfiles.h"
+#include "tests/support/testprogram.h"
+
+#include <QDateTime>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestReviewWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void byKeyboard();
+    void byMouse();
+    void backFaceFirst();
+    void newCardsADay();
+    void comesBackAfterDays();
+    void failedWriteIsNotCounted();
+    void unreadableHistory();
+    void quitShowsStartWindow();
+    void studyMenuOfTheStartWindow();
+    void digitsTypedInABoxAnswerNothing();
+    void damagedLinesAreSkippedAndTold();
+    void reviewHelp();
+
+private:
+    // Opens the review window on a set of cards through the start window's menu.
+    QWidget* openReview(int cards = 3);
+    // Opens it again from the start window, once the test has left it.
+    QWidget* reopen();
+    std::vector<ReviewRecord> logged() const;
+    // Shows the answer and answers, by the keys.
+    void answerByKeys(Qt::Key key);
+    const QString& logPath() const { return m_logPath; }
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<TestProgram> m_program;
+    QString m_logPath;
+    qint64 m_now = 0;
+};
+
+namespace {
+
+void pressKey(Qt::Key key) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, key);
+}
+
+QString buttonText(const QWidget* window, const char* name) {
+    auto* button = child<QPushButton>(window, name);
+    return button ? button->text() : QStringLiteral("<no button>");
+}
+
+} // namespace
+
+void TestReviewWindow::init() {
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    m_now = QDateTime(QDate(2026, 6, 15), QTime(12, 0)).toMSecsSinceEpoch();
+    m_logPath = m_folder->filePath(QStringLiteral("reviews.csv"));
+}
+
+void TestReviewWindow::cleanup() {
+    m_program.reset();
+    // The learner's choices are kept between tests otherwise.
+    saveStudyOptions(StudyOptions());
+}
+
+QWidget* TestReviewWindow::openReview(int cards) {
+    m_program = std::make_unique<TestProgram>(cards);
+    m_program->reviewLauncher().setEnvironment({logPath(), [this]() { return m_now; }, nullptr});
+    m_program->show();
+    return reopen();
+}
+
+QWidget* TestReviewWindow::reopen() {
+    if (!trigger(&m_program->startWindow(), "mnuReview"))
+        return nullptr;
+    QWidget* window = shownWindow("frmReview");
+    if (window && !QTest::qWaitForWindowActive(window))
+        return nullptr;
+    return window;
+}
+
+std::vector<ReviewRecord> TestReviewWindow::logged() const {
+    return readReviewLog(readBytes(logPath())).records;
+}
+
+void TestReviewWindow::answerByKeys(Qt::Key key) {
+    QCOMPARE(focusName(), QStringLiteral("cmdShow"));
+    pressKey(Qt::Key_Space);
+    QCOMPARE(focusName(), QStringLiteral("cmdRemembered"));
+    pressKey(key);
+}
+
+void TestReviewWindow::byKeyboard() {
+    QWidget* window = openReview();
+    QVERIFY(window);
+    QVERIFY(!m_program->startWindow().isVisible());
+    QCOMPARE(labelText(window, "lblCounts"), QStringLiteral("0 due, 3 new, 0 learned"));
+    QCOMPARE(labelText(window, "lblCard"), QStringLiteral("front 1"));
+    QVERIFY(!child<QWidget>(window, "cmdRemembered")->isVisible());
+
+    QCOMPARE(focusName(), QStringLiteral("cmdShow"));
+    pressKey(Qt::Key_Return);
+    QCOMPARE(labelText(window, "lblAnswer"), QStringLiteral("back 1"));
+    QCOMPARE(buttonText(window, "cmdForgot"), QStringLiteral("Forgot\n1 min"));
+    QCOMPARE(buttonText(window, "cmdRemembered"), QStringLiteral("Remembered\n10 min"));
+    QCOMPARE(shownCaption(window, "cmdRemembered"),
+             QStringLiteral("Remembered, comes back in 10 min"));
+    pressKey(Qt::Key_2);
+
+    std::vector<ReviewRecord> log = logged();
+    QCOMPARE(int(log.size()), 1);
+    QCOMPARE(log[0].rating, 3);
+    QCOMPARE(log[0].timeMs, m_now);
+    QCOMPARE(labelText(window, "lblCard"), QStringLiteral("front 2"));
+
+    m_now += 4000;
+    answerByKeys(Qt::Key_1);
+    log = logged();
+    QCOMPARE(int(log.size()), 2);
+    QCOMPARE(log[1].rating, 1);
+    QCOMPARE(log[1].durationMs, qint64(4000));
+    QVERIFY(log[1].cardId != log[0].cardId);
+
+    answerByKeys(Qt::Key_2);
+    // Every new card seen and none due: the one whose step ends first comes before its
+    // time, and goes on to its second step.
+    QCOMPARE(labelText(window, "lblCard"), QStringLiteral("front 2"));
+    QCOMPARE(labelText(window, "lblCounts"), QStringLiteral("0 due, 0 new, 3 learned"));
+    pressKey(Qt::Key_Space);
+    QCOMPARE(buttonText(window, "cmdRemembered"), QStringLiteral("Remembered\n10 min"));
+    pressKey(Qt::Key_2);
+
+    // Card 1's ten minutes are up: it is due, and out of its steps it comes back in days.
+    QCOMPARE(labelText(window, "lblCard"), QStringLiteral("front 1"));
+    m_now += 10 * 60000;
+    QVERIFY(click(window, "cmdQuit"));
+    window = reopen();
+    QVERIFY(window);
+    QCOMPARE(labelText(window, "lblCounts"), QStringLiteral("3 due, 0 new, 0 learned"));
+    QCOMPARE(labelText(window, "lblCard"), QStringLiteral("front 1"));
+    answerByKeys(Qt::Key_2);
+    QCOMPARE(int(logged().size()), 5);
+    QCOMPARE(logged().back().cardId, log[0].cardId);
+}
+
+void TestReviewWindow::byMouse() {
+    QWidget* window = openReview(1);
+    QVERIFY(window);
+    QVERIFY(click(window, "cmdShow"));
+    QVERIFY(click(window, "cmdRemembered"));
+    // The card waits for its step alone: it comes back, then leaves its steps.
+    QCOMPARE(labelText(window, "lblCard"), QStringLiteral("front 1"));
+    QVERIFY(click(window, "cmdShow"));
+    QCOMPARE(buttonText(window, "cmdRemembered"), QStringLiteral("Remembered\n2 days"));
+    QVERIFY(click(window, "cmdRemembered"));
+    QCOMPARE(int(logged().size()), 2);
+    QCOMPARE(child<QProgressBar>(window, "prgSession")->value(), 2);
+    QCOMPARE(labelText(window, "lblCard"),
+             QStringLiteral("Nothing is due. The next card is due in 2 days."));
+    QVERIFY(!child<QPushButton>(window, "cmdShow")->isEnabled());
+    QCOMPARE(focusName(), QStringLiteral("cmdQuit"));
+    QCOMPARE(labelText(window, "lblRemembered"),
+             QStringLiteral("Remembered in the last 30 days: 100 % of 2 reviews"));
+    QCOMPARE(child<QProgressBar>(window, "prgRemembered")->value(), 100);
+}
+
+void TestReviewWindow::backFaceFirst() {
+    m_program = std::make_unique<TestProgram>(2);
+    m_program->settings().faceOrder = FaceOrder::BackFirst;
+    m_program->reviewLauncher().setEnvironment({logPath(), [this]() { return m_now; }, nullptr});
+    m_program->show();
+    QVERIFY(trigger(&m_program->startWindow(), "mnuReview"));
+    QWidget* window = shownWindow("frmReview");
+    QVERIFY(window);
+    QCOMPARE(labelText(window, "lblCard"), QStringLiteral("back 1"));
+    QVERIFY(click(window, "cmdShow"));
+    QCOMPARE(labelText(window, "lblAnswer"), QStringLiteral("front 1"));
+}
+
+// The allowance counts the set's cards first seen today, also in an earlier session.
+void TestReviewWindow::newCardsADay() {
+    QWidget* window = openReview(5);
+    QVERIFY(window);
+    auto* newPerDay = child<QSpinBox>(window, "txtNewPerDay");
+    QVERIFY(newPerDay);
+    QCOMPARE(newPerDay->value(), 20);
+    QCOMPARE(newPerDay->maximum(), 200);
+    newPerDay->setValue(2);
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(click(window, "cmdShow"));
+        QVERIFY(click(window, "cmdForgot"));
+    }
+    // Both wait for their minute; no third new card.
+    QCOMPARE(labelText(window, "lblCard"), QStringLiteral("front 1"));
+    m_now += 2 * 60000;
+    QVERIFY(click(window, "cmdShow"));
+    QVERIFY(click(window, "cmdRemembered"));
+    QCOMPARE(labelText(window, "lblCard"), QStringLiteral("front 2"));
+    QVERIFY(click(window, "cmdQuit"));
+
+    window = reopen();
+    QVERIFY(window);
+    QCOMPARE(child<QSpinBox>(window, "txtNewPerDay")->value(), 2);
+    QCOMPARE(labelText(window, "lblCard"), QStringLiteral("front 2"));
+    QCOMPARE(labelText(window, "lblCounts"), QStringLiteral("1 due, 3 new, 1 learned"));
+}
+
+// A card remembered twice on its first day is due again after its interval, and the
+// retention chosen changes that interval at once.
+void TestReviewWindow::comesBackAfterDays() {
+    QWidget* window = openReview(1);
+    QVERIFY(window);
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(click(window, "cmdShow"));
+        QVERIFY(click(window, "cmdRemembered"));
+    }
+    auto* retention = child<QSpinBox>(window, "txtRetention");
+    QVERIFY(retention);
+    QCOMPARE(retention->value(), 90);
+    QCOMPARE(retention->minimum(), 70);
+    QCOMPARE(retention->maximum(), 97);
+    retention->setValue(80);
+    QCOMPARE(labelText(window, "lblCard"),
+             QStringLiteral("Nothing is due. The next card is due in 8 days."));
+    QVERIFY(click(window, "cmdQuit"));
+
+    m_now += 8 * 24 * 3600 * 1000LL;
+    window = reopen();
+    QVERIFY(window);
+    QCOMPARE(labelText(window, "lblCounts"), QStringLiteral("1 due, 0 new, 0 learned"));
+    QCOMPARE(labelText(window, "lblCard"), QStringLiteral("front 1"));
+    QVERIFY(click(window, "cmdShow"));
+    QCOMPARE(buttonText(window, "cmdForgot"), QStringLiteral("Forgot\n10 min"));
+}
+
+// A review that could not be written is told, and the card stays to be answered again.
+void TestReviewWindow::failedWriteIsNotCounted() {
+    // A file in the way of the history's folder.
+    const QString blocked = m_folder->filePath(QStringLiteral("blocked"));
+    QVERIFY(writeBytes(blocked, "x"));
+    m_logPath = blocked + QStringLiteral("/reviews.csv");
+    QWidget* window = openReview(2);
+    QVERIFY(window);
+    QVERIFY(click(window, "cmdShow"));
+    m_program->platform.answerMessage(MessageAnswer::Ok);
+    QVERIFY(click(window, "cmdRemembered"));
+    QCOMPARE(m_program->platform.asked.size(), 1);
+    QVERIFY2(m_program->platform.asked[0].text.contains(QStringLiteral("review could not be")),
+             qPrintable(m_program->platform.asked[0].text));
+    QCOMPARE(labelText(window, "lblCard"), QStringLiteral("front 1"));
+    QCOMPARE(labelText(window, "lblAnswer"), QStringLiteral("back 1"));
+    QCOMPARE(child<QProgressBar>(window, "prgSession")->value(), 0);
+    QCOMPARE(labelText(window, "lblCounts"), QStringLiteral("0 due, 2 new, 0 learned"));
+}
+
+void TestReviewWindow::unreadableHistory() {
+    QVERIFY(QDir().mkpath(logPath()));
+    m_program = std::make_unique<TestProgram>(2);
+    m_program->reviewLauncher().setEnvironment({logPath(), [this]() { return m_now; }, nullptr});
+    m_program->show();
+    m_program->platform.answerMessage(MessageAnswer::Ok);
+    QVERIFY(trigger(&m_program->startWindow(), "mnuReview"));
+    QWidget* window = shownWindow("frmReview");
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(!child<QPushButton>(window, "cmdShow")->isEnabled());
+    QCOMPARE(focusName(), QStringLiteral("cmdQuit"));
+    QVERIFY(click(window, "cmdQuit"));
+    QVERIFY(m_program->startWindow().isVisible());
+}
+
+void TestReviewWindow::quitShowsStartWindow() {
+    QWidget* window = openReview();
+    QVERIFY(window);
+    QCOMPARE(focusName(), QStringLiteral("cmdShow"));
+    for (const char* name :
+         {"lblCounts", "lblCard", "cmdShow", "cmdForgot", "cmdRemembered", "cmdQuit",
+          "txtNewPerDay", "txtRetention", "prgSession", "picForecast", "prgRemembered"}) {
+        QWidget* control = child<QWidget>(window, name);
+        QVERIFY2(control, name);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(), name);
+    }
+    QVERIFY(click(window, "cmdQuit"));
+    QVERIFY(m_program->startWindow().isVisible());
+    QTRY_VERIFY(!m_program->reviewLauncher().window());
+}
+
+// "&Study" comes before "&Help", and Ctrl+R opens the window from the start window.
+void TestReviewWindow::studyMenuOfTheStartWindow() {
+    m_program = std::make_unique<TestProgram>(2);
+    m_program->reviewLauncher().setEnvironment({logPath(), [this]() { return m_now; }, nullptr});
+    StartWindow& start = m_program->startWindow();
+    QStringList menus;
+    for (QAction* action : start.menuBar()->actions())
+        menus << action->objectName();
+    QCOMPARE(menus, (QStringList{"mnuStudy", "mnuHelp"}));
+    auto* review = child<QAction>(&start, "mnuReview");
+    QVERIFY(review);
+    QCOMPARE(review->text(), QStringLiteral("&Review Due Cards..."));
+    QCOMPARE(child<QMenu>(&start, "mnuStudy")->title(), QStringLiteral("&Study"));
+
+    m_program->show();
+    QVERIFY(QTest::qWaitForWindowActive(&start));
+    QTest::keyClick(&start, Qt::Key_R, Qt::ControlModifier);
+    QWidget* window = shownWindow("frmReview");
+    QVERIFY(window);
+    QVERIFY(!start.isVisible());
+    QCOMPARE(labelText(window, "lblCard"), QStringLiteral("front 1"));
+}
+
+// With the answer on show, 1 and 2 typed into a box are the box's.
+void TestReviewWindow::digitsTypedInABoxAnswerNothing() {
+    QWidget* window = openReview(2);
+    QVERIFY(window);
+    QVERIFY(click(window, "cmdShow"));
+    auto* newPerDay = child<QSpinBox>(window, "txtNewPerDay");
+    QVERIFY(newPerDay);
+    newPerDay->setFocus();
+    newPerDay->selectAll();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+    QCOMPARE(newPerDay->value(), 12);
+    QVERIFY(logged().empty());
+    QCOMPARE(labelText(window, "lblAnswer"), QStringLiteral("back 1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_2, Qt::NoModifier);
+    QCOMPARE(focusName(), QStringLiteral("txtRetention"));
+    QVERIFY(logged().empty());
+}
+
+// A line that is no review is told, and the history around it counts.
+void TestReviewWindow::damagedLinesAreSkippedAndTold() {
+    m_program = std::make_unique<TestProgram>(2);
+    const quint64 first = cardId(QStringLiteral("front 1"), QStringLiteral("back 1"));
+    QVERIFY(writeBytes(logPath(), QByteArray(ReviewLogHeader) + "\n1,3,yesterday,0\n" +
+                                      reviewLogLine({first, 4, m_now - 60000, 0}) + "17,3,20"));
+    m_program->reviewLauncher().setEnvironment({logPath(), [this]() { return m_now; }, nullptr});
+    m_program->show();
+    QWidget* window = reopen();
+    QVERIFY(window);
+    QCOMPARE(labelText(window, "lblSkipped"),
+             QStringLiteral("1 line of the review history %1 is not a review and was skipped.")
+                 .arg(QDir::toNativeSeparators(logPath())));
+    QCOMPARE(labelText(window, "lblCounts"), QStringLiteral("0 due, 1 new, 1 learned"));
+    QCOMPARE(labelText(window, "lblCard"), QStringLiteral("front 2"));
+    // The next answer goes on a line of its own, after the damaged ones.
+    QVERIFY(click(window, "cmdShow"));
+    QVERIFY(click(window, "cmdRemembered"));
+    const ReviewLogContents contents = readReviewLog(readBytes(logPath()));
+    QCOMPARE(int(contents.records.size()), 2);
+    QCOMPARE(contents.skippedLines, 1);
+    QVERIFY(!contents.cutShortLastLine);
+}
+
+void TestReviewWindow::reviewHelp() {
+    QWidget* window = openReview(1);
+    QVERIFY(window);
+    m_program->platform.answerMessage(MessageAnswer::Ok);
+    QVERIFY(trigger(window, "mnuReviewHelp"));
+    QCOMPARE(m_program->platform.asked.size(), 1);
+    const auto& help = m_program->platform.asked[0];
+    QCOMPARE(help.title, QStringLiteral("Reviewing Due Cards"));
+    QVERIFY2(help.text.contains(QStringLiteral("a card whose text you edit starts afresh")),
+             qPrintable(help.text));
+    QVERIFY(help.text.contains(QDir::toNativeSeparators(logPath())));
+}
+
+QTEST_MAIN(TestReviewWindow)
+#include "test_reviewwindow.moc"

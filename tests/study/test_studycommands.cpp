@@ -1,0 +1,172 @@
+#include "core/cards/cardset.h"
+#include "core/files/cardsetfile.h"
+#include "study/cardid.h"
+#include "study/reviewlog.h"
+#include "tests/support/testfiles.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// mnemocards --due and --evaluate, run as a user runs them from a terminal or a script.
+class TestStudyCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void evaluatesRealLog();
+    void evaluateCountsBadLines();
+    void dueCounts();
+    void failures_data();
+    void failures();
+
+private:
+    struct Run {
+        int exitCode = -1;
+        QString output;
+        QString errors;
+    };
+    Run run(const QStringList& arguments) const;
+    QString historyPath() const {
+        return m_home->filePath(QStringLiteral("data/mnemocards/reviews.csv"));
+    }
+    std::unique_ptr<QTemporaryDir> m_home;
+};
+
+void TestStudyCommands::init() {
+    m_home = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_home->isValid());
+}
+
+TestStudyCommands::Run TestStudyCommands::run(const QStringList& arguments) const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), m_home->path());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home->filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       m_home->filePath(QStringLiteral("config")));
+    // No display is needed: none is given.
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(m_home->path());
+    process.start(QStringLiteral(MNEMOCARDS_EXECUTABLE), arguments);
+    Run result;
+    if (!process.waitForFinished(20000)) {
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    result.output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    result.errors = QString::fromLocal8Bit(process.readAllStandardError());
+    return result;
+}
+
+void TestStudyCommands::evaluatesRealLog() {
+    const QString path = QStringLiteral(MNEMO_SHARED_DATA "/review-log-sample.csv");
+    if (!QFileInfo::exists(path))
+        QSKIP(qPrintable(QStringLiteral("%1 is not there").arg(path)));
+    const Run result = run({QStringLiteral("--evaluate"), path});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.errors, QString());
+    QCOMPARE(result.output, QStringLiteral("reviews: 12,580, cards: 1,205, lines skipped: 0\n"
+                                           "6,276 scored\n"
+                                           "log loss 0.4650\n"
+                                           "AUC 0.7270\n"
+                                           "RMSE (20 bins) 0.0394\n"
+                                           "mean next interval at 90 %: 24.2 days\n"));
+    const Run lower = run(
+        {QStringLiteral("--evaluate"), path, QStringLiteral("--retention"), QStringLiteral("80")});
+    QCOMPARE(lower.exitCode, 0);
+    QVERIFY2(lower.output.contains(QStringLiteral("6,276 scored\n")), qPrintable(lower.output));
+    QVERIFY2(lower.output.contains(QStringLiteral("mean next interval at 80 %: ")),
+             qPrintable(lower.output));
+    QVERIFY(!lower.output.contains(QStringLiteral("24.2 days")));
+}
+
+void TestStudyCommands::evaluateCountsBadLines() {
+    const QString path = m_home->filePath(QStringLiteral("log.csv"));
+    QVERIFY(writeBytes(path, "card_id,review_rating,review_time,review_duration\n"
+                             "1,3,2024-05-01T10:00:00Z,0\n"
+                             "1,9,2024-05-02T10:00:00Z,0\n"
+                             "not a review\n"
+                             "1,3,2024-05-03T10:00:00Z,0\n"
+                             "1,1,2024-05-04T1"));
+    const Run result = run({QStringLiteral("--evaluate"), path});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.output.startsWith(QStringLiteral("reviews: 2, cards: 1, lines skipped: 2\n"
+                                                     "1 scored\n")),
+             qPrintable(result.output));
+}
+
+void TestStudyCommands::dueCounts() {
+    CardSet set;
+    newCardSet(set);
+    const QStringList words{QStringLiteral("der Hund"), QStringLiteral("die Katze"),
+                            QStringLiteral("das Pferd"), QStringLiteral("die Maus")};
+    for (int i = 0; i < words.size(); ++i) {
+        set[i + 1].setFront(words[i]);
+        set[i + 1].setBack(QStringLiteral("meaning %1").arg(i + 1));
+    }
+    set.setCount(int(words.size()));
+    const QString setPath = m_home->filePath(QStringLiteral("animals.crd"));
+    QVERIFY(writeCardSetFile(setPath, set).ok);
+
+    // The first card learned a month ago, the second yesterday, with Easy; the third a
+    // minute ago, still in its steps.
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const auto id = [&set](int number) {
+        return cardId(set[number].trimmedFront(), set[number].trimmedBack());
+    };
+    QByteArray log = QByteArray(ReviewLogHeader) + '\n';
+    log += reviewLogLine({id(1), 3, now - 30LL * 24 * 3600 * 1000, 1000});
+    log += reviewLogLine({id(2), 4, now - 24LL * 3600 * 1000, 1000});
+    log += reviewLogLine({id(3), 3, now - 60 * 1000, 1000});
+    QVERIFY(QDir().mkpath(QFileInfo(historyPath()).absolutePath()));
+    QVERIFY(writeBytes(historyPath(), log));
+
+    const Run result = run({QStringLiteral("--due"), setPath});
+    QCOMPARE(result.errors, QString());
+    QCOMPARE(result.output, QStringLiteral("1 due, 1 new, 2 learned\n"));
+    QCOMPARE(result.exitCode, 0);
+
+    // Without a history every card is new.
+    QVERIFY(QFile::remove(historyPath()));
+    QCOMPARE(run({QStringLiteral("--due"), setPath}).output,
+             QStringLiteral("0 due, 4 new, 0 learned\n"));
+}
+
+void TestStudyCommands::failures_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no log") << QStringList{"--evaluate", "missing.csv"} << 1
+                            << "missing.csv does not exist.";
+    QTest::newRow("no set") << QStringList{"--due", "missing.crd"} << 1 << "missing.crd";
+    QTest::newRow("retention too low") << QStringList{"--evaluate", "log.csv", "--retention", "0.5"}
+                                       << 2 << "--retention takes 0.70 to 0.97, not '0.5'.";
+    QTest::newRow("retention of --due") << QStringList{"--due", "a.crd", "--retention", "0.8"} << 2
+                                        << "--retention is an option of --evaluate.";
+    QTest::newRow("both") << QStringList{"--due", "a.crd", "--evaluate", "log.csv"} << 2
+                          << "--due and --evaluate cannot be given together.";
+    QTest::newRow("a set besides") << QStringList{"--due", "a.crd", "b.crd"} << 2
+                                   << "--due takes one card set and nothing else.";
+}
+
+void TestStudyCommands::failures() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    const Run result = run(arguments);
+    QCOMPARE(result.exitCode, exitCode);
+    QCOMPARE(result.output, QString());
+    QVERIFY2(result.errors.contains(message), qPrintable(result.errors));
+}
+
+QTEST_GUILESS_MAIN(TestStudyCommands)
+#include "test_studycommands.moc"
