@@ -1,69 +1,57 @@
 #include "app/pdfexport.h"
 
 #include "core/cards/cardset.h"
-#include "core/files/cardsetfile.h"
 #include "core/cards/settings.h"
+#include "core/files/cardsetfile.h"
 #include "platform/platform.h"
-#include "platform/qtcardprinter.h"
-#include "printing/printcards.h"
+#include "printing/jobname.h"
+#include "printing/pdfsheets.h"
 #include "shell/cardsetcommands.h"
-#include "shell/programinfo.h"
 #include "shell/settingsstore.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
-#include <QLocale>
-#include <QPageLayout>
-#include <QPdfWriter>
 
 namespace {
-
-// The margins Qt's printers give a PDF file, so that the file prints as the print
-// window would print the cards.
-const QMarginsF PaperMargins(10, 10, 10, 10);
 
 void tell(Platform& platform, const QString& text) {
     platform.messageBox(nullptr, text, QCoreApplication::translate("PdfExport", "Mnemo Cards"),
                         MessageIcon::None, MessageButtons::Ok);
 }
 
-// The whole document in memory, so that the file is written at once or not at all.
-QByteArray renderSheets(const PdfExportRequest& request, const CardSet& cards,
-                        const QString& cardFont, int last) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setCreator(
-            QStringLiteral("Mnemo Cards %1").arg(QLatin1String(ProgramInfo::Version)));
-        writer.setPageLayout(QPageLayout(QPageSize(request.paper.value_or(desktopPaper())),
-                                         QPageLayout::Portrait, PaperMargins, QPageLayout::Point));
-        QtCardPrinter printer(writer);
-        if (request.faces == PrintedFaces::Both) {
-            printBothFaces(printer, cards, cardFont, request.first, last, request.outline,
-                           SheetFlip::LongSide);
-        } else {
-            const CardFace face =
-                request.faces == PrintedFaces::Front ? CardFace::Front : CardFace::Back;
-            printCardRange(printer, cards, cardFont, request.first, last, face, request.outline);
-        }
-    }
-    return buffer.data();
+int writePdf(Platform& platform, const QString& path, const QByteArray& pdf);
+
+// The sheets of the request, of its set or the alignment sheet.
+PdfSheets sheetsOf(const PdfExportRequest& request, const QString& cardFont, int last) {
+    PdfSheets sheets;
+    sheets.faces = request.faces;
+    sheets.outline = request.outline;
+    sheets.first = request.first;
+    sheets.last = last;
+    sheets.cardFont = cardFont;
+    sheets.paper = request.paper.value_or(desktopPaper());
+    sheets.choices.stock = request.stock;
+    sheets.choices.backOffset = request.backOffset;
+    sheets.alignmentSheet = request.alignmentSheet;
+    sheets.choices.documentName = request.alignmentSheet
+                                      ? alignmentJobName(request.faces)
+                                      : printJobName(request.setFile, request.faces);
+    return sheets;
 }
 
 } // namespace
-
-QPageSize::PageSizeId desktopPaper() {
-    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
-                                                                              : QPageSize::A4;
-}
 
 int exportPdf(Platform& platform, const PdfExportRequest& request) {
     Settings settings;
     loadSettings(platform, settings);
     CardSet cards;
     newCardSet(cards);
+    if (request.alignmentSheet) {
+        return writePdf(
+            platform, request.output,
+            renderPdfSheets(sheetsOf(request, request.cardFont.value_or(settings.cardFont), 0),
+                            cards));
+    }
     if (!loadCardSet(platform, nullptr, cards, request.setFile))
         return ExitFailure;
 
@@ -81,16 +69,21 @@ int exportPdf(Platform& platform, const PdfExportRequest& request) {
         return ExitBadArguments;
     }
 
-    const QByteArray pdf =
-        renderSheets(request, cards, request.cardFont.value_or(settings.cardFont), last);
-    const FileResult written = pdf.isEmpty() ? FileResult::failure(QCoreApplication::translate(
-                                                   "PdfExport", "No page could be drawn."))
-                                             : replaceFileContents(request.output, pdf);
+    return writePdf(
+        platform, request.output,
+        renderPdfSheets(sheetsOf(request, request.cardFont.value_or(settings.cardFont), last),
+                        cards));
+}
+
+namespace {
+
+int writePdf(Platform& platform, const QString& path, const QByteArray& pdf) {
+    const FileResult written = writePdfFile(path, pdf);
     if (!written.ok) {
-        tell(platform, QCoreApplication::translate("PdfExport",
-                                                   "The PDF file could not be written to %1\n\n%2")
-                           .arg(QDir::toNativeSeparators(request.output), written.error));
+        tell(platform, pdfNotWrittenMessage(path, written.error));
         return ExitFailure;
     }
     return ExitSuccess;
 }
+
+} // namespace

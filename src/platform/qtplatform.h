@@ -23,6 +23,7 @@ public:
     PrinterDialogResult printerDialog(QWidget* parent,
                                       const PrinterDialogRequest& request) override;
     std::unique_ptr<CardPrinter> startPrintJob() override;
+    QString printerName() override;
     QString settingsFolder() override;
     // The desktop's per-user configuration folder of the program, ending in "/".
     static QString desktopSettingsFolder();

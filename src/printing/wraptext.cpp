@@ -106,13 +106,13 @@ bool everyLineNarrowerThan(MeasuredLines& widths, const QString& text, double li
     return true;
 }
 
-void wrapMeasured(MeasuredLines& widths, QString& text, int& lines) {
+void wrapMeasured(MeasuredLines& widths, QString& text, int& lines, double wrapLimit) {
     int n = 1;
     QString s;
     do {
         ++n;
         s = breakIntoLines(text, n);
-    } while (n != MaxWrapLines && !everyLineNarrowerThan(widths, s, WrapLimit));
+    } while (n != MaxWrapLines && !everyLineNarrowerThan(widths, s, wrapLimit));
     text = s;
     lines = static_cast<int>(s.count(LineBreak)) + 1;
 }
@@ -121,10 +121,10 @@ void wrapMeasured(MeasuredLines& widths, QString& text, int& lines) {
 
 void wrapText(CardPrinter& printer, QString& text, int& lines) {
     MeasuredLines widths(printer);
-    wrapMeasured(widths, text, lines);
+    wrapMeasured(widths, text, lines, WrapLimit);
 }
 
-bool wrapTextWiderThan(CardPrinter& printer, QString& text, double width) {
+bool wrapTextWiderThan(CardPrinter& printer, QString& text, double width, double wrapLimit) {
     MeasuredLines widths(printer);
     if (!text.contains(LineBreak)) {
         // The first lines of the attempts first, shortest first, as far as one is too
@@ -139,6 +139,6 @@ bool wrapTextWiderThan(CardPrinter& printer, QString& text, double width) {
     if (!widths.widerThan(text, width))
         return false;
     int lines = 0;
-    wrapMeasured(widths, text, lines);
+    wrapMeasured(widths, text, lines, wrapLimit);
     return true;
 }
