@@ -43,7 +43,12 @@ double QtCardPrinter::dpi() const {
 }
 
 QRectF QtCardPrinter::paperRect() const {
-    return m_printer.pageLayout().fullRectPixels(m_printer.logicalDpiY());
+    // Unrounded: the paper is a whole number of points, not of pixels (A4 is 595 pt, 2479.17
+    // pixels wide), and its middle lines are where a turned sheet's mirror runs. The
+    // printable area does start at a whole pixel.
+    const QRectF points = m_printer.pageLayout().fullRect(QPageLayout::Point);
+    const double scale = dpi() / 72.0;
+    return {points.topLeft() * scale, points.size() * scale};
 }
 
 QRectF QtCardPrinter::printableRect() const {
