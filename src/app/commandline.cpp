@@ -63,7 +63,7 @@ void describeOptions(QCommandLineParser& parser) {
          QStringLiteral("STOCK")},
         {"back-offset",
          QCoreApplication::translate(
-             "CommandLine", "Moves every back X mm right and Y mm down as seen on the back, "
+             "CommandLine", "Move every back X mm right and Y mm down as seen on the back, "
                             "each from -10 to 10 in steps of 0.1 (default 0,0)."),
          QStringLiteral("X,Y")},
         {"alignment-sheet",
