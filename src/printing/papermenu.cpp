@@ -134,9 +134,9 @@ void PaperMenu::showOffsetDialog() {
 void PaperMenu::tellPrintingFailed() const {
     m_app.platform.messageBox(
         m_window,
-        tr("The printer did not take the job, or no printer is installed: nothing was "
-           "printed.\n\nExport PDF in the Paper menu writes the same pages to a PDF file, "
-           "which can be printed elsewhere."),
+        tr("The cards could not be printed: the printer did not take the job, or no printer "
+           "is installed.\n\nExport PDF in the Paper menu writes the same pages to a PDF "
+           "file, which can be printed elsewhere."),
         tr("Print Card Set"), MessageIcon::None, MessageButtons::Ok);
 }
 

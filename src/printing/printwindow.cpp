@@ -164,6 +164,9 @@ void PrintWindow::printThroughDialog(bool alignmentSheet) {
     const int count = m_app.cards.count();
 
     DialogMemory& dialog = m_app.sharedDialog;
+    // The range of the cards printed last, which Export PDF writes, outlives the sheet.
+    const int cardsFrom = dialog.fromPage;
+    const int cardsTo = dialog.toPage;
     dialog.minimum = 1;
     // The alignment sheet is one sheet, whatever the set.
     dialog.maximum = alignmentSheet ? 1 : count;
@@ -171,7 +174,14 @@ void PrintWindow::printThroughDialog(bool alignmentSheet) {
     dialog.toPage = dialog.maximum;
     dialog.flags = DialogMemory::PrinterDisablePrintToFile | DialogMemory::PrinterNoSelection |
                    DialogMemory::PrinterUseDriverCopies;
-    if (!dialog.showPrinter(this)) {
+    const bool chosen = dialog.showPrinter(this);
+    const int first = dialog.fromPage;
+    const int last = dialog.toPage;
+    if (alignmentSheet) {
+        dialog.fromPage = cardsFrom;
+        dialog.toPage = cardsTo;
+    }
+    if (!chosen) {
         enableAgain(m_printButton, hadFocus);
         return;
     }
@@ -189,11 +199,10 @@ void PrintWindow::printThroughDialog(bool alignmentSheet) {
     const SheetFlip flip = dialog.twoSided.value_or(SheetFlip::LongSide);
     bool printed = false;
     if (auto job = m_app.platform.startPrintJob()) {
-        printed = alignmentSheet
-                      ? ::printAlignmentSheet(*job, m_app.settings.cardFont, faces, m_outlineStyle,
-                                              flip, choices)
-                      : printFaces(*job, m_app.cards, m_app.settings.cardFont, dialog.fromPage,
-                                   dialog.toPage, faces, m_outlineStyle, flip, choices);
+        printed = alignmentSheet ? ::printAlignmentSheet(*job, m_app.settings.cardFont, faces,
+                                                         m_outlineStyle, flip, choices)
+                                 : printFaces(*job, m_app.cards, m_app.settings.cardFont, first,
+                                              last, faces, m_outlineStyle, flip, choices);
     }
     if (!printed)
         m_paperMenu->tellPrintingFailed();

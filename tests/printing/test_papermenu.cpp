@@ -371,6 +371,10 @@ void TestPaperMenu::exportPdfWritesWhatWouldBePrinted() {
     program.platform.answerPrinter(chose(2, 5));
     click(window, "cmdPrint");
 
+    // The alignment sheet printed since does not change that range.
+    program.platform.answerPrinter(chose(1, 1));
+    trigger(window, "mnuAlignment");
+
     const QString path = dir.filePath(QStringLiteral("cards.pdf"));
     program.platform.answerFile(path);
     trigger(window, "mnuExportPdf");
