@@ -235,16 +235,42 @@ void TestScreenshots::everyWindowAndDialogOnTheDesktop() {
         dialog.reject();
     });
     QVERIFY(click(print, "cmdPrint"));
+    // With no printer installed the job cannot start, and a message says where to turn.
+    camera.expect(QStringLiteral("print-dialog-accepted"),
+                  [](QDialog& dialog) { dialog.accept(); });
+    camera.expect(QStringLiteral("printing-failed-message"));
+    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+    QVERIFY(click(print, "cmdPrint"));
+    QVERIFY(trigger(print, "mnuOffset"));
+    QWidget* offset = shownWindow("frmOffset");
+    QVERIFY(offset && QTest::qWaitForWindowExposed(offset));
+    QCOMPARE(camera.picture(offset, QStringLiteral("offset-dialog")), QString());
+    offset->close();
     QVERIFY(click(print, "cmdCancel"));
 
     QVERIFY2(camera.problems.isEmpty(), qPrintable(camera.problems.join(QLatin1Char('\n'))));
     QCOMPARE(camera.expectedCount(), 0);
-    QCOMPARE(camera.taken,
-             (QStringList{"about-box", "start-window", "help-topic", "editor", "input-box",
-                          "delete-card-question", "changes-made-question", "open-dialog",
-                          "append-dialog", "save-dialog", "font-dialog", "viewer",
-                          "viewing-options", "print-window", "open-dialog-untitled",
-                          "file-error-message", "print-dialog", "print-dialog-options"}));
+    QCOMPARE(camera.taken, (QStringList{"about-box",
+                                        "start-window",
+                                        "help-topic",
+                                        "editor",
+                                        "input-box",
+                                        "delete-card-question",
+                                        "changes-made-question",
+                                        "open-dialog",
+                                        "append-dialog",
+                                        "save-dialog",
+                                        "font-dialog",
+                                        "viewer",
+                                        "viewing-options",
+                                        "print-window",
+                                        "open-dialog-untitled",
+                                        "file-error-message",
+                                        "print-dialog",
+                                        "print-dialog-options",
+                                        "print-dialog-accepted",
+                                        "printing-failed-message",
+                                        "offset-dialog"}));
 }
 
 QTEST_MAIN(TestScreenshots)
