@@ -4,6 +4,7 @@
 #include "platform/qtplatform.h"
 #include "printing/cardstock.h"
 #include "printing/printcards.h"
+#include "tests/doubles/recordingprinter.h"
 
 #include <QPageLayout>
 #include <QPrinter>
@@ -37,6 +38,8 @@ private slots:
     void sheetOfThreeUnchangedWithNothingChosen_data();
     void sheetOfThreeUnchangedWithNothingChosen();
     void printerKeepsItsPaperAfterAStock();
+    void textsCentredAndWrappedToTheCard_data();
+    void textsCentredAndWrappedToTheCard();
 };
 
 void TestCardStocks::everyCardWhereItMustBe_data() {
@@ -201,6 +204,66 @@ void TestCardStocks::printerKeepsItsPaperAfterAStock() {
     const PdfContent pdf(dir.filePath(QStringLiteral("index.pdf")));
     QCOMPARE(pdf.pageCount(), 2);
     QCOMPARE(pdf.pageSizes().constFirst(), QSizeF(360, 216));
+}
+
+void TestCardStocks::textsCentredAndWrappedToTheCard_data() {
+    QTest::addColumn<CardStock>("stock");
+    QTest::addColumn<double>("fontSize");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("lines");
+    // 0.125 in a character: "x" × n is n / 8 in wide, and the limits are the card's width
+    // less 0.2 in: 4.8, 5.8, 3.3 and 3.15 in.
+    const QString words = QStringLiteral("aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj");
+    QTest::newRow("three, one line") << CardStock::ThreeToASheet << 20.0 << words.left(38) << 1;
+    QTest::newRow("three, wrapped") << CardStock::ThreeToASheet << 20.0 << words << 2;
+    QTest::newRow("index 5 x 3, wrapped") << CardStock::IndexCard5x3 << 20.0 << words << 2;
+    QTest::newRow("index 6 x 4, one line")
+        << CardStock::IndexCard6x4 << 24.0 << words.left(44) << 1;
+    QTest::newRow("index 6 x 4, wrapped") << CardStock::IndexCard6x4 << 24.0 << words << 2;
+    QTest::newRow("business, one line") << CardStock::BusinessLetter << 14.0 << words.left(26) << 1;
+    // 49 characters: two lines of 24 are 3 in, under the 3.3 in limit.
+    QTest::newRow("business, wrapped") << CardStock::BusinessLetter << 14.0 << words << 2;
+    // A second line of 26 characters, 3.25 in: under the Letter card's limit, over the
+    // A4 card's.
+    const QString longer = words + QStringLiteral(" k");
+    QTest::newRow("business, two lines of 3.25 in")
+        << CardStock::BusinessLetter << 14.0 << longer << 2;
+    QTest::newRow("business A4, too wide for two lines")
+        << CardStock::BusinessA4 << 13.0 << longer << 3;
+    QTest::newRow("business A4, two lines of 3.125 in")
+        << CardStock::BusinessA4 << 13.0 << words + QStringLiteral("k") << 2;
+}
+
+// Each face is laid out as on the sheet of three: centred on its card, wrapped where it
+// is wider than the card less the margin, into lines narrower than the card's limit.
+void TestCardStocks::textsCentredAndWrappedToTheCard() {
+    QFETCH(CardStock, stock);
+    QFETCH(double, fontSize);
+    QFETCH(QString, text);
+    QFETCH(int, lines);
+
+    CardSet cards = numberedSet(1);
+    cards[1].setFront(text);
+    RecordingPrinter printer;
+    printCardRange(printer, cards, QString(), 1, 1, CardFace::Front, OutlineStyle::CompleteBorders,
+                   SheetChoices{stock, BackOffset{}, QString()});
+    QCOMPARE(printer.stepsOf(RecordingPrinter::Step::Kind::FontSize).constFirst().value, fontSize);
+    const RecordingPrinter::Step border =
+        printer.stepsOf(RecordingPrinter::Step::Kind::Rectangle).constFirst();
+    const QPointF centre((border.x + border.x2) / 2, (border.y + border.y2) / 2);
+    const QList<RecordingPrinter::Step> printed =
+        printer.stepsOf(RecordingPrinter::Step::Kind::Text);
+    QCOMPARE(printed.size(), lines);
+    const double limit = stockLayout(stock).wrapLimit;
+    QCOMPARE(limit, (border.x2 - border.x) - 0.2);
+    for (const RecordingPrinter::Step& line : printed) {
+        const double width = printer.textWidth(line.text);
+        QVERIFY2(lines == 1 || width < limit, qPrintable(line.text));
+        QVERIFY(qAbs(line.x + width / 2 - centre.x()) < 1e-9);
+    }
+    const double blockTop = printed.constFirst().y;
+    const double blockBottom = printed.constLast().y + printer.lineHeight;
+    QVERIFY(qAbs((blockTop + blockBottom) / 2 - centre.y()) < 1e-9);
 }
 
 QTEST_MAIN(TestCardStocks)
