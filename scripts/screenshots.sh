@@ -34,3 +34,11 @@ pdftoppm -r 300 -png -singlefile -f 1 -l 1 -x 945 -y 387 -W 660 -H 660 \
     "$pages/alignment.pdf" docs/screenshots/alignment-front-scales
 pdftoppm -r 300 -png -singlefile -f 2 -l 2 -x 945 -y 387 -W 660 -H 660 \
     "$pages/alignment.pdf" docs/screenshots/alignment-back-scales
+# Held against the light: a sheet whose backs land 1.3 mm left of and 2.6 mm above
+# their fronts, as seen from the front (made here with the offset, on a perfect printer).
+scripts/ensure-packages.sh python3
+run --print-pdf "$pages/missed.pdf" --alignment-sheet --side both --paper letter \
+    --back-offset 1.3,-2.6
+pdftoppm -r 300 -gray -f 1 -l 2 -x 0 -y 0 "$pages/missed.pdf" "$pages/missed"
+scripts/see-through.py "$pages/missed-1.pgm" "$pages/missed-2.pgm" \
+    docs/screenshots/alignment-seen-through.png 945 387 660 660

@@ -31,11 +31,11 @@ OffsetDialog::OffsetDialog(QWidget* parent)
 
     auto* help = new QLabel(
         tr("Print the alignment sheet and hold it against the light: on each scale, count the "
-           "whole millimetres from the long middle mark of the front to that of the back, "
-           "toward the end marked + or \u2212, and add a tenth for each back mark from there to "
-           "the one that lines up with a front mark. Add these readings, with their signs, to "
-           "the numbers below (X from the scale across, Y from the scale down), choose OK and "
-           "print the sheet again to check."),
+           "whole millimetres from the front's middle line to the back's, toward the end "
+           "marked + or \u2212, and add a tenth for each back mark from there to the one that "
+           "lines up with a front mark. Add these readings, with their signs, to the numbers "
+           "below (X from the scale across, Y from the scale down), choose OK and print the "
+           "sheet again to check."),
         this);
     help->setObjectName(QStringLiteral("lblOffsetHelp"));
     help->setWordWrap(true);
