@@ -24,7 +24,8 @@ QDoubleSpinBox* offsetBox(const char* name, QWidget* parent) {
 
 } // namespace
 
-OffsetDialog::OffsetDialog(QWidget* parent)
+OffsetDialog::OffsetDialog(QWidget* parent, const QStringList& printers,
+                           const OffsetSource& offsetOf)
     : QDialog(parent) {
     setObjectName(QStringLiteral("frmOffset"));
     setWindowTitle(tr("Back Side Offset"));
@@ -42,12 +43,11 @@ OffsetDialog::OffsetDialog(QWidget* parent)
 
     m_destination = new QComboBox(this);
     m_destination->setObjectName(QStringLiteral("cboOffsetPrinter"));
-    const QStringList printers = PaperSettings::printers();
     for (const QString& printer : printers) {
-        m_entries.append({printer, PaperSettings::backOffset(printer)});
+        m_entries.append({printer, offsetOf(printer)});
         m_destination->addItem(printer);
     }
-    m_entries.append({std::nullopt, PaperSettings::backOffset(std::nullopt)});
+    m_entries.append({std::nullopt, offsetOf(std::nullopt)});
     m_destination->addItem(tr("PDF files"));
 
     m_right = offsetBox("txtOffsetX", this);
@@ -96,13 +96,4 @@ void OffsetDialog::showEntry(int index) {
     m_shown = index;
     m_right->setValue(m_entries.at(index).offset.rightTenths / 10.0);
     m_down->setValue(m_entries.at(index).offset.downTenths / 10.0);
-}
-
-bool OffsetDialog::keep() const {
-    bool ok = true;
-    for (const Entry& entry : m_entries) {
-        if (entry.changed)
-            ok = PaperSettings::setBackOffset(entry.destination, entry.offset) && ok;
-    }
-    return ok;
 }

@@ -6,16 +6,21 @@
 #include <QDialog>
 #include <QList>
 
+#include <functional>
+
 class QComboBox;
 class QDoubleSpinBox;
 
 // "Back Side Offset": how far the backs must move on a printer, or in PDF files, read
-// off the alignment sheet. Opens on the printer that was printed on last; the offsets
-// typed for each destination are kept when the user chooses OK.
+// off the alignment sheet. The offsets typed for each destination are handed on when the
+// user chooses OK (entries()).
 class OffsetDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit OffsetDialog(QWidget* parent);
+    // printers: those on offer before PDF files, the first one shown; offsetOf: the
+    // offset a destination has now.
+    using OffsetSource = std::function<BackOffset(const PaperSettings::Destination&)>;
+    OffsetDialog(QWidget* parent, const QStringList& printers, const OffsetSource& offsetOf);
 
     // The destinations on offer and their offsets as the dialog holds them now.
     struct Entry {
@@ -24,9 +29,6 @@ public:
         bool changed = false;
     };
     const QList<Entry>& entries() const { return m_entries; }
-
-    // Keeps every changed offset; false when the settings could not be written.
-    bool keep() const;
 
 private:
     void showEntry(int index);

@@ -102,18 +102,18 @@ SheetChoices PaperMenu::sheetChoices(const PaperSettings::Destination& destinati
                                      const QString& documentName) const {
     SheetChoices choices;
     choices.stock = m_stock;
-    choices.backOffset = PaperSettings::backOffset(destination);
+    choices.backOffset = offsetOf(destination);
     choices.documentName = documentName;
     return choices;
 }
 
 bool PaperMenu::tellIfNotKept(bool kept) const {
     if (!kept) {
-        m_app.platform.messageBox(
-            m_window,
-            tr("The paper settings could not be kept in %1. They hold until the program ends.")
-                .arg(QDir::toNativeSeparators(PaperSettings::fileName())),
-            tr("Paper"), MessageIcon::None, MessageButtons::Ok);
+        m_app.platform.messageBox(m_window,
+                                  tr("The paper settings could not be kept in %1. They hold until "
+                                     "the print window is closed.")
+                                      .arg(QDir::toNativeSeparators(PaperSettings::fileName())),
+                                  tr("Paper"), MessageIcon::None, MessageButtons::Ok);
     }
     return kept;
 }
@@ -123,12 +123,49 @@ void PaperMenu::chooseStock(CardStock stock) {
     tellIfNotKept(PaperSettings::setStock(stock));
 }
 
+BackOffset PaperMenu::offsetOf(const PaperSettings::Destination& destination) const {
+    if (!destination && m_pdfOffset)
+        return *m_pdfOffset;
+    if (destination && m_printerOffsets.contains(*destination))
+        return m_printerOffsets.value(*destination);
+    return PaperSettings::backOffset(destination);
+}
+
 void PaperMenu::showOffsetDialog() {
     // Window-modal and shown without a loop of its own, as the other windows are.
-    auto* dialog = new OffsetDialog(m_window);
+    // The printer used last first, then those known from other runs and this one.
+    QStringList printers;
+    if (!m_lastPrinter.isEmpty())
+        printers << m_lastPrinter;
+    printers << PaperSettings::printers() << m_printerOffsets.keys();
+    printers.removeDuplicates();
+    auto* dialog =
+        new OffsetDialog(m_window, printers, [this](const PaperSettings::Destination& destination) {
+            return offsetOf(destination);
+        });
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QDialog::accepted, this, [this, dialog]() { tellIfNotKept(dialog->keep()); });
+    connect(dialog, &QDialog::accepted, this, [this, dialog]() {
+        bool kept = true;
+        for (const OffsetDialog::Entry& entry : dialog->entries()) {
+            if (!entry.changed)
+                continue;
+            if (entry.destination)
+                m_printerOffsets.insert(*entry.destination, entry.offset);
+            else
+                m_pdfOffset = entry.offset;
+            kept = PaperSettings::setBackOffset(entry.destination, entry.offset) && kept;
+        }
+        tellIfNotKept(kept);
+    });
     dialog->open();
+}
+
+void PaperMenu::notePrinter(const QString& name) {
+    if (name.isEmpty())
+        return;
+    m_lastPrinter = name;
+    // Only a convenience for the next run: the offsets themselves say when they are lost.
+    PaperSettings::setLastPrinter(name);
 }
 
 void PaperMenu::tellPrintingFailed() const {

@@ -4,6 +4,7 @@
 #include "printing/papersettings.h"
 #include "printing/printcards.h"
 
+#include <QHash>
 #include <QMenu>
 
 #include <functional>
@@ -34,6 +35,9 @@ public:
     SheetChoices sheetChoices(const PaperSettings::Destination& destination,
                               const QString& documentName) const;
 
+    // The printer the window printed on: the offset dialog opens on it.
+    void notePrinter(const QString& name);
+
     // Tells the user that printing could not start, and where to turn instead.
     void tellPrintingFailed() const;
 
@@ -46,10 +50,15 @@ private:
     void showOffsetDialog();
     void exportPdf();
     bool tellIfNotKept(bool kept) const;
+    BackOffset offsetOf(const PaperSettings::Destination& destination) const;
 
     AppContext& m_app;
     QWidget* m_window;
     ChoicesSource m_choices;
     CardStock m_stock;
     DialogMemory m_exportDialog; // remembers the folder and name of the last export
+    // The offsets set in this run: they hold even when the settings could not keep them.
+    QHash<QString, BackOffset> m_printerOffsets;
+    std::optional<BackOffset> m_pdfOffset;
+    QString m_lastPrinter; // printed on last in this run
 };

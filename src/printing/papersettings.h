@@ -9,7 +9,7 @@
 #include <optional>
 
 // The print window's paper choices, kept in the program's own settings beside the
-// settings file (mnemocards.conf in the desktop's configuration folder of the program):
+// settings file (mnemocards.ini in the desktop's configuration folder of the program):
 // the card stock, and a back-side offset for each printer and one for PDF files, since
 // every printer misses by its own amount. Each change is written at once; the setters
 // return false when it could not be.

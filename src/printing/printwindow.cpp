@@ -191,8 +191,7 @@ void PrintWindow::printThroughDialog(bool alignmentSheet) {
     const PrintedFaces faces = dialog.twoSided           ? PrintedFaces::Both
                                : face == CardFace::Front ? PrintedFaces::Front
                                                          : PrintedFaces::Back;
-    if (!dialog.printerName.isEmpty())
-        PaperSettings::setLastPrinter(dialog.printerName);
+    m_paperMenu->notePrinter(dialog.printerName);
     const SheetChoices choices = m_paperMenu->sheetChoices(
         dialog.printerName,
         alignmentSheet ? alignmentJobName(faces) : printJobName(m_setFile, faces));

@@ -94,11 +94,13 @@ private slots:
     void exportPdfWritesWhatWouldBePrinted();
     void exportPdfThatCannotBeWrittenSaysSo();
     void cancelledExportWritesNothing();
+    void choicesThatCannotBeKeptSaySo();
 };
 
 // Each test starts from a program that never kept a paper choice.
 void TestPaperMenu::init() {
     QFile::remove(PaperSettings::fileName());
+    QDir().rmdir(PaperSettings::fileName());
 }
 
 void TestPaperMenu::menuItems() {
@@ -418,6 +420,43 @@ void TestPaperMenu::cancelledExportWritesNothing() {
     trigger(window, "mnuExportPdf");
     QCOMPARE(program.platform.events, QStringList{"file:Export PDF"});
     QVERIFY(program.platform.printJobs.isEmpty());
+}
+
+// A folder where the settings file should be: the choice holds for the run, and the user
+// is told that it was not kept.
+void TestPaperMenu::choicesThatCannotBeKeptSaySo() {
+    QVERIFY(QDir().mkpath(PaperSettings::fileName()));
+    SevenCardProgram program;
+    PrintWindow* window = program.openPrintWindow();
+    QVERIFY(window);
+    program.platform.answerMessage(MessageAnswer::Ok);
+    trigger(window, "mnuStockIndex6x4");
+    QCOMPARE(program.platform.asked.size(), 1);
+    QVERIFY2(program.platform.asked.constFirst().text.startsWith(
+                 QStringLiteral("The paper settings could not be kept in ")),
+             qPrintable(program.platform.asked.constFirst().text));
+    QCOMPARE(window->paperMenu()->stock(), CardStock::IndexCard6x4);
+
+    program.platform.chosenPrinterName = QStringLiteral("Desk");
+    program.platform.answerPrinter(chose(1, 1));
+    click(window, "cmdPrint");
+    trigger(window, "mnuOffset");
+    QDialog* dialog = offsetDialog();
+    QVERIFY(dialog);
+    QCOMPARE(child<QComboBox>(dialog, "cboOffsetPrinter")->currentText(), QStringLiteral("Desk"));
+    child<QDoubleSpinBox>(dialog, "txtOffsetY")->setValue(3);
+    program.platform.answerMessage(MessageAnswer::Ok);
+    QVERIFY(click(dialog, "cmdOK"));
+    QCOMPARE(program.platform.asked.size(), 3);
+    QCOMPARE(program.platform.asked.constLast().kind, ScriptedPlatform::Question::Kind::Message);
+    // The offset the file could not keep still moves the backs in this run.
+    click(window, "optBack");
+    program.platform.answerPrinter(chose(1, 1));
+    click(window, "cmdPrint");
+    const Step front = program.platform.printJobs.at(0)->stepsOf(Kind::Rectangle).constFirst();
+    const Step back = program.platform.printJobs.at(1)->stepsOf(Kind::Rectangle).constFirst();
+    QVERIFY(qAbs(back.y - front.y - 3 / 25.4) < 1e-9);
+    QCOMPARE(back.x, front.x);
 }
 
 QTEST_MAIN(TestPaperMenu)
