@@ -1,9 +1,9 @@
 #include "core/cards/cardset.h"
 #include "numberedset.h"
+#include "tests/doubles/recordingprinter.h"
 #include "printing/printcards.h"
 #include "printing/sheetlayout.h"
 #include "printing/wraptext.h"
-#include "tests/doubles/recordingprinter.h"
 
 #include <QTest>
 

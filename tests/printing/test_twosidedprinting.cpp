@@ -1,8 +1,8 @@
 #include "core/cards/cardset.h"
 #include "numberedset.h"
+#include "tests/doubles/recordingprinter.h"
 #include "printing/printcards.h"
 #include "printing/sheetlayout.h"
-#include "tests/doubles/recordingprinter.h"
 
 #include <QTest>
 
