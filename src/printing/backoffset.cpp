@@ -10,16 +10,15 @@ QString millimetres(int tenths) {
     return QString::number(tenths / 10.0, 'f', 1);
 }
 
-// A number of at most one decimal: "2", "-1.5", "+0.3", ".5".
+// A number in steps of a tenth: "2", "-1.5", "+0.3", ".5", "1.50".
 std::optional<int> tenthsIn(const QString& text) {
-    const QString number = text.trimmed();
-    const qsizetype point = number.indexOf(QLatin1Char('.'));
-    if (point >= 0 && number.size() - point - 1 > 1)
-        return std::nullopt; // finer than the steps of a tenth
     bool ok = false;
-    const double value = number.toDouble(&ok);
+    const double value = text.trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
+    const double tenths = value * 10;
+    if (std::abs(tenths - std::round(tenths)) > 1e-6)
+        return std::nullopt; // finer than the steps of a tenth
     return BackOffset::tenthsOf(value);
 }
 

@@ -582,6 +582,8 @@ void TestCommandLine::backOffsetMovesEveryBack_data() {
     QTest::newRow("none given") << QString() << QPointF(0, 0);
     QTest::newRow("1.5 right, 2 up") << QStringLiteral("1.5,-2") << QPointF(1.5, -2);
     QTest::newRow("the largest, left and down") << QStringLiteral("-10,+10.0") << QPointF(-10, 10);
+    QTest::newRow("written with two decimals")
+        << QStringLiteral(" 0.30, -.50") << QPointF(0.3, -0.5);
 }
 
 // The back of each card is its front's place moved by the offset, and the file's title
