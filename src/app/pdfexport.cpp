@@ -2,7 +2,6 @@
 
 #include "core/cards/cardset.h"
 #include "core/cards/settings.h"
-#include "core/files/cardsetfile.h"
 #include "platform/platform.h"
 #include "printing/jobname.h"
 #include "printing/pdfsheets.h"
@@ -19,7 +18,15 @@ void tell(Platform& platform, const QString& text) {
                         MessageIcon::None, MessageButtons::Ok);
 }
 
-int writePdf(Platform& platform, const QString& path, const QByteArray& pdf);
+// Written as card sets are: all of it or, with a message, nothing.
+int writePdf(Platform& platform, const QString& path, const QByteArray& pdf) {
+    const FileResult written = writePdfFile(path, pdf);
+    if (!written.ok) {
+        tell(platform, pdfNotWrittenMessage(path, written.error));
+        return ExitFailure;
+    }
+    return ExitSuccess;
+}
 
 // The sheets of the request, of its set or the alignment sheet.
 PdfSheets sheetsOf(const PdfExportRequest& request, const QString& cardFont, int last) {
@@ -74,16 +81,3 @@ int exportPdf(Platform& platform, const PdfExportRequest& request) {
         renderPdfSheets(sheetsOf(request, request.cardFont.value_or(settings.cardFont), last),
                         cards));
 }
-
-namespace {
-
-int writePdf(Platform& platform, const QString& path, const QByteArray& pdf) {
-    const FileResult written = writePdfFile(path, pdf);
-    if (!written.ok) {
-        tell(platform, pdfNotWrittenMessage(path, written.error));
-        return ExitFailure;
-    }
-    return ExitSuccess;
-}
-
-} // namespace
