@@ -11,7 +11,8 @@ namespace {
 const QString ProgramName = QStringLiteral("mnemocards");
 
 // The options that only the PDF export takes, after --print-pdf itself.
-const QStringList PdfOptionNames{"side", "outline", "from", "to", "font", "paper"};
+const QStringList PdfOptionNames{"side",  "outline",     "from",           "to", "font", "paper",
+                                 "stock", "back-offset", "alignment-sheet"};
 
 // The parser of every run, so that --help shows each option.
 void describeOptions(QCommandLineParser& parser) {
@@ -52,6 +53,23 @@ void describeOptions(QCommandLineParser& parser) {
          QCoreApplication::translate("CommandLine",
                                      "The paper: a4 or letter (default the desktop's)."),
          QStringLiteral("a4|letter")},
+        {"stock",
+         QCoreApplication::translate(
+             "CommandLine",
+             "What the cards are printed on: three (default; three cards to a sheet of the "
+             "paper), index-5x3 or index-6x4 (index cards, one to a page of their size), "
+             "business (ten 3.5 x 2 in cards to a Letter sheet) or business-a4 (ten 85 x 55 mm "
+             "cards to an A4 sheet)."),
+         QStringLiteral("STOCK")},
+        {"back-offset",
+         QCoreApplication::translate(
+             "CommandLine", "Move every back X mm right and Y mm down as seen on the back, "
+                            "each from -10 to 10 in steps of 0.1 (default 0,0)."),
+         QStringLiteral("X,Y")},
+        {"alignment-sheet",
+         QCoreApplication::translate("CommandLine",
+                                     "Write the alignment sheet, which measures how far the "
+                                     "backs miss their fronts, instead of a card set.")},
     });
     parser.addOptions({
         {"due",
@@ -173,8 +191,19 @@ void CommandLine::readPdfOptions(const QCommandLineParser& parser) {
     m_pdf.setFile = m_setFile;
     if (m_pdf.output.isEmpty())
         return refuse(tr("--print-pdf needs the name of the PDF file."));
-    if (m_pdf.setFile.isEmpty())
+    m_pdf.alignmentSheet = parser.isSet(QStringLiteral("alignment-sheet"));
+    if (m_pdf.alignmentSheet) {
+        if (!m_pdf.setFile.isEmpty())
+            return refuse(
+                tr("--alignment-sheet prints no card set: leave out %1.").arg(m_pdf.setFile));
+        for (const char* name : {"from", "to"}) {
+            if (parser.isSet(QLatin1String(name)))
+                return refuse(tr("--%1 is an option of a card set, not of --alignment-sheet.")
+                                  .arg(QLatin1String(name)));
+        }
+    } else if (m_pdf.setFile.isEmpty()) {
         return refuse(tr("--print-pdf needs the card set to print."));
+    }
 
     const QString side = parser.value(QStringLiteral("side"));
     if (side == QLatin1String("back"))
@@ -219,6 +248,31 @@ void CommandLine::readPdfOptions(const QCommandLineParser& parser) {
     else if (parser.isSet(QStringLiteral("paper")))
         return refuse(
             tr("--paper takes a4 or letter, not '%1'.").arg(parser.value(QStringLiteral("paper"))));
+
+    if (parser.isSet(QStringLiteral("stock"))) {
+        const QString name = parser.value(QStringLiteral("stock"));
+        const std::optional<CardStock> stock = stockNamed(name.toLower());
+        if (!stock)
+            return refuse(tr("--stock takes three, index-5x3, index-6x4, business or "
+                             "business-a4, not '%1'.")
+                              .arg(name));
+        m_pdf.stock = *stock;
+        // The paper is the stock's own; the sheet of three alone is cut from any paper.
+        if (stockLayout(*stock).paper && m_pdf.paper)
+            return refuse(tr("--stock %1 is printed on its own paper; --paper goes with "
+                             "--stock three.")
+                              .arg(stockName(*stock)));
+    }
+
+    if (parser.isSet(QStringLiteral("back-offset"))) {
+        const QString offset = parser.value(QStringLiteral("back-offset"));
+        const std::optional<BackOffset> read = BackOffset::fromText(offset);
+        if (!read)
+            return refuse(tr("--back-offset takes two numbers from -10 to 10 in steps of 0.1, "
+                             "separated by a comma, as 1.5,-2; not '%1'.")
+                              .arg(offset));
+        m_pdf.backOffset = *read;
+    }
 }
 
 void CommandLine::readStudyOptions(const QCommandLineParser& parser) {

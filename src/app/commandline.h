@@ -17,7 +17,9 @@ class QCommandLineParser;
 //   mnemocards [FILE]                start with the set in FILE, if given
 //   mnemocards --help | --version
 //   mnemocards --print-pdf OUT.pdf [--side front|back|both] [--outline borders|corners|none]
-//              [--from N] [--to M] [--font FACE] [--paper a4|letter] SET.crd
+//              [--from N] [--to M] [--font FACE] [--paper a4|letter]
+//              [--stock three|index-5x3|index-6x4|business|business-a4] [--back-offset X,Y]
+//              SET.crd | --alignment-sheet
 //   mnemocards --due SET
 //   mnemocards --evaluate LOG.csv [--retention R]
 class CommandLine {

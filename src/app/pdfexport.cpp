@@ -5,26 +5,16 @@
 #include "core/files/cardsetfile.h"
 #include "core/files/fileentry.h"
 #include "platform/platform.h"
-#include "platform/qtcardprinter.h"
-#include "printing/printcards.h"
+#include "printing/jobname.h"
+#include "printing/pdfsheets.h"
 #include "shell/cardsetcommands.h"
 #include "shell/messagetitle.h"
-#include "shell/programinfo.h"
 #include "shell/settingsstore.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QLocale>
-#include <QPageLayout>
-#include <QPdfWriter>
 
 namespace {
-
-// The margins Qt's printers give a PDF file, so that the file prints as the print
-// window would print the cards.
-const QMarginsF PaperMargins(10, 10, 10, 10);
 
 // How every PDF file begins.
 const QByteArray PdfSignature = QByteArrayLiteral("%PDF-");
@@ -33,35 +23,33 @@ void tell(Platform& platform, const QString& text) {
     platform.messageBox(nullptr, text, messageTitle(), MessageIcon::None, MessageButtons::Ok);
 }
 
-int notWritten(Platform& platform, const PdfExportRequest& request, const QString& why) {
-    tell(platform,
-         QCoreApplication::translate("PdfExport", "The PDF file could not be written to %1\n\n%2")
-             .arg(QDir::toNativeSeparators(request.output), why));
+int notWritten(Platform& platform, const QString& path, const QString& why) {
+    tell(platform, pdfNotWrittenMessage(path, why));
     return ExitFailure;
 }
 
-// The whole document in memory, so that the file is written at once or not at all.
-QByteArray renderSheets(const PdfExportRequest& request, const CardSet& cards,
-                        const QString& cardFont, int last) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setCreator(
-            QStringLiteral("Mnemo Cards %1").arg(QLatin1String(ProgramInfo::Version)));
-        writer.setPageLayout(QPageLayout(QPageSize(request.paper.value_or(desktopPaper())),
-                                         QPageLayout::Portrait, PaperMargins, QPageLayout::Point));
-        QtCardPrinter printer(writer);
-        if (request.faces == PrintedFaces::Both) {
-            printBothFaces(printer, cards, cardFont, request.first, last, request.outline,
-                           SheetFlip::LongSide);
-        } else {
-            const CardFace face =
-                request.faces == PrintedFaces::Front ? CardFace::Front : CardFace::Back;
-            printCardRange(printer, cards, cardFont, request.first, last, face, request.outline);
-        }
-    }
-    return buffer.data();
+// Written as card sets are: all of it or, with a message, nothing.
+int writePdf(Platform& platform, const QString& path, const QByteArray& pdf) {
+    const FileResult written = writePdfFile(path, pdf);
+    return written.ok ? ExitSuccess : notWritten(platform, path, written.error);
+}
+
+// The sheets of the request, of its set or the alignment sheet.
+PdfSheets sheetsOf(const PdfExportRequest& request, const QString& cardFont, int last) {
+    PdfSheets sheets;
+    sheets.faces = request.faces;
+    sheets.outline = request.outline;
+    sheets.first = request.first;
+    sheets.last = last;
+    sheets.cardFont = cardFont;
+    sheets.paper = request.paper.value_or(desktopPaper());
+    sheets.choices.stock = request.stock;
+    sheets.choices.backOffset = request.backOffset;
+    sheets.alignmentSheet = request.alignmentSheet;
+    sheets.choices.documentName = request.alignmentSheet
+                                      ? alignmentJobName(request.faces)
+                                      : printJobName(request.setFile, request.faces);
+    return sheets;
 }
 
 // Whether an ordinary file holds anything but a PDF (an empty one holds nothing to lose,
@@ -93,18 +81,19 @@ std::optional<QString> outputRefusal(const PdfExportRequest& request) {
 
 } // namespace
 
-QPageSize::PageSizeId desktopPaper() {
-    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
-                                                                              : QPageSize::A4;
-}
-
 int exportPdf(Platform& platform, const PdfExportRequest& request) {
     if (const auto why = outputRefusal(request))
-        return notWritten(platform, request, *why);
+        return notWritten(platform, request.output, *why);
     Settings settings;
     loadSettings(platform, settings);
     CardSet cards;
     newCardSet(cards);
+    if (request.alignmentSheet) {
+        return writePdf(
+            platform, request.output,
+            renderPdfSheets(sheetsOf(request, request.cardFont.value_or(settings.cardFont), 0),
+                            cards));
+    }
     // Nobody is there to choose a recovery copy: it waits for the program with windows.
     if (!loadCardSet(platform, nullptr, cards, request.setFile, nullptr, false))
         return ExitFailure;
@@ -123,12 +112,8 @@ int exportPdf(Platform& platform, const PdfExportRequest& request) {
         return ExitBadArguments;
     }
 
-    const QByteArray pdf =
-        renderSheets(request, cards, request.cardFont.value_or(settings.cardFont), last);
-    const FileResult written = pdf.isEmpty() ? FileResult::failure(QCoreApplication::translate(
-                                                   "PdfExport", "No page could be drawn."))
-                                             : replaceFileContents(request.output, pdf);
-    if (!written.ok)
-        return notWritten(platform, request, written.error);
-    return ExitSuccess;
+    return writePdf(
+        platform, request.output,
+        renderPdfSheets(sheetsOf(request, request.cardFont.value_or(settings.cardFont), last),
+                        cards));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSizeF>
 #include <QString>
 
 // How a sheet printed on both sides is turned over to read its back: about its long
@@ -32,4 +33,14 @@ public:
     virtual bool drawDot(double x, double y) = 0;
     virtual bool newPage() = 0;
     virtual bool endDocument() = 0;
+
+    // The whole sheet, margins and all, in inches.
+    virtual QSizeF paperSize() = 0;
+    // Before the first drawing only: the job goes on paper of this size (in inches,
+    // as the sheet is printed on; wider than high turns it sideways), and on the name
+    // the print queue shows.
+    virtual bool setPaperSize(QSizeF inches) = 0;
+    virtual bool setDocumentName(const QString& name) = 0;
+    // A straight line in the current pen width, its ends cut square at the points.
+    virtual bool drawLine(double x1, double y1, double x2, double y2) = 0;
 };

@@ -56,5 +56,6 @@ bool DialogMemory::showPrinter(QWidget* parent) {
     fromPage = result.fromPage;
     toPage = result.toPage;
     twoSided = result.twoSided;
+    printerName = m_platform.printerName();
     return true;
 }

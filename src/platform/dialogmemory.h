@@ -36,9 +36,10 @@ public:
     int fromPage = 0;
     int toPage = 0;
     std::optional<SheetFlip> twoSided; // as the printer dialog was left
+    QString printerName;               // chosen in the printer dialog
 
     // Each returns true when the user chose something and false after Cancel; what was
-    // chosen lands in fileName, fontName or fromPage, toPage and twoSided.
+    // chosen lands in fileName, fontName or fromPage, toPage, twoSided and printerName.
     bool showOpen(QWidget* parent);
     bool showSave(QWidget* parent);
     bool showFont(QWidget* parent);

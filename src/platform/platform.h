@@ -75,6 +75,9 @@ public:
                                               const PrinterDialogRequest& request) = 0;
     // A new document on the printer chosen last.
     virtual std::unique_ptr<CardPrinter> startPrintJob() = 0;
+    // The name of the printer chosen last, as the print server names it; empty before one
+    // was chosen, and where there are no printers.
+    virtual QString printerName() { return {}; }
     // The per-user folder of the settings file, ending in "/".
     virtual QString settingsFolder() = 0;
     virtual RandomSource& random() = 0;

@@ -14,6 +14,7 @@ constexpr qsizetype KeptShapedLines = 64;
 
 QtCardPrinter::QtCardPrinter(QPdfWriter& writer)
     : m_printer(writer)
+    , m_pdfWriter(&writer)
     , m_font(QFont().family()) {
     writer.setResolution(Resolution);
 }
@@ -21,6 +22,8 @@ QtCardPrinter::QtCardPrinter(QPdfWriter& writer)
 QtCardPrinter::~QtCardPrinter() {
     if (m_painter.isActive())
         m_painter.end();
+    if (m_paperBefore)
+        m_printer.setPageLayout(*m_paperBefore);
 }
 
 double QtCardPrinter::dpi() const {
@@ -28,7 +31,12 @@ double QtCardPrinter::dpi() const {
 }
 
 QRectF QtCardPrinter::paperRect() const {
-    return m_printer.pageLayout().fullRectPixels(m_printer.logicalDpiY());
+    // Unrounded: the paper is a whole number of points, not of pixels (A4 is 595 pt, 2479.17
+    // pixels wide), and its middle lines are where a turned sheet's mirror runs. The
+    // printable area does start at a whole pixel.
+    const QRectF points = m_printer.pageLayout().fullRect(QPageLayout::Point);
+    const double scale = dpi() / 72.0;
+    return {points.topLeft() * scale, points.size() * scale};
 }
 
 QRectF QtCardPrinter::printableRect() const {
@@ -202,4 +210,41 @@ bool QtCardPrinter::endDocument() {
     const bool broken = flushBreaks(1);
     m_pendingBreaks = 0;
     return m_painter.end() && broken;
+}
+
+QSizeF QtCardPrinter::paperSize() {
+    return paperRect().size() / dpi();
+}
+
+bool QtCardPrinter::setPaperSize(QSizeF inches) {
+    if (m_begun || inches.isEmpty())
+        return false;
+    const bool sideways = inches.width() > inches.height();
+    // Fuzzy, so that a size the printer knows by name (Index 3x5, Letter) goes by its name.
+    const QPageSize size(sideways ? inches.transposed() : inches, QPageSize::Inch, QString(),
+                         QPageSize::FuzzyMatch);
+    QPageLayout layout = m_printer.pageLayout();
+    if (!m_paperBefore)
+        m_paperBefore = layout;
+    layout.setPageSize(size, layout.minimumMargins());
+    layout.setOrientation(sideways ? QPageLayout::Landscape : QPageLayout::Portrait);
+    return m_printer.setPageLayout(layout);
+}
+
+bool QtCardPrinter::setDocumentName(const QString& name) {
+    if (m_begun)
+        return false;
+    if (m_nameJob)
+        m_nameJob(name);
+    if (m_pdfWriter)
+        m_pdfWriter->setTitle(name);
+    return true;
+}
+
+bool QtCardPrinter::drawLine(double x1, double y1, double x2, double y2) {
+    if (!readyToDraw())
+        return false;
+    m_painter.setPen(QPen(Qt::black, m_penWidth, Qt::SolidLine, Qt::FlatCap));
+    m_painter.drawLine(QLineF(toDevice(x1, y1), toDevice(x2, y2)));
+    return true;
 }

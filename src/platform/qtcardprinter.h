@@ -5,9 +5,11 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QPageLayout>
 #include <QPainter>
 
 #include <memory>
+#include <functional>
 #include <optional>
 
 class QPagedPaintDevice;
@@ -28,7 +30,8 @@ class QTextLayout;
 // line: with unequal side margins the backs of a duplex run then still land behind
 // their fronts.
 //
-// A job prints at CardPrinter::Resolution whatever the printer was set to.
+// A job prints at CardPrinter::Resolution whatever the printer was set to. A paper size
+// the job asks for holds for that job only: the printer has its own paper again after.
 class QtCardPrinter : public CardPrinter {
 public:
     // In the platform library, which links Qt Print Support (qtcardprinteronprinter.cpp).
@@ -49,6 +52,10 @@ public:
     bool drawDot(double x, double y) override;
     bool newPage() override;
     bool endDocument() override;
+    QSizeF paperSize() override;
+    bool setPaperSize(QSizeF inches) override;
+    bool setDocumentName(const QString& name) override;
+    bool drawLine(double x1, double y1, double x2, double y2) override;
 
 private:
     bool readyToDraw();
@@ -64,6 +71,11 @@ private:
     void fontChanged();
 
     QPagedPaintDevice& m_printer;
+    // Names the job on a printer; empty for a PDF file, whose title is named instead. A
+    // function, so that this file needs no Qt Print Support.
+    std::function<void(const QString&)> m_nameJob;
+    QPdfWriter* m_pdfWriter = nullptr;        // null for a printer
+    std::optional<QPageLayout> m_paperBefore; // the layout to give back after the job
     QPainter m_painter;
     QFont m_font;
     std::optional<QFontMetricsF> m_metrics; // of m_font on the printer, made when needed

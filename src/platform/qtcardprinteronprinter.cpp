@@ -7,6 +7,7 @@
 
 QtCardPrinter::QtCardPrinter(QPrinter& printer)
     : m_printer(printer)
+    , m_nameJob([&printer](const QString& name) { printer.setDocName(name); })
     , m_font(QFont().family()) {
     // Outline pens are given in pixels at Resolution. Choosing a printer in the print
     // dialog can switch the resolution to that printer's own, which would make borders

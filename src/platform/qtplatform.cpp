@@ -56,6 +56,11 @@ std::unique_ptr<CardPrinter> QtPlatform::startPrintJob() {
     return std::make_unique<QtCardPrinter>(printer());
 }
 
+QString QtPlatform::printerName() {
+    // Asked after a printer dialog only: the printer exists by then.
+    return m_printer ? m_printer->printerName() : QString();
+}
+
 QString QtPlatform::settingsFolder() {
     return desktopSettingsFolder();
 }

@@ -23,6 +23,7 @@ public:
     PrinterDialogResult printerDialog(QWidget* parent,
                                       const PrinterDialogRequest& request) override;
     std::unique_ptr<CardPrinter> startPrintJob() override;
+    QString printerName() override;
     QString settingsFolder() override;
     RandomSource& random() override { return m_random; }
 

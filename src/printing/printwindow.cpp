@@ -4,6 +4,9 @@
 #include "core/cards/settings.h"
 #include "platform/dialogmemory.h"
 #include "platform/platform.h"
+#include "printing/alignmentsheet.h"
+#include "printing/jobname.h"
+#include "printing/papermenu.h"
 #include "printing/printcards.h"
 #include "printing/printcontrols.h"
 #include "printing/sheetlayout.h"
@@ -54,6 +57,14 @@ void PrintWindow::buildMenus() {
         chooseCardFont(m_app, this);
         refreshCaptions();
     });
+
+    m_paperMenu = new PaperMenu(m_app, this, [this]() {
+        return PaperMenu::WindowChoices{m_frontOption->isChecked() ? CardFace::Front
+                                                                   : CardFace::Back,
+                                        m_outlineStyle, m_setFile};
+    });
+    menuBar()->addMenu(m_paperMenu);
+    connect(m_paperMenu, &PaperMenu::alignmentSheetChosen, this, &PrintWindow::printAlignmentSheet);
 
     addHelpMenu(menuBar(), m_app.platform, this);
 }
@@ -138,41 +149,68 @@ void PrintWindow::loadSet() {
     const bool hadFocus = m_loadButton->hasFocus();
     m_loadButton->setEnabled(false);
     const QString path = chooseCardSetFile(m_app.sharedDialog, this, CardSetFileUse::Load);
-    if (!path.isEmpty())
-        loadCardSet(m_app.platform, this, m_app.cards, path, &m_app.origin);
+    if (!path.isEmpty() && loadCardSet(m_app.platform, this, m_app.cards, path, &m_app.origin))
+        m_setFile = path;
     enableAgain(m_loadButton, hadFocus);
     refreshCaptions();
 }
 
 void PrintWindow::print() {
+    printThroughDialog(false);
+}
+
+void PrintWindow::printAlignmentSheet() {
+    printThroughDialog(true);
+}
+
+void PrintWindow::printThroughDialog(bool alignmentSheet) {
     const bool hadFocus = m_printButton->hasFocus();
     m_printButton->setEnabled(false);
     const CardFace face = m_frontOption->isChecked() ? CardFace::Front : CardFace::Back;
     const int count = m_app.cards.count();
 
     DialogMemory& dialog = m_app.sharedDialog;
+    // The range of the cards printed last, which Export PDF writes, outlives the sheet.
+    const int cardsFrom = dialog.fromPage;
+    const int cardsTo = dialog.toPage;
     dialog.minimum = 1;
-    dialog.maximum = count;
+    // The alignment sheet is one sheet, whatever the set.
+    dialog.maximum = alignmentSheet ? 1 : count;
     dialog.fromPage = 1;
-    dialog.toPage = count;
+    dialog.toPage = dialog.maximum;
     dialog.flags = DialogMemory::PrinterDisablePrintToFile | DialogMemory::PrinterNoSelection |
                    DialogMemory::PrinterUseDriverCopies;
-    if (!dialog.showPrinter(this)) {
+    const bool chosen = dialog.showPrinter(this);
+    const int first = dialog.fromPage;
+    const int last = dialog.toPage;
+    if (alignmentSheet) {
+        dialog.fromPage = cardsFrom;
+        dialog.toPage = cardsTo;
+    }
+    if (!chosen) {
         enableAgain(m_printButton, hadFocus);
         return;
     }
 
     // The dialog's "pages" are card numbers. A printer that prints both sides gets both
     // faces in one job, whichever side is chosen here.
+    const PrintedFaces faces = dialog.twoSided           ? PrintedFaces::Both
+                               : face == CardFace::Front ? PrintedFaces::Front
+                                                         : PrintedFaces::Back;
+    m_paperMenu->notePrinter(dialog.printerName);
+    const SheetChoices choices = m_paperMenu->sheetChoices(
+        dialog.printerName,
+        alignmentSheet ? alignmentJobName(faces) : printJobName(m_setFile, faces));
+    const SheetFlip flip = dialog.twoSided.value_or(SheetFlip::LongSide);
+    bool printed = false;
     if (auto job = m_app.platform.startPrintJob()) {
-        if (dialog.twoSided) {
-            printBothFaces(*job, m_app.cards, m_app.settings.cardFont, dialog.fromPage,
-                           dialog.toPage, m_outlineStyle, *dialog.twoSided);
-        } else {
-            printCardRange(*job, m_app.cards, m_app.settings.cardFont, dialog.fromPage,
-                           dialog.toPage, face, m_outlineStyle);
-        }
+        printed = alignmentSheet ? ::printAlignmentSheet(*job, m_app.settings.cardFont, faces,
+                                                         m_outlineStyle, flip, choices)
+                                 : printFaces(*job, m_app.cards, m_app.settings.cardFont, first,
+                                              last, faces, m_outlineStyle, flip, choices);
     }
+    if (!printed)
+        m_paperMenu->tellPrintingFailed();
     enableAgain(m_printButton, hadFocus);
     refreshCaptions();
 }

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 struct AppContext;
+class PaperMenu;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -21,6 +22,7 @@ public:
     PrintWindow(AppContext& app, QWidget* startWindow);
 
     OutlineStyle outlineStyle() const { return m_outlineStyle; }
+    PaperMenu* paperMenu() const { return m_paperMenu; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -33,11 +35,15 @@ private:
     void enableAgain(QPushButton* button, bool hadFocus);
     void loadSet();
     void print();
+    void printAlignmentSheet();
+    void printThroughDialog(bool alignmentSheet);
     void leave();
 
     AppContext& m_app;
     QPointer<QWidget> m_startWindow;
     OutlineStyle m_outlineStyle = OutlineStyle::CompleteBorders;
+    QString m_setFile; // where the set printed was loaded from here; empty when not known
+    PaperMenu* m_paperMenu = nullptr;
 
     QGroupBox* m_sideFrame = nullptr;
     QRadioButton* m_frontOption = nullptr;

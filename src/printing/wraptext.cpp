@@ -106,13 +106,13 @@ bool everyLineNarrowerThan(MeasuredLines& widths, const QString& text, double li
     return true;
 }
 
-void wrapMeasured(MeasuredLines& widths, QString& text) {
+void wrapMeasured(MeasuredLines& widths, QString& text, double wrapLimit) {
     int n = 1;
     QString s;
     do {
         ++n;
         s = breakIntoLines(text, n);
-    } while (n != MaxWrapLines && !everyLineNarrowerThan(widths, s, WrapLimit));
+    } while (n != MaxWrapLines && !everyLineNarrowerThan(widths, s, wrapLimit));
     text = s;
 }
 
@@ -120,10 +120,10 @@ void wrapMeasured(MeasuredLines& widths, QString& text) {
 
 void wrapText(CardPrinter& printer, QString& text) {
     MeasuredLines widths(printer);
-    wrapMeasured(widths, text);
+    wrapMeasured(widths, text, WrapLimit);
 }
 
-bool wrapTextWiderThan(CardPrinter& printer, QString& text, double width) {
+bool wrapTextWiderThan(CardPrinter& printer, QString& text, double width, double wrapLimit) {
     MeasuredLines widths(printer);
     if (!text.contains(LineBreak)) {
         // The first lines of the attempts first, shortest first, as far as one is too
@@ -137,6 +137,6 @@ bool wrapTextWiderThan(CardPrinter& printer, QString& text, double width) {
     }
     if (!widths.widerThan(text, width))
         return false;
-    wrapMeasured(widths, text);
+    wrapMeasured(widths, text, wrapLimit);
     return true;
 }

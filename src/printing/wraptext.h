@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/sheetlayout.h"
+
 #include <QString>
 
 class CardPrinter;
@@ -25,5 +27,7 @@ QString breakIntoLines(const QString& text, int n);
 
 // Wraps text as wrapText does where it is wider than width, leaving it as it is
 // otherwise; returns whether it wrapped. Measures no more than it must: a line is never
-// narrower than the part it starts with.
-bool wrapTextWiderThan(CardPrinter& printer, QString& text, double width);
+// narrower than the part it starts with. A card of another width than the sheet's
+// three gives its own wrap limit.
+bool wrapTextWiderThan(CardPrinter& printer, QString& text, double width,
+                       double wrapLimit = WrapLimit);

@@ -154,6 +154,9 @@ private slots:
     void pdfOrEmptyOutputIsReplaced_data();
     void pdfOrEmptyOutputIsReplaced();
     void textsGoThroughTranslation();
+    void backOffsetMovesEveryBack_data();
+    void backOffsetMovesEveryBack();
+    void alignmentSheetInsteadOfASet();
 };
 
 void TestCommandLine::versionAndHelp_data() {
@@ -262,6 +265,29 @@ void TestCommandLine::badArgumentsShowTheUsage_data() {
     QTest::newRow("unknown paper")
         << QStringList{"--print-pdf", "out.pdf", "--paper", "a3", "set.crd"}
         << "--paper takes a4 or letter, not 'a3'.";
+    QTest::newRow("unknown stock")
+        << QStringList{"--print-pdf", "out.pdf", "--stock", "postcard", "set.crd"}
+        << "--stock takes three, index-5x3, index-6x4, business or business-a4, not 'postcard'.";
+    QTest::newRow("a paper for a stock of its own paper")
+        << QStringList{"--print-pdf", "out.pdf", "--stock", "business", "--paper", "a4", "set.crd"}
+        << "--stock business is printed on its own paper; --paper goes with --stock three.";
+    QTest::newRow("a stock alone")
+        << QStringList{"--stock", "business", "set.crd"} << "--stock is an option of --print-pdf.";
+    const QString offsetRefused =
+        "--back-offset takes two numbers from -10 to 10 in steps of 0.1, separated by a comma, "
+        "as 1.5,-2; not '%1'.";
+    for (const char* offset : {"1.25,0", "10.1,0", "0,-11", "1", "1,2,3", "x,1", "1;2", ""})
+        QTest::addRow("back offset '%s'", offset)
+            << QStringList{"--print-pdf", "out.pdf", "--back-offset", offset, "set.crd"}
+            << offsetRefused.arg(QLatin1String(offset));
+    QTest::newRow("an alignment sheet with a set")
+        << QStringList{"--print-pdf", "out.pdf", "--alignment-sheet", "set.crd"}
+        << "--alignment-sheet prints no card set: leave out set.crd.";
+    QTest::newRow("an alignment sheet with a range")
+        << QStringList{"--print-pdf", "out.pdf", "--alignment-sheet", "--to", "2"}
+        << "--to is an option of a card set, not of --alignment-sheet.";
+    QTest::newRow("an alignment sheet alone")
+        << QStringList{"--alignment-sheet"} << "--alignment-sheet is an option of --print-pdf.";
     // Found out only once the set is read.
     QTest::newRow("a card beyond the set")
         << QStringList{"--print-pdf", "out.pdf", "--to", "9", "set.crd"}
@@ -363,6 +389,22 @@ void TestCommandLine::pdfOptions_data() {
     QTest::newRow("--paper A4 on a US desktop")
         << QStringList{"--to", "1", "--paper", "A4"} << QStringList{"LC_ALL=en_US.UTF-8"}
         << QList<QStringList>{fronts(1, 1)} << 1 << 0 << a4;
+    QTest::newRow("business cards, ten to a Letter sheet, on a German desktop")
+        << QStringList{"--stock", "business"} << QStringList{"LANG=de_DE.UTF-8"}
+        << QList<QStringList>{fronts(1, 7)} << 7 << 0 << letter;
+    QTest::newRow("business cards, ten to an A4 sheet, on a US desktop")
+        << QStringList{"--stock", "business-a4", "--side", "both"}
+        << QStringList{"LC_ALL=en_US.UTF-8"} << QList<QStringList>{fronts(1, 7), backs(1, 7)} << 14
+        << 0 << a4;
+    QTest::newRow("index cards 5 x 3 in, a card to a page")
+        << QStringList{"--stock", "index-5x3", "--to", "2", "--back-offset=-1.5,2"} << QStringList{}
+        << QList<QStringList>{fronts(1, 1), fronts(2, 2)} << 2 << 0 << QSize(360, 216);
+    QTest::newRow("index cards 6 x 4 in, their backs")
+        << QStringList{"--stock", "INDEX-6x4", "--side", "back", "--from", "7"} << QStringList{}
+        << QList<QStringList>{backs(7, 7)} << 1 << 0 << QSize(432, 288);
+    QTest::newRow("the sheet of three, named")
+        << QStringList{"--stock", "three", "--paper", "letter", "--to", "1"} << QStringList{}
+        << QList<QStringList>{fronts(1, 1)} << 1 << 0 << letter;
     // Neither is there without a display; the export needs neither.
     QTest::newRow("a desktop platform and theme asked for")
         << QStringList{"--to", "1"}
@@ -613,6 +655,76 @@ void TestCommandLine::textsGoThroughTranslation() {
             check.check(QStringLiteral("help"), line);
     }
     QVERIFY2(check.passed(), qPrintable(check.report()));
+}
+
+void TestCommandLine::backOffsetMovesEveryBack_data() {
+    QTest::addColumn<QString>("offset");
+    QTest::addColumn<QPointF>("moved"); // millimetres, right and down on the back
+    QTest::newRow("none given") << QString() << QPointF(0, 0);
+    QTest::newRow("1.5 right, 2 up") << QStringLiteral("1.5,-2") << QPointF(1.5, -2);
+    QTest::newRow("the largest, left and down") << QStringLiteral("-10,+10.0") << QPointF(-10, 10);
+    QTest::newRow("written with two decimals")
+        << QStringLiteral(" 0.30, -.50") << QPointF(0.3, -0.5);
+}
+
+// The back of each card is its front's place moved by the offset, and the file's title
+// names the set and the faces as a print job would be named.
+void TestCommandLine::backOffsetMovesEveryBack() {
+    QFETCH(QString, offset);
+    QFETCH(QPointF, moved);
+    Terminal terminal;
+    const QString set = terminal.writeSet(QStringLiteral("words.crd"), sevenCards());
+    const QString out = terminal.path(QStringLiteral("words.pdf"));
+    QStringList arguments{"--print-pdf", out, "--side", "both", "--to", "2"};
+    if (!offset.isEmpty())
+        arguments << QStringLiteral("--back-offset") << offset;
+    const Run run = terminal.run(arguments + QStringList{set});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+
+    const PdfContent pdf(out);
+    QCOMPARE(pdf.title(), QStringLiteral("words.crd \u2013 fronts and backs"));
+    const QList<QList<PdfContent::Stroke>> pages = pdf.pageStrokes();
+    QCOMPARE(pages.size(), 2);
+    QCOMPARE(pages.at(1).size(), 2);
+    const double points = 72 / 25.4;
+    for (int card = 0; card < 2; ++card) {
+        const QRectF front = pages.at(0).at(card).rectangle;
+        const QRectF back = pages.at(1).at(card).rectangle;
+        const QPointF shift = back.topLeft() - front.topLeft();
+        QVERIFY2(qAbs(shift.x() - moved.x() * points) < 0.03 &&
+                     qAbs(shift.y() - moved.y() * points) < 0.03 &&
+                     qAbs(back.width() - front.width()) < 0.01 &&
+                     qAbs(back.height() - front.height()) < 0.01,
+                 qPrintable(QStringLiteral("card %1 moved by %2, %3 pt")
+                                .arg(card + 1)
+                                .arg(shift.x())
+                                .arg(shift.y())));
+    }
+}
+
+void TestCommandLine::alignmentSheetInsteadOfASet() {
+    Terminal terminal;
+    const QString out = terminal.path(QStringLiteral("alignment.pdf"));
+    const Run run = terminal.run(
+        {"--print-pdf", out, "--alignment-sheet", "--side", "both", "--stock", "business"});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    QCOMPARE(run.output, QString());
+    const PdfContent pdf(out);
+    QCOMPARE(pdf.title(), QStringLiteral("Alignment sheet \u2013 both sides"));
+    const QList<QList<PdfContent::Stroke>> pages = pdf.pageStrokes();
+    QCOMPARE(pages.size(), 2);
+    // Ten card places, each with its outline and two scales: 41 marks each on the front,
+    // 21 on the back, and their axes.
+    for (int side = 0; side < 2; ++side) {
+        const int marks = side == 0 ? 41 : 21;
+        const auto lines = std::count_if(pages.at(side).begin(), pages.at(side).end(),
+                                         [](const PdfContent::Stroke& s) { return s.line; });
+        QCOMPARE(lines, 10 * (2 * marks + 2));
+        QCOMPARE(pages.at(side).size() - lines, 10);
+    }
+    QCOMPARE(pdf.pageTexts().at(0).size(), 40);
+    QCOMPARE(pdf.pageSizes().at(0), QSizeF(612, 792));
+    QCOMPARE(terminal.files(), QStringList{"alignment.pdf"});
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -87,3 +87,25 @@ QList<RecordingPrinter::Step> RecordingPrinter::stepsOf(Step::Kind kind) const {
     }
     return result;
 }
+
+bool RecordingPrinter::setPaperSize(QSizeF inches) {
+    pageWidth = inches.width() - (paperWidth - pageWidth);
+    paperWidth = inches.width();
+    paperHeight = inches.height();
+    paperSizeSet = inches;
+    return true;
+}
+
+bool RecordingPrinter::setDocumentName(const QString& name) {
+    documentName = name;
+    return true;
+}
+
+bool RecordingPrinter::drawLine(double x1, double y1, double x2, double y2) {
+    Step step(Step::Kind::Line);
+    step.x = x1;
+    step.y = y1;
+    step.x2 = x2;
+    step.y2 = y2;
+    return record(step);
+}

@@ -20,15 +20,16 @@ public:
             Rectangle,
             Dot,
             NewPage,
-            EndDocument
+            EndDocument,
+            Line
         };
         explicit Step(Kind stepKind, QString stepText = {})
             : kind(stepKind)
             , text(std::move(stepText)) {}
         Kind kind;
         QString text;          // font name or printed text
-        double x = 0, y = 0;   // position, dot, rectangle's top-left
-        double x2 = 0, y2 = 0; // rectangle's bottom-right
+        double x = 0, y = 0;   // position, dot, rectangle's top-left, line's start
+        double x2 = 0, y2 = 0; // rectangle's bottom-right, line's end
         double value = 0;      // font size or pen width
     };
 
@@ -37,6 +38,11 @@ public:
     double pageWidth = 8.0;        // printable width in inches
     double paperHeight = 11.0;     // inches
     double printableTop = 0.25;    // from the paper's top edge to the printable area's
+    double paperWidth = 8.5;       // inches; the printable width is centred across it
+
+    // What the job asked for before its first drawing; not steps of their own.
+    QString documentName;
+    QSizeF paperSizeSet; // empty: the paper was left as it was
 
     // Steps of these kinds fail (return false) and draw nothing.
     QList<Step::Kind> failing;
@@ -56,6 +62,11 @@ public:
     bool drawDot(double x, double y) override;
     bool newPage() override;
     bool endDocument() override;
+    QSizeF paperSize() override { return {paperWidth, paperHeight}; }
+    // Keeps the margins: the printable area shrinks or grows with the paper.
+    bool setPaperSize(QSizeF inches) override;
+    bool setDocumentName(const QString& name) override;
+    bool drawLine(double x1, double y1, double x2, double y2) override;
 
     // The steps of one kind, in order.
     QList<Step> stepsOf(Step::Kind kind) const;

@@ -40,6 +40,12 @@ public:
     bool drawDot(double x, double y) override { return m_target->drawDot(x, y); }
     bool newPage() override { return m_target->newPage(); }
     bool endDocument() override { return m_target->endDocument(); }
+    QSizeF paperSize() override { return m_target->paperSize(); }
+    bool setPaperSize(QSizeF inches) override { return m_target->setPaperSize(inches); }
+    bool setDocumentName(const QString& name) override { return m_target->setDocumentName(name); }
+    bool drawLine(double x1, double y1, double x2, double y2) override {
+        return m_target->drawLine(x1, y1, x2, y2);
+    }
 
 private:
     std::shared_ptr<RecordingPrinter> m_target;
@@ -189,6 +195,7 @@ PrinterDialogResult ScriptedPlatform::printerDialog(QWidget* parent,
 std::unique_ptr<CardPrinter> ScriptedPlatform::startPrintJob() {
     events << QStringLiteral("print job");
     auto job = std::make_shared<RecordingPrinter>();
+    job->failing = failingJobSteps;
     printJobs.append(job);
     return std::make_unique<ForwardingPrinter>(job);
 }

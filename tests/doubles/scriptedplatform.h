@@ -75,6 +75,11 @@ public:
     ScriptedRandom randomSource;
     // One recording printer per print job.
     QList<std::shared_ptr<RecordingPrinter>> printJobs;
+    // The steps that fail in every job from now on: all the drawing steps and the end
+    // of the document for a printer that refuses the job.
+    QList<RecordingPrinter::Step::Kind> failingJobSteps;
+    // The printer that printer dialogs leave chosen.
+    QString chosenPrinterName;
 
     MessageAnswer messageBox(QWidget* parent, const QString& text, const QString& title,
                              MessageIcon icon, MessageButtons buttons) override;
@@ -85,6 +90,7 @@ public:
     PrinterDialogResult printerDialog(QWidget* parent,
                                       const PrinterDialogRequest& request) override;
     std::unique_ptr<CardPrinter> startPrintJob() override;
+    QString printerName() override { return chosenPrinterName; }
     QString settingsFolder() override;
     RandomSource& random() override { return randomSource; }
 

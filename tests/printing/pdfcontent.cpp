@@ -107,27 +107,27 @@ int PdfContent::pageCount() const {
 }
 
 QList<PdfContent::Stroke> PdfContent::strokes() const {
+    static const QRegularExpression mediaBox(
+        QStringLiteral("/MediaBox \\[0 0 ([\\d.]+) ([\\d.]+)\\]"));
+    const auto box = mediaBox.match(QString::fromLatin1(m_file));
+    return strokesIn(m_commands, box.hasMatch() ? box.captured(2).toDouble() : 0);
+}
+
+QList<PdfContent::Stroke> PdfContent::strokesIn(const QByteArray& commands, double paperHeight) {
     // Qt writes one transformation from its device pixels to points, flipping y, then
     // draws in device pixels: "a 0 0 d e f cm", "w" for the line width, "J" for the cap,
-    // "x y w h re" for a rectangle and "x y m x y' l" for a point.
+    // "x y w h re" for a rectangle and "x y m x y' l" for a point or a line.
     static const QRegularExpression token(
         QStringLiteral("([-\\d.]+) 0 0 ([-\\d.]+) ([-\\d.]+) ([-\\d.]+) cm|([-\\d.]+) w|(\\d) J|"
                        "([-\\d.]+) ([-\\d.]+) ([-\\d.]+) ([-\\d.]+) re|"
                        "([-\\d.]+) ([-\\d.]+) m\\s+([-\\d.]+) ([-\\d.]+) l"));
     double a = 1, d = 1, e = 0, f = 0, width = 0;
     int cap = 0;
-    double paperHeight = 0;
-    static const QRegularExpression mediaBox(
-        QStringLiteral("/MediaBox \\[0 0 ([\\d.]+) ([\\d.]+)\\]"));
-    const auto box = mediaBox.match(QString::fromLatin1(m_file));
-    if (box.hasMatch())
-        paperHeight = box.captured(2).toDouble();
-
     auto toPaper = [&](double x, double y) {
         return QPointF(a * x + e, paperHeight - (d * y + f));
     };
     QList<Stroke> result;
-    auto it = token.globalMatch(QString::fromLatin1(m_commands));
+    auto it = token.globalMatch(QString::fromLatin1(commands));
     while (it.hasNext()) {
         const auto m = it.next();
         if (m.capturedLength(1) > 0) {
@@ -142,16 +142,77 @@ QList<PdfContent::Stroke> PdfContent::strokes() const {
         } else if (m.capturedLength(7) > 0) {
             const double x = m.captured(7).toDouble(), y = m.captured(8).toDouble();
             const double w = m.captured(9).toDouble(), h = m.captured(10).toDouble();
-            result.append(
-                {QRectF(toPaper(x, y), toPaper(x + w, y + h)).normalized(), false, width * a, cap});
+            result.append({QRectF(toPaper(x, y), toPaper(x + w, y + h)).normalized(), false,
+                           width * a, cap, false, QLineF()});
         } else {
             const QPointF from = toPaper(m.captured(11).toDouble(), m.captured(12).toDouble());
             const QPointF to = toPaper(m.captured(13).toDouble(), m.captured(14).toDouble());
             const bool dot = (to - from).manhattanLength() < 0.01;
-            result.append({QRectF(from, to).normalized(), dot, width * a, cap});
+            result.append(
+                {QRectF(from, to).normalized(), dot, width * a, cap, !dot, QLineF(from, to)});
         }
     }
     return result;
+}
+
+QList<int> PdfContent::pageIds() const {
+    static const QRegularExpression kids(
+        QStringLiteral("/Type /Pages\\s*/Kids\\s*\\[([^\\]]*)\\]"));
+    static const QRegularExpression reference(QStringLiteral("(\\d+) 0 R"));
+    QList<int> ids;
+    const auto pageList = kids.match(QString::fromLatin1(m_file));
+    for (auto page = reference.globalMatch(pageList.captured(1)); page.hasNext();)
+        ids << page.next().captured(1).toInt();
+    return ids;
+}
+
+QList<QSizeF> PdfContent::pageSizes() const {
+    static const QRegularExpression mediaBox(
+        QStringLiteral("/MediaBox \\[0 0 ([\\d.]+) ([\\d.]+)\\]"));
+    QList<QSizeF> sizes;
+    for (int id : pageIds()) {
+        const auto box = mediaBox.match(QString::fromLatin1(objectBody(id)));
+        sizes << (box.hasMatch() ? QSizeF(box.captured(1).toDouble(), box.captured(2).toDouble())
+                                 : QSizeF());
+    }
+    return sizes;
+}
+
+QList<QList<PdfContent::Stroke>> PdfContent::pageStrokes() const {
+    static const QRegularExpression contents(QStringLiteral("/Contents (\\d+) 0 R"));
+    const QList<QSizeF> sizes = pageSizes();
+    const QList<int> ids = pageIds();
+    QList<QList<Stroke>> pages;
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        const auto content = contents.match(QString::fromLatin1(objectBody(ids.at(i))));
+        pages << strokesIn(streamOf(content.captured(1).toInt()), sizes.at(i).height());
+    }
+    return pages;
+}
+
+QString PdfContent::title() const {
+    // "/Title (text)" or, for text beyond Latin-1, "/Title <FEFF...>" in UTF-16.
+    static const QRegularExpression literal(QStringLiteral("/Title \\(((?:[^()\\\\]|\\\\.)*)\\)"));
+    static const QRegularExpression hex(QStringLiteral("/Title <([0-9A-Fa-f]*)>"));
+    const QString file = QString::fromLatin1(m_file);
+    if (const auto m = hex.match(file); m.hasMatch()) {
+        const QString units = m.captured(1);
+        return fromHexUnits(QStringView(units).mid(
+            units.startsWith(QLatin1String("FEFF"), Qt::CaseInsensitive) ? 4 : 0));
+    }
+    if (const auto m = literal.match(file); m.hasMatch()) {
+        QByteArray bytes = m.captured(1).toLatin1();
+        bytes.replace("\\(", "(").replace("\\)", ")").replace("\\\\", "\\");
+        if (bytes.startsWith("\xfe\xff")) {
+            QString text;
+            for (qsizetype i = 2; i + 1 < bytes.size(); i += 2)
+                text += QChar(static_cast<char16_t>((static_cast<uchar>(bytes.at(i)) << 8) |
+                                                    static_cast<uchar>(bytes.at(i + 1))));
+            return text;
+        }
+        return QString::fromLatin1(bytes);
+    }
+    return {};
 }
 
 QByteArray PdfContent::objectBody(int id) const {
@@ -187,9 +248,6 @@ QList<QList<PdfContent::Glyph>> PdfContent::pageGlyphs() const {
         fonts.insert(m.captured(1).toInt(), characterMap(streamOf(m.captured(2).toInt())));
     }
 
-    static const QRegularExpression kids(
-        QStringLiteral("/Type /Pages\\s*/Kids\\s*\\[([^\\]]*)\\]"));
-    static const QRegularExpression reference(QStringLiteral("(\\d+) 0 R"));
     static const QRegularExpression contents(QStringLiteral("/Contents (\\d+) 0 R"));
     // The operators Qt draws text with: one glyph a Tj, each moved to by a Td from the
     // glyph before, in a text object (BT ... ET) that starts at the origin.
@@ -197,9 +255,7 @@ QList<QList<PdfContent::Glyph>> PdfContent::pageGlyphs() const {
         "\\bBT\\b|/F(\\d+) [-\\d.]+ Tf|([-\\d.]+) ([-\\d.]+) Td|<([0-9A-Fa-f]+)> Tj"));
 
     QList<QList<Glyph>> pages;
-    const auto pageList = kids.match(file);
-    for (auto page = reference.globalMatch(pageList.captured(1)); page.hasNext();) {
-        const int pageId = page.next().captured(1).toInt();
+    for (int pageId : pageIds()) {
         const auto content = contents.match(QString::fromLatin1(objectBody(pageId)));
         QList<Glyph> glyphs;
         const QHash<uint, QString>* font = nullptr;

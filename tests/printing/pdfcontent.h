@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QLineF>
 #include <QList>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -19,12 +21,19 @@ public:
     QByteArray commands() const { return m_commands; }
 
     struct Stroke {
-        QRectF rectangle; // the rectangle drawn, or the dot's point as an empty rectangle
-        bool dot = false; // a zero-length line
-        double width = 0; // line width in points
-        int cap = 0;      // 0 flat, 1 round, 2 square
+        QRectF rectangle;  // the rectangle drawn, or the dot's point as an empty rectangle
+        bool dot = false;  // a zero-length line
+        double width = 0;  // line width in points
+        int cap = 0;       // 0 flat, 1 round, 2 square
+        bool line = false; // a straight line of some length, from segment.p1() to p2()
+        QLineF segment;
     };
     QList<Stroke> strokes() const;
+    // The same for each page in page order, with the size of each page's paper.
+    QList<QList<Stroke>> pageStrokes() const;
+    QList<QSizeF> pageSizes() const; // in points
+    // The document's title, as its information dictionary gives it.
+    QString title() const;
 
     // The text of every page in page order, a line for each baseline from the top, its
     // characters from left to right (as the fonts' character maps give them back; a
@@ -44,6 +53,8 @@ private:
     };
     QList<QList<Glyph>> pageGlyphs() const;
     QByteArray objectBody(int id) const;
+    QList<int> pageIds() const;
+    static QList<Stroke> strokesIn(const QByteArray& commands, double paperHeight);
     QByteArray streamOf(int id) const;
 
     bool m_exists = false;

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 using Kind = RecordingPrinter::Step::Kind;
 
@@ -72,7 +75,7 @@ private slots:
     void cancelledPrinterDialogPrintsNothing();
     void cancelKeepsTheChoicesCloseStartsAfresh();
     void helpMenuShowsTheTopics();
-    void printerThatCannotPrintIsQuiet();
+    void printerThatCannotPrintSaysSo();
 };
 
 void TestPrintWindow::layout() {
@@ -155,7 +158,8 @@ void TestPrintWindow::layout() {
     QStringList menus;
     for (QAction* action : window->menuBar()->actions())
         menus << action->objectName() + "=" + action->text();
-    QCOMPARE(menus, (QStringList{"mnuFile=&File", "mnuFont=Font", "mnuHelp=&Help"}));
+    QCOMPARE(menus,
+             (QStringList{"mnuFile=&File", "mnuFont=Font", "mnuPaper=&Paper", "mnuHelp=&Help"}));
     QCOMPARE(child<QAction>(window, PrintControls::OpenSetItem)->text(),
              QStringLiteral("&Load Set"));
     QCOMPARE_EQ(window->menuBar()->actions().at(1)->menu(), nullptr);
@@ -593,8 +597,8 @@ void TestPrintWindow::helpMenuShowsTheTopics() {
 }
 
 // On the desktop's own print dialog with no printer installed: the dialog still says
-// OK, and the printer then cannot start a page.
-void TestPrintWindow::printerThatCannotPrintIsQuiet() {
+// OK, the printer then cannot start a page, and a message says so and where to turn.
+void TestPrintWindow::printerThatCannotPrintSaysSo() {
     // Every test program points CUPS at nothing; a printer seen here would get the page.
     QVERIFY2(QPrinterInfo::availablePrinters().isEmpty(), "a printer is reachable from the tests");
 
@@ -605,16 +609,29 @@ void TestPrintWindow::printerThatCannotPrintIsQuiet() {
     QVERIFY(window);
 
     bool dialogSeen = false;
-    QTimer::singleShot(0, [&]() {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            dialogSeen = true;
-            dialog->accept();
+    QString message;
+    // The print dialog, then the message behind it.
+    std::function<void()> answerModal = [&]() {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(10, answerModal);
+            return;
         }
-    });
+        if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+            message = box->text();
+            box->accept();
+            return;
+        }
+        dialogSeen = true;
+        dialog->accept();
+        QTimer::singleShot(0, answerModal);
+    };
+    QTimer::singleShot(0, answerModal);
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     click(window, PrintControls::Print);
     QVERIFY(dialogSeen);
-    QVERIFY(!QApplication::activeModalWidget()); // no message came up
+    QVERIFY2(message.contains(QStringLiteral("Export PDF")), qPrintable(message));
+    QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(child<QPushButton>(window, PrintControls::Print)->isEnabled());
     QVERIFY(window->isVisible());
 

@@ -307,6 +307,17 @@ void TestScreenshots::everyWindowAndDialogOnTheDesktop() {
         dialog.reject();
     });
     QVERIFY(click(print, PrintControls::Print));
+    // With no printer installed the job cannot start, and a message says where to turn.
+    camera.expect(QStringLiteral("print-dialog-accepted"),
+                  [](QDialog& dialog) { dialog.accept(); });
+    camera.expect(QStringLiteral("printing-failed-message"));
+    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+    QVERIFY(click(print, PrintControls::Print));
+    QVERIFY(trigger(print, "mnuOffset"));
+    QWidget* offset = shownWindow("frmOffset");
+    QVERIFY(offset && QTest::qWaitForWindowExposed(offset));
+    QCOMPARE(camera.picture(offset, QStringLiteral("offset-dialog")), QString());
+    offset->close();
     QVERIFY(click(print, PrintControls::Cancel));
 
     QWidget* review = openStudiedReview(program);
@@ -338,6 +349,9 @@ void TestScreenshots::everyWindowAndDialogOnTheDesktop() {
                                         "file-error-message",
                                         "print-dialog",
                                         "print-dialog-options",
+                                        "print-dialog-accepted",
+                                        "printing-failed-message",
+                                        "offset-dialog",
                                         "review-window",
                                         "review-window-answer",
                                         "review-help"}));
