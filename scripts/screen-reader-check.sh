@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drills a set of three cards with Orca, the screen reader of the GNOME and KDE desktops,
-# listening, and fails unless Orca says every card text with its face, and the card an
-# editor step arrives at, in order. Everything runs in a private session: an X display
+# listening, and fails unless Orca says every card text with its face, the caption of
+# each group of option buttons in the viewing options, and the card an editor step
+# arrives at, in order. Everything runs in a private session: an X display
 # (Xvfb) with a window manager (Openbox), a D-Bus session with the accessibility bus, and
 # Orca with no speech server and its debug log on, which records every phrase it would
 # speak. Not part of the test suite (Orca is heavy); run it after changing what a screen
@@ -88,6 +89,18 @@ if [ "${1:-}" = --session ]; then
     expect "German face: die Katze"
     press space # Next Card
     expect "English face: the house"
+
+    # The viewing options: each group of option buttons is met under its frame's caption.
+    press alt+o
+    expect "Card Face"
+    expect "English first, then German"
+    press Tab
+    expect "OK push button"
+    press Tab
+    expect "Card Order"
+    expect "Sequential Forward"
+    press Escape
+    expect "English face: the dog"
 
     # Back to the start window, into the editor, one step on with F3.
     press alt+F4

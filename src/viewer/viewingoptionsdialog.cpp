@@ -1,6 +1,7 @@
 #include "viewer/viewingoptionsdialog.h"
 
 #include "core/cards/cardset.h"
+#include "shell/framedoptionbutton.h"
 #include "shell/programicon.h"
 #include "viewer/viewertexts.h"
 
@@ -22,20 +23,28 @@ ViewingOptionsDialog::ViewingOptionsDialog(const CardSet& cards, Settings& setti
     setWindowIcon(programIcon());
 
     m_cardOrderFrame = addGroupBox("Frame1", tr("Card Order"), 120, 120, 2652, 2052);
-    m_sequentialForwardOption = addRadioButton("optSeqFor", tr("Sequential Forward"), 120, 360,
-                                               1932, 372, m_cardOrderFrame);
-    m_sequentialBackwardOption = addRadioButton("optSeqBack", tr("Sequential Backward"), 120, 720,
-                                                2052, 372, m_cardOrderFrame);
-    m_randomRepeatingOption = addRadioButton("optRandRep", tr("Random Repeating"), 120, 1080, 2172,
-                                             372, m_cardOrderFrame);
-    m_randomNonRepeatingOption = addRadioButton("optRandNon", tr("Random Non-repeating"), 120, 1440,
-                                                2412, 372, m_cardOrderFrame);
+    // Every option button is labelled by its frame for a screen reader, and chosen by its
+    // action as by a click.
+    const auto addOption = [this](const char* name, const QString& caption, int x, int y, int width,
+                                  QGroupBox* frame, QWidget* parent) {
+        return place(new FramedOptionButton(caption, frame, parent), name, x, y, width, 372);
+    };
+    m_sequentialForwardOption = addOption("optSeqFor", tr("Sequential Forward"), 120, 360, 1932,
+                                          m_cardOrderFrame, m_cardOrderFrame);
+    m_sequentialBackwardOption = addOption("optSeqBack", tr("Sequential Backward"), 120, 720, 2052,
+                                           m_cardOrderFrame, m_cardOrderFrame);
+    m_randomRepeatingOption = addOption("optRandRep", tr("Random Repeating"), 120, 1080, 2172,
+                                        m_cardOrderFrame, m_cardOrderFrame);
+    m_randomNonRepeatingOption = addOption("optRandNon", tr("Random Non-repeating"), 120, 1440,
+                                           2412, m_cardOrderFrame, m_cardOrderFrame);
 
     // The face buttons lie on the window itself, inside the outline of the card face
     // frame, which is built first so that they sit above it.
     m_cardFaceFrame = addGroupBox("Frame2", tr("Card Face"), 3000, 120, 3372, 1452);
-    m_frontFirstOption = addRadioButton("optFrontBack", QString(), 3120, 480, 3132, 372);
-    m_backFirstOption = addRadioButton("optBackFront", QString(), 3120, 840, 3132, 372);
+    m_frontFirstOption =
+        addOption("optFrontBack", QString(), 3120, 480, 3132, m_cardFaceFrame, client());
+    m_backFirstOption =
+        addOption("optBackFront", QString(), 3120, 840, 3132, m_cardFaceFrame, client());
 
     m_colourChanges = addCheckBox("Check1", tr("Color Changes?"), 3000, 1800, 1692, 372);
     m_okButton = addButton("cmdOK", tr("OK"), 2400, 2520, 972, 372);

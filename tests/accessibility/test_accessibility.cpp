@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 
 namespace {
@@ -122,6 +123,8 @@ private slots:
     void textBoxesAreNamedByTheirLabels();
     void cardDisplayReadsAndAnnouncesTheCard();
     void emptySetLeavesTheDisplayWithoutText();
+    void optionButtonsAreLabelledByTheirFrame_data();
+    void optionButtonsAreLabelledByTheirFrame();
     void viewerTellsEachCardOnceWhateverHasTheFocus();
     void viewerTellsAnEmptySet();
     void editorTellsTheCardAStepReaches();
@@ -279,6 +282,55 @@ void TestAccessibility::emptySetLeavesTheDisplayWithoutText() {
     QCOMPARE(accessible(display)->text(QAccessible::Value), QString());
     QCOMPARE(accessible(display)->textInterface()->characterCount(), 0);
     QCOMPARE(accessible(display)->text(QAccessible::Name), QStringLiteral("Card text"));
+}
+
+void TestAccessibility::optionButtonsAreLabelledByTheirFrame_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("cardOrder"); // the settings once the button is pressed
+    QTest::addColumn<int>("faceOrder");
+    QTest::newRow("order, inside its frame") << "optRandRep"
+                                             << "Frame1"
+                                             << "Random Repeating" << 3 << 1;
+    QTest::newRow("face, on the window") << "optBackFront"
+                                         << "Frame2"
+                                         << "German first, then Q&A" << 1 << 2;
+    QTest::newRow("the face already chosen") << "optFrontBack"
+                                             << "Frame2"
+                                             << "Q&A first, then German" << 1 << 1;
+}
+
+void TestAccessibility::optionButtonsAreLabelledByTheirFrame() {
+    QFETCH(QString, button);
+    QFETCH(QString, frame);
+    QFETCH(QString, name);
+    QFETCH(int, cardOrder);
+    QFETCH(int, faceOrder);
+    TestProgram program(3, QStringLiteral("Q&A"));
+    QWidget* dialog = openWindow(program, QStringLiteral("viewing options"));
+    QVERIFY(dialog);
+    auto* option = child<QRadioButton>(dialog, qPrintable(button));
+    QVERIFY(option);
+    QAccessibleInterface* iface = accessible(option);
+    QCOMPARE(iface->role(), QAccessible::RadioButton);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    const auto labels = iface->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->object(), child(dialog, qPrintable(frame)));
+
+    // Still an option button to the screen reader: it says whether it is chosen, and its
+    // action chooses it as a click does, storing the setting.
+    QVERIFY(iface->state().checkable);
+    QCOMPARE(iface->state().checked, option->isChecked());
+    QVERIFY(iface->actionInterface());
+    QCOMPARE(iface->actionInterface()->actionNames().value(0),
+             QAccessibleActionInterface::toggleAction());
+    iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(option->isChecked());
+    QVERIFY(iface->state().checked);
+    QCOMPARE(static_cast<int>(program.settings().cardOrder), cardOrder);
+    QCOMPARE(static_cast<int>(program.settings().faceOrder), faceOrder);
 }
 
 void TestAccessibility::viewerTellsEachCardOnceWhateverHasTheFocus() {
