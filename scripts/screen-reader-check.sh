@@ -115,7 +115,7 @@ if [ "${1:-}" = --session ]; then
 fi
 
 mapfile -t packages < scripts/build-packages.txt
-scripts/ensure-packages.sh "${packages[@]}" xvfb xauth openbox xdotool dbus dbus-x11 \
+scripts/ensure-packages.sh "${packages[@]}" xvfb xauth openbox xdotool dbus \
     at-spi2-core orca
 cmake --preset default >/dev/null
 cmake --build --preset default -j"$(nproc)" --target mnemocards
