@@ -7,11 +7,11 @@
 
 // A single-line text box with a typing limit that binds the user only: typing, pasting,
 // dropping and input methods stop at the limit (counted in characters as the user sees
-// them, taking whole characters only; an attempt beyond the limit rings the bell and is
-// told to a screen reader) and bring no line breaks or tabs in, while a text
-// the program puts in with setText() is shown whole, however long. It reports the keys
-// that deliver a character and Enter, and leaves the keys of its window's menu to the
-// menu.
+// them, taking whole characters only) and bring no line breaks or tabs in, while a text
+// the program puts in with setText() is shown whole, however long. An attempt beyond the
+// limit rings the desktop's bell and is told to a screen reader. The box reports the
+// keys that deliver a character and Enter, and leaves the keys of its window's menu to
+// the menu.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
