@@ -47,7 +47,7 @@ if [ "${1:-}" = --session ]; then
     pids=()
     cleanup() {
         for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-        # Orca stuck on a program that does not answer ignores the polite request.
+        # Orca does not always end on SIGTERM.
         sleep 1
         for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
         wait 2>/dev/null || true
@@ -58,7 +58,7 @@ if [ "${1:-}" = --session ]; then
     pids+=($!)
     /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/at-spi.out" 2>&1 &
     pids+=($!)
-    # Orca started before the accessibility bus answers never gets going.
+    # Orca and the program look for the accessibility bus once, as they start.
     for ((tries = 0; tries < 100; tries++)); do
         dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
             org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
