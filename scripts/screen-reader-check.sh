@@ -75,6 +75,10 @@ if [ "${1:-}" = --session ]; then
     # The About box comes first; then the start window, from which "View Set" starts the drill.
     expect "OK push button"
     press space
+    # Openbox does not always hand the start window the focus when it comes on screen
+    # after the About box (seen on a loaded machine); the user would bring it forward.
+    xdotool search --sync --onlyvisible --name '^Mnemo Cards$' windowactivate >/dev/null 2>&1 ||
+        true
     expect "Edit Set push button"
     press Tab
     expect "View Set push button"
@@ -164,5 +168,5 @@ if [ "$status" -ne 0 ]; then
     echo "Logs in $work" >&2
     exit 1
 fi
-echo "Orca said every card and the editor step, in order (transcript in $work/transcript.txt)."
+echo "Orca said every card, both groups of option buttons and the editor step, in order (transcript in $work/transcript.txt)."
 [ -n "${1:-}" ] || rm -rf "$work"
