@@ -7,6 +7,7 @@
 #include "editor/editorcontrols.h"
 #include "editor/textbox.h"
 #include "platform/platform.h"
+#include "shell/announcer.h"
 #include "shell/appcontext.h"
 #include "shell/cardsetcommands.h"
 #include "shell/fontchoice.h"
@@ -240,6 +241,8 @@ void EditorWindow::showCard(const QList<QWidget*>& focusIfDisabled) {
     setGroupEnabled({m_deleteButton, m_gotoButton}, {m_deleteItem, m_gotoItem}, count != 1);
     if (focused && !focused->isEnabled())
         focusFirstEnabled(focusIfDisabled);
+    // A step from a box or a button changes the card without moving the focus to it.
+    announce(this, tr("Card %1 of %2").arg(m_currentCard).arg(count));
 }
 
 void EditorWindow::nameAfterCommand(QPushButton* button, const QString& command,

@@ -3,6 +3,7 @@
 #include "editor/typedkeys.h"
 #include "editor/typinglimit.h"
 #include "shell/lineeditaccessible.h"
+#include "shell/announcer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -97,8 +98,11 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (insertsText(*event)) {
-        const QString text =
-            fittedInput(event->text(), typingRoom(textOutsideSelection(), m_limit));
+        const qsizetype room = typingRoom(textOutsideSelection(), m_limit);
+        const QString text = fittedInput(event->text(), room);
+        // A key held down is one attempt, told once.
+        if (exceedsRoom(event->text(), room) && !event->isAutoRepeat())
+            tellLimitReached();
         if (text.isEmpty()) {
             // A full box takes no more characters; the key is used up all the same.
             event->accept();
@@ -131,7 +135,10 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event) {
     const qsizetype start = qBound<qsizetype>(0, from, kept.size());
     const qsizetype end = qBound<qsizetype>(start, from + event->replacementLength(), kept.size());
     kept.remove(start, end - start);
-    const QString commit = fittedInput(event->commitString(), typingRoom(kept, m_limit));
+    const qsizetype room = typingRoom(kept, m_limit);
+    const QString commit = fittedInput(event->commitString(), room);
+    if (exceedsRoom(event->commitString(), room))
+        tellLimitReached();
 
     // When nothing fits, nothing is replaced either; the composition goes on as it was.
     QInputMethodEvent fitted(event->preeditString(), event->attributes());
@@ -142,6 +149,13 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event) {
     event->setAccepted(fitted.isAccepted());
 }
 
+void TextBox::tellLimitReached() {
+    // Typing on at the limit would otherwise go unnoticed: the desktop's bell for the user
+    // at the keyboard, the words for a screen reader.
+    QApplication::beep();
+    announce(this, tr("Full: %1 characters at most").arg(m_limit));
+}
+
 void TextBox::pasteWithinLimit(QClipboard::Mode mode) {
     const QString clip = QApplication::clipboard()->text(mode);
     if (clip.isEmpty()) {
@@ -150,7 +164,10 @@ void TextBox::pasteWithinLimit(QClipboard::Mode mode) {
             del();
         return;
     }
-    const QString text = fittedInput(clip, typingRoom(textOutsideSelection(), m_limit));
+    const qsizetype room = typingRoom(textOutsideSelection(), m_limit);
+    const QString text = fittedInput(clip, room);
+    if (exceedsRoom(clip, room))
+        tellLimitReached();
     // Where nothing fits, the selection stays: pasting must not just delete it.
     if (!text.isEmpty())
         insert(text);
@@ -187,7 +204,10 @@ void TextBox::dropEvent(QDropEvent* event) {
         return;
     }
     // A drop inserts at the drop place and replaces nothing.
-    const QString text = fittedInput(dropped->text(), typingRoom(this->text(), m_limit));
+    const qsizetype room = typingRoom(this->text(), m_limit);
+    const QString text = fittedInput(dropped->text(), room);
+    if (exceedsRoom(dropped->text(), room))
+        tellLimitReached();
     if (text.isEmpty()) {
         event->ignore();
         return;

@@ -8,9 +8,10 @@
 // A single-line text box with a typing limit that binds the user only: typing, pasting,
 // dropping and input methods stop at the limit (counted in characters as the user sees
 // them, taking whole characters only) and bring no line breaks or tabs in, while a text
-// the program puts in with setText() is shown whole, however long. It reports the keys
-// that deliver a character and Enter, and leaves the keys of its window's menu to the
-// menu.
+// the program puts in with setText() is shown whole, however long. An attempt beyond the
+// limit rings the desktop's bell and is told to a screen reader. The box reports the
+// keys that deliver a character and Enter, and leaves the keys of its window's menu to
+// the menu.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -38,6 +39,8 @@ private:
     // The text as it stands once the selection is gone.
     QString textOutsideSelection() const;
     void pasteWithinLimit(QClipboard::Mode mode);
+    // An attempt to bring in more than the limit leaves room for.
+    void tellLimitReached();
     bool isMenuKey(const QKeyEvent& event) const;
 
     int m_limit;

@@ -10,3 +10,7 @@ qsizetype typingRoom(QStringView kept, int limit) {
 QString fittedInput(QStringView input, qsizetype room) {
     return CodePoints::cut(textOnOneLine(input), room);
 }
+
+bool exceedsRoom(QStringView input, qsizetype room) {
+    return CodePoints::count(textOnOneLine(input)) > room;
+}

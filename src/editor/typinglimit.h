@@ -14,3 +14,7 @@ qsizetype typingRoom(QStringView kept, int limit);
 // (textOnOneLine, so that what the box shows as blanks is what the card holds and
 // prints), cut to the whole characters that fit. Empty when not even the first one fits.
 QString fittedInput(QStringView input, qsizetype room);
+
+// Whether input brings more characters than `room` leaves, so that fittedInput cuts it:
+// the attempt meets the box's typing limit.
+bool exceedsRoom(QStringView input, qsizetype room);

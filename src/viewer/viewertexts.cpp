@@ -44,3 +44,11 @@ QString cardDisplayText(const QString& text) {
         lineFeeds = 1;
     return QString(lineFeeds, QLatin1Char('\n')) + text;
 }
+
+QString spokenCardText(const QString& faceTitle, const QString& text) {
+    // Orca says "blank" for an empty line too.
+    const QString said =
+        text.isEmpty() ? QCoreApplication::translate("ViewerTexts", "blank", "an empty card face")
+                       : text;
+    return QCoreApplication::translate("ViewerTexts", "%1 face: %2").arg(faceTitle, said);
+}

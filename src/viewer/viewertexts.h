@@ -22,3 +22,7 @@ QString faceOrderText(const CardSet& cards, bool frontFirst);
 // which holds about 30 characters to the line: three for up to 30 characters, two up to
 // 60, one up to 90, none beyond.
 QString cardDisplayText(const QString& text);
+
+// What a screen reader says of a card shown: the face and its text, "English face: the
+// dog", or "English face: blank" for a face without text.
+QString spokenCardText(const QString& faceTitle, const QString& text);

@@ -3,6 +3,7 @@
 #include "core/cards/cardset.h"
 #include "core/cards/settings.h"
 #include "platform/platform.h"
+#include "shell/announcer.h"
 #include "shell/appcontext.h"
 #include "shell/cardsetcommands.h"
 #include "shell/help.h"
@@ -136,6 +137,7 @@ void ViewerWindow::displayCard() {
         m_cardDisplay->clearCardText();
         m_cardNumberLabel->clear();
         m_faceLabel->clear();
+        announce(m_cardDisplay, tr("The set has no cards"));
         return;
     }
     const QString text = m_app.cards[state.card].trimmedText(state.face);
@@ -143,6 +145,8 @@ void ViewerWindow::displayCard() {
     m_cardDisplay->showCardText(text);
     m_cardNumberLabel->setText(tr("Card Number: %1").arg(state.card));
     m_faceLabel->setText(tr("%1 face").arg(title));
+    // Whichever button has the focus, the user hears the card.
+    announce(m_cardDisplay, spokenCardText(title, text));
 }
 
 void ViewerWindow::showStepping() {

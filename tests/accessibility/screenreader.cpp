@@ -20,8 +20,14 @@ public:
     void setRootObject(QAccessibleInterface* /*root*/) override {}
     void notifyAccessibilityUpdate(QAccessibleEvent* event) override {
         QString text;
-        if (event->type() == QAccessible::TextUpdated)
+        if (event->type() == QAccessible::TextUpdated) {
             text = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+        } else if (event->type() == QAccessible::ObjectShow) {
+            // A notification is read out as it appears.
+            QAccessibleInterface* iface = event->accessibleInterface();
+            if (iface && iface->role() == QAccessible::Notification)
+                text = iface->text(QAccessible::Name);
+        }
         ScreenReader::heard().append({event->type(), event->object(), text});
     }
 };

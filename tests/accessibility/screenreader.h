@@ -11,7 +11,7 @@
 struct HeardEvent {
     QAccessible::Event type;
     QPointer<QObject> object;
-    QString text; // the new text of a text update
+    QString text; // the new text of a text update; what a notification says as it appears
 };
 
 namespace ScreenReader {

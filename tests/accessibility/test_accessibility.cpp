@@ -3,7 +3,9 @@
 #include "viewer/viewercontrols.h"
 
 #include "editor/editorwindow.h"
+#include "editor/textbox.h"
 #include "printing/printwindow.h"
+#include "shell/announcer.h"
 #include "tests/support/controls.h"
 #include "tests/support/testprogram.h"
 #include "viewer/carddisplay.h"
@@ -11,8 +13,13 @@
 #include "viewer/viewingoptionsdialog.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 #include <QTest>
 
@@ -83,6 +90,23 @@ QStringList heardTexts(QObject* object) {
     return texts;
 }
 
+// What the notifications below source said as they appeared, in order.
+QStringList heardNotices(const QObject* source) {
+    QStringList texts;
+    for (const HeardEvent& event : ScreenReader::heard()) {
+        const auto* announcer = qobject_cast<Announcer*>(event.object);
+        if (event.type == QAccessible::ObjectShow && announcer && announcer->source() == source)
+            texts << event.text;
+    }
+    return texts;
+}
+
+// Lets every announcement due come out; the screen reader hears them after the step.
+void settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
 int heardNameChanges(QObject* object) {
     int count = 0;
     for (const HeardEvent& event : ScreenReader::heard()) {
@@ -107,6 +131,15 @@ private slots:
     void textIsReadAtEveryOffsetWithoutHanging();
     void textBoxTellsItsTextCaretAndSelection();
     void emptySetLeavesTheDisplayWithoutText();
+    void optionButtonsAreLabelledByTheirFrame_data();
+    void optionButtonsAreLabelledByTheirFrame();
+    void viewerTellsEachCardOnceWhateverHasTheFocus();
+    void viewerTellsAnEmptySet();
+    void editorTellsTheCardAStepReaches();
+    void announcementWaitsForTheWindowToBeActive();
+    void announcementTellsTheLastTextOfAStep();
+    void fullBoxTellsEachRefusedAttempt_data();
+    void fullBoxTellsEachRefusedAttempt();
 };
 
 void TestAccessibility::everyFocusableControlHasAName_data() {
@@ -403,6 +436,232 @@ void TestAccessibility::emptySetLeavesTheDisplayWithoutText() {
     QCOMPARE(accessible(display)->text(QAccessible::Value), QString());
     QCOMPARE(accessible(display)->textInterface()->characterCount(), 0);
     QCOMPARE(accessible(display)->text(QAccessible::Name), QStringLiteral("Card text"));
+}
+
+void TestAccessibility::optionButtonsAreLabelledByTheirFrame_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("cardOrder"); // the settings once the button is pressed
+    QTest::addColumn<int>("faceOrder");
+    QTest::newRow("order, inside its frame") << "optRandRep"
+                                             << "Frame1"
+                                             << "Random Repeating" << 3 << 1;
+    QTest::newRow("face, on the window") << "optBackFront"
+                                         << "Frame2"
+                                         << "German first, then Q&A" << 1 << 2;
+    QTest::newRow("the face already chosen") << "optFrontBack"
+                                             << "Frame2"
+                                             << "Q&A first, then German" << 1 << 1;
+}
+
+void TestAccessibility::optionButtonsAreLabelledByTheirFrame() {
+    QFETCH(QString, button);
+    QFETCH(QString, frame);
+    QFETCH(QString, name);
+    QFETCH(int, cardOrder);
+    QFETCH(int, faceOrder);
+    TestProgram program(3, QStringLiteral("Q&A"));
+    QWidget* dialog = openWindow(program, QStringLiteral("viewing options"));
+    QVERIFY(dialog);
+    auto* option = child<QRadioButton>(dialog, qPrintable(button));
+    QVERIFY(option);
+    QAccessibleInterface* iface = accessible(option);
+    QCOMPARE(iface->role(), QAccessible::RadioButton);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    const auto labels = iface->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->object(), child(dialog, qPrintable(frame)));
+
+    // Still an option button to the screen reader: it says whether it is chosen, and its
+    // action chooses it as a click does, storing the setting.
+    QVERIFY(iface->state().checkable);
+    QCOMPARE(iface->state().checked, option->isChecked());
+    QVERIFY(iface->actionInterface());
+    QCOMPARE(iface->actionInterface()->actionNames().value(0),
+             QAccessibleActionInterface::toggleAction());
+    iface->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(option->isChecked());
+    QVERIFY(iface->state().checked);
+    QCOMPARE(static_cast<int>(program.settings().cardOrder), cardOrder);
+    QCOMPARE(static_cast<int>(program.settings().faceOrder), faceOrder);
+}
+
+void TestAccessibility::viewerTellsEachCardOnceWhateverHasTheFocus() {
+    ScreenReader::clear();
+    TestProgram program(3);
+    program.cards()[2].setBack(QString());
+    ViewerWindow* viewer = program.openViewer();
+    QVERIFY(viewer);
+    auto* display = child<CardDisplay>(viewer, "Label1");
+    QVERIFY(display);
+    // Opening runs the start-over twice; the card is told once.
+    settle();
+    QCOMPARE(heardNotices(display), QStringList{"English face: front 1"});
+
+    // Each step is told after the focus has moved on, wherever it went.
+    const QList<std::pair<const char*, QString>> steps = {
+        {"cmdFlip", "German face: back 1"},    {"cmdNext", "English face: front 2"},
+        {"cmdFlip", "German face: blank"},     {"cmdPrev", "English face: front 1"},
+        {"cmdStart", "English face: front 1"},
+    };
+    QStringList expected = heardNotices(display);
+    for (const auto& [button, said] : steps) {
+        ScreenReader::clear();
+        QVERIFY(click(viewer, button));
+        settle();
+        QCOMPARE(heardNotices(display), QStringList{said});
+        const QList<HeardEvent> heard = ScreenReader::heard();
+        const auto focus = std::find_if(heard.begin(), heard.end(), [](const HeardEvent& e) {
+            return e.type == QAccessible::Focus;
+        });
+        const auto notice = std::find_if(heard.begin(), heard.end(), [](const HeardEvent& e) {
+            return e.type == QAccessible::ObjectShow;
+        });
+        QVERIFY(focus < notice);
+    }
+
+    // A card shown while another control holds the focus is told the same way.
+    child<QPushButton>(viewer, "cmdQuit")->setFocus();
+    ScreenReader::clear();
+    QVERIFY(click(viewer, "cmdNext"));
+    settle();
+    QCOMPARE(heardNotices(display), QStringList{"English face: front 2"});
+    // What the notification reads stays in the tree below the display.
+    QAccessibleInterface* notice = accessible(Announcer::of(display));
+    QCOMPARE(notice->role(), QAccessible::Notification);
+    QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("English face: front 2"));
+    QCOMPARE(notice->parent()->object(), display);
+}
+
+void TestAccessibility::viewerTellsAnEmptySet() {
+    ScreenReader::clear();
+    TestProgram program(0);
+    ViewerWindow* viewer = program.openViewer();
+    QVERIFY(viewer);
+    settle();
+    QCOMPARE(heardNotices(child(viewer, "Label1")), QStringList{"The set has no cards"});
+}
+
+void TestAccessibility::editorTellsTheCardAStepReaches() {
+    ScreenReader::clear();
+    TestProgram program(20);
+    program.platform.answerInput(QStringLiteral("7"));
+    EditorWindow* editor = program.openEditor();
+    QVERIFY(editor);
+    settle();
+    QCOMPARE(heardNotices(editor), QStringList{"Card 1 of 20"});
+
+    // F3 from inside a box, where no button the screen reader reads says the number.
+    auto* frontText = child<QLineEdit>(editor, "Text1");
+    frontText->setFocus();
+    ScreenReader::clear();
+    QTest::keyClick(frontText, Qt::Key_F3);
+    settle();
+    QCOMPARE(editor->currentCard(), 2);
+    QCOMPARE(heardNotices(editor), QStringList{"Card 2 of 20"});
+
+    ScreenReader::clear();
+    QTest::keyClick(frontText, Qt::Key_F4);
+    settle();
+    QVERIFY(click(editor, "cmdGoto"));
+    settle();
+    QVERIFY(click(editor, "cmdAdd"));
+    settle();
+    QCOMPARE(heardNotices(editor), (QStringList{"Card 20 of 20", "Card 7 of 20", "Card 21 of 21"}));
+}
+
+void TestAccessibility::announcementWaitsForTheWindowToBeActive() {
+    ScreenReader::clear();
+    QWidget window;
+    auto* source = new QLabel(QStringLiteral("source"), &window);
+    announce(source, QStringLiteral("not yet"));
+    announce(source, QStringLiteral("when shown"));
+    settle();
+    QCOMPARE(heardNotices(source), QStringList{});
+
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    settle();
+    QCOMPARE(heardNotices(source), QStringList{"when shown"});
+    settle();
+    // Told once: showing the window again says nothing new.
+    window.hide();
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    settle();
+    QCOMPARE(heardNotices(source), QStringList{"when shown"});
+}
+
+void TestAccessibility::announcementTellsTheLastTextOfAStep() {
+    QWidget window;
+    auto* source = new QLabel(QStringLiteral("source"), &window);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    ScreenReader::clear();
+    announce(source, QStringLiteral("first"));
+    announce(source, QStringLiteral("second"));
+    settle();
+    announce(source, QStringLiteral("third"));
+    settle();
+    QCOMPARE(heardNotices(source), (QStringList{"second", "third"}));
+    // The same text in another step is told again: the user asked again.
+    announce(source, QStringLiteral("third"));
+    settle();
+    QCOMPARE(heardNotices(source), (QStringList{"second", "third", "third"}));
+}
+
+void TestAccessibility::fullBoxTellsEachRefusedAttempt_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("face title") << "Text3" << 24;
+    QTest::newRow("card text") << "Text1" << 128;
+}
+
+void TestAccessibility::fullBoxTellsEachRefusedAttempt() {
+    QFETCH(QString, box);
+    QFETCH(int, limit);
+    TestProgram program(3);
+    EditorWindow* editor = program.openEditor();
+    QVERIFY(editor);
+    auto* text = child<TextBox>(editor, qPrintable(box));
+    QVERIFY(text);
+    text->setFocus();
+    text->setText(QString(limit - 1, QLatin1Char('a')));
+    text->end(false);
+    settle();
+    const QString full = QStringLiteral("Full: %1 characters at most").arg(limit);
+
+    // The last character that fits is taken in silence.
+    ScreenReader::clear();
+    QTest::keyClick(text, Qt::Key_B);
+    settle();
+    QCOMPARE(text->text().size(), limit);
+    QCOMPARE(heardNotices(text), QStringList{});
+
+    // Each key the full box refuses is told once, an auto-repeated one not again.
+    QTest::keyClick(text, Qt::Key_C);
+    settle();
+    QTest::keyClick(text, Qt::Key_D);
+    settle();
+    QKeyEvent repeated(QEvent::KeyPress, Qt::Key_D, Qt::NoModifier, QStringLiteral("d"), true);
+    QCoreApplication::sendEvent(text, &repeated);
+    settle();
+    QCOMPARE(text->text().size(), limit);
+    QCOMPARE(heardNotices(text), (QStringList{full, full}));
+
+    // A paste cut at the limit is one attempt.
+    ScreenReader::clear();
+    text->setText(QString(limit - 2, QLatin1Char('a')));
+    text->end(false);
+    QApplication::clipboard()->setText(QStringLiteral("xyz"));
+    QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+    settle();
+    QCOMPARE(text->text(), QString(limit - 2, QLatin1Char('a')) + QStringLiteral("xy"));
+    QCOMPARE(heardNotices(text), QStringList{full});
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -12,6 +12,8 @@ private slots:
     void faceOrderText();
     void cardOrderLabels_data();
     void cardOrderLabels();
+    void spokenCard_data();
+    void spokenCard();
 };
 
 void TestViewerTexts::lineFeedsByLength_data() {
@@ -92,6 +94,32 @@ void TestViewerTexts::cardOrderLabels() {
     QFETCH(int, order);
     QFETCH(QString, label);
     QCOMPARE(cardOrderLabelText(static_cast<CardOrder>(order)), label);
+}
+
+void TestViewerTexts::spokenCard_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("a card") << "English"
+                            << "the dog"
+                            << "English face: the dog";
+    QTest::newRow("an empty face") << "German"
+                                   << ""
+                                   << "German face: blank";
+    // Taken as it is, not as a place for another argument.
+    QTest::newRow("percent signs") << "%2"
+                                   << "100 %1"
+                                   << "%2 face: 100 %1";
+    QTest::newRow("no title") << ""
+                              << "der Hund"
+                              << " face: der Hund";
+}
+
+void TestViewerTexts::spokenCard() {
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QString, spoken);
+    QCOMPARE(spokenCardText(title, text), spoken);
 }
 
 QTEST_GUILESS_MAIN(TestViewerTexts)
