@@ -3,12 +3,14 @@
 #include "core/cards/cardset.h"
 #include "core/cards/settings.h"
 #include "platform/platform.h"
+#include "shell/announcer.h"
 #include "shell/appcontext.h"
 #include "shell/help.h"
 #include "shell/programicon.h"
 #include "study/forecastchart.h"
 #include "study/studysettings.h"
 #include "study/studytexts.h"
+#include "viewer/viewertexts.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -268,6 +270,10 @@ void ReviewWindow::showNextCard(FocusMove focus) {
         m_showButton->setEnabled(true);
         if (focus == FocusMove::ToNextStep)
             m_showButton->setFocus();
+        // Told whichever control has the focus, as the viewer tells its cards.
+        announce(m_cardLabel, spokenCardText(m_app.cards.header().trimmedText(
+                                                 frontFirst ? CardFace::Front : CardFace::Back),
+                                             m_cardLabel->text()));
         m_shownAtMs = now;
     } else {
         m_faceLabel->clear();
@@ -275,6 +281,7 @@ void ReviewWindow::showNextCard(FocusMove focus) {
         m_showButton->setEnabled(false);
         if (focus == FocusMove::ToNextStep)
             m_quitButton->setFocus();
+        announce(m_cardLabel, m_cardLabel->text());
     }
     refreshOverview();
 }
@@ -285,6 +292,10 @@ void ReviewWindow::showAnswer(FocusMove focus) {
     const qint64 now = m_environment.now();
     m_answerLabel->setText(faceText(m_card->number, false));
     m_answerLabel->setVisible(true);
+    const bool frontFirst = m_app.settings.faceOrder != FaceOrder::BackFirst;
+    announce(m_answerLabel, spokenCardText(m_app.cards.header().trimmedText(
+                                               frontFirst ? CardFace::Back : CardFace::Front),
+                                           m_answerLabel->text()));
     // The two answers take the place of the button that showed them.
     m_showButton->setVisible(false);
     for (const auto& [button, rating, caption] :

@@ -1,5 +1,6 @@
 #include "core/cards/cardset.h"
 #include "core/cards/settings.h"
+#include "shell/announcer.h"
 #include "study/cardid.h"
 #include "study/reviewlog.h"
 #include "study/reviewwindow.h"
@@ -35,6 +36,7 @@ private slots:
     void digitsTypedInABoxAnswerNothing();
     void damagedLinesAreSkippedAndTold();
     void reviewHelp();
+    void eachCardIsTold();
 
 private:
     // Opens the review window on a set of cards through the start window's menu.
@@ -381,6 +383,23 @@ void TestReviewWindow::reviewHelp() {
     QVERIFY2(help.text.contains(QStringLiteral("a card whose text you edit starts afresh")),
              qPrintable(help.text));
     QVERIFY(help.text.contains(QDir::toNativeSeparators(logPath())));
+}
+
+// A screen reader hears each card and answer with its face, and that nothing is due,
+// whichever control has the focus.
+void TestReviewWindow::eachCardIsTold() {
+    QWidget* window = openReview(1);
+    QVERIFY(window);
+    QTRY_COMPARE(Announcer::of(child<QWidget>(window, "lblCard"))->text(),
+                 QStringLiteral("English face: front 1"));
+    pressKey(Qt::Key_Space);
+    QTRY_COMPARE(Announcer::of(child<QWidget>(window, "lblAnswer"))->text(),
+                 QStringLiteral("German face: back 1"));
+    pressKey(Qt::Key_2);
+    pressKey(Qt::Key_Space);
+    pressKey(Qt::Key_2);
+    QTRY_COMPARE(Announcer::of(child<QWidget>(window, "lblCard"))->text(),
+                 QStringLiteral("Nothing is due. The next card is due in 2 days."));
 }
 
 QTEST_MAIN(TestReviewWindow)
