@@ -1,9 +1,9 @@
-#include "core/import/anycardsetfile.h"
 #include "core/files/cardsetfile.h"
-#include "core/import/delimitedtextfile.h"
-#include "core/import/importnotice.h"
 #include "core/files/settingsfile.h"
 #include "core/files/textitemreader.h"
+#include "core/import/anycardsetfile.h"
+#include "core/import/delimitedtextfile.h"
+#include "core/import/importnotice.h"
 #include "core/import/vocabularyfile.h"
 #include "failingfileoperations.h"
 #include "tests/support/markingtranslator.h"
@@ -143,6 +143,10 @@ void TestTranslatedMessages::messagesAreTranslated() {
         {"notice, in the singular", importNotice({3, 1, 1, 1}, ImportUnit::Entry)},
         {"notice, entries", importNotice({3, 0, 0, 2}, ImportUnit::Entry)},
         {"notice, a line", importNotice({3, 0, 0, 1}, ImportUnit::Line)},
+        {"notice of what was left out, in the plural",
+         importNotice({3, 0, 0, 0, 2, 3, 4, 5}, ImportUnit::Line)},
+        {"notice of what was left out, in the singular",
+         importNotice({3, 0, 0, 0, 1, 1, 1, 1}, ImportUnit::Entry)},
         {"titles of a word list without any", untitledList},
         {"titles of a vocabulary file without any", untitledVocabulary},
         {"the new set", lines({newSet.header().trimmedFront(), newSet.header().trimmedBack(),

@@ -609,13 +609,16 @@ void TestEditorFiles::openLoadsFilesOfOtherPrograms_data() {
                                 << QStringList{"Front", "Back", "der Hund", "the dog", "6"} << ""
                                 << "";
     QTest::newRow("quoted fields")
-        << "quoted-fields.tsv" << QStringList{"English", "Deutsch", "dog", "der Hund", "4"} << ""
+        << "quoted-fields.tsv" << QStringList{"English", "Deutsch", "dog", "der Hund", "4"}
+        << "1 line held more texts than a front and a back; the others were left out."
         << "";
     QTest::newRow("semicolons") << "semicolon.csv"
                                 << QStringList{"Front", "Back", "Hund", "dog", "5"}
                                 << "1 line held no card text and was skipped."
                                 << "";
-    QTest::newRow("commas") << "words.csv" << QStringList{"Front", "Back", "dog", "Hund", "5"} << ""
+    QTest::newRow("commas") << "words.csv" << QStringList{"Front", "Back", "dog", "Hund", "5"}
+                            << "1 line held more texts than a front and a back; the others were "
+                               "left out."
                             << "";
     QTest::newRow("Windows-1252") << "windows-1252.tsv"
                                   << QStringList{"Front", "Back", "café", "Café", "4"} << ""
