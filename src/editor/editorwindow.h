@@ -71,6 +71,11 @@ private:
     // and leaving, which cannot stop, asks again.
     bool askSaveChanges();
     void openSet();
+    // Opens a file dropped onto the window as Open Set opens a chosen one.
+    void openDroppedSet(const QString& path);
+    // After Open Set: the file loaded, unless path is empty, and card 1 of the set shown
+    // with no changes counted.
+    void showLoadedSet(const QString& path);
     bool saveSetAs();
     void appendSetToFile();
     void appendSetToFileFromButton();

@@ -8,6 +8,7 @@
 #include "printing/sheetlayout.h"
 #include "shell/appcontext.h"
 #include "shell/cardsetcommands.h"
+#include "shell/filedrops.h"
 #include "shell/fontchoice.h"
 #include "shell/help.h"
 
@@ -36,6 +37,7 @@ PrintWindow::PrintWindow(AppContext& app, QWidget* startWindow)
     placeWindow(828, 1860, 5100, 3564, false);
     m_frontOption->setFocus();
     refreshCaptions();
+    new FileDrops(this, [this](const QString& path) { loadDroppedSet(path); });
 }
 
 void PrintWindow::buildMenus() {
@@ -135,6 +137,12 @@ void PrintWindow::loadSet() {
     if (!path.isEmpty())
         loadCardSet(m_app.platform, this, m_app.cards, path);
     enableAgain(m_loadButton, hadFocus);
+    refreshCaptions();
+}
+
+void PrintWindow::loadDroppedSet(const QString& path) {
+    m_app.sharedDialog.fileName = path; // the next file dialog starts with it
+    loadCardSet(m_app.platform, this, m_app.cards, path);
     refreshCaptions();
 }
 
