@@ -10,6 +10,7 @@
 #include "shell/announcer.h"
 #include "shell/appcontext.h"
 #include "shell/cardsetcommands.h"
+#include "shell/filedrops.h"
 #include "shell/fontchoice.h"
 #include "shell/help.h"
 #include "shell/programicon.h"
@@ -34,6 +35,7 @@ EditorWindow::EditorWindow(AppContext& app, QWidget* startWindow)
     buildControls();
     setBackground(GreyBackground);
     placeWindow(900, 1860, 6420, 4392, false);
+    new FileDrops(this, [this](const QString& path) { openDroppedSet(path); });
 
     m_currentCard = 1;
     showCard();
@@ -407,8 +409,17 @@ void EditorWindow::openSet() {
     // Loading would replace the set that could not be saved.
     if (m_changesMade && askSaveChanges() != PromptOutcome::GoOn)
         return;
-    const QString path =
-        chooseCardSetFile(m_fileDialog, this, CardSetFileUse::Load, tr("Load Set"));
+    showLoadedSet(chooseCardSetFile(m_fileDialog, this, CardSetFileUse::Load, tr("Load Set")));
+}
+
+void EditorWindow::openDroppedSet(const QString& path) {
+    if (m_changesMade && askSaveChanges() != PromptOutcome::GoOn)
+        return;
+    m_fileDialog.fileName = path; // the next file dialog starts with it, as after Open Set
+    showLoadedSet(path);
+}
+
+void EditorWindow::showLoadedSet(const QString& path) {
     if (!path.isEmpty())
         loadCardSet(m_app.platform, this, m_app.cards, path, &m_app.origin);
     m_changesMade = false;

@@ -82,6 +82,11 @@ private:
     bool settleChanges();
     // False when the user chose a file and the set could not be saved to it.
     void openSet();
+    // Opens a file dropped onto the window as Open Set opens a chosen one.
+    void openDroppedSet(const QString& path);
+    // After Open Set: the file loaded, unless path is empty, and card 1 of the set shown
+    // with no changes counted.
+    void showLoadedSet(const QString& path);
     bool saveSetAs();
     void appendSetToFile();
     void appendSetToFileFromButton();

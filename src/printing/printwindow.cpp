@@ -12,6 +12,7 @@
 #include "printing/sheetlayout.h"
 #include "shell/appcontext.h"
 #include "shell/cardsetcommands.h"
+#include "shell/filedrops.h"
 #include "shell/fontchoice.h"
 #include "shell/help.h"
 
@@ -40,6 +41,7 @@ PrintWindow::PrintWindow(AppContext& app, QWidget* startWindow)
     placeWindow(828, 1860, 5100, 3564, false);
     m_frontOption->setFocus();
     refreshCaptions();
+    new FileDrops(this, [this](const QString& path) { loadDroppedSet(path); });
 }
 
 void PrintWindow::buildMenus() {
@@ -152,6 +154,13 @@ void PrintWindow::loadSet() {
     if (!path.isEmpty() && loadCardSet(m_app.platform, this, m_app.cards, path, &m_app.origin))
         m_setFile = path;
     enableAgain(m_loadButton, hadFocus);
+    refreshCaptions();
+}
+
+void PrintWindow::loadDroppedSet(const QString& path) {
+    m_app.sharedDialog.fileName = path; // the next file dialog starts with it
+    if (loadCardSet(m_app.platform, this, m_app.cards, path, &m_app.origin))
+        m_setFile = path;
     refreshCaptions();
 }
 

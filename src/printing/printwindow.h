@@ -34,6 +34,8 @@ private:
     void refreshCaptions();
     void enableAgain(QPushButton* button, bool hadFocus);
     void loadSet();
+    // Loads a file dropped onto the window as Load Set loads a chosen one.
+    void loadDroppedSet(const QString& path);
     void print();
     void printAlignmentSheet();
     void printThroughDialog(bool alignmentSheet);

@@ -6,6 +6,7 @@
 #include "shell/announcer.h"
 #include "shell/appcontext.h"
 #include "shell/cardsetcommands.h"
+#include "shell/filedrops.h"
 #include "shell/help.h"
 #include "shell/programicon.h"
 #include "shell/textcolours.h"
@@ -47,6 +48,7 @@ ViewerWindow::ViewerWindow(AppContext& app, QWidget* startWindow, std::function<
     buildControls();
     setBackground(GreyBackground);
     placeWindow(912, 1836, 5772, 4200, true);
+    new FileDrops(this, [this](const QString& path) { loadDroppedSet(path); });
 }
 
 void ViewerWindow::buildMenus() {
@@ -189,7 +191,15 @@ void ViewerWindow::flipClicked() {
 }
 
 void ViewerWindow::loadSet() {
-    const QString path = chooseCardSetFile(m_fileDialog, this, CardSetFileUse::Load);
+    loadSetFrom(chooseCardSetFile(m_fileDialog, this, CardSetFileUse::Load));
+}
+
+void ViewerWindow::loadDroppedSet(const QString& path) {
+    m_fileDialog.fileName = path; // the next file dialog starts with it, as after Load Set
+    loadSetFrom(path);
+}
+
+void ViewerWindow::loadSetFrom(const QString& path) {
     if (!path.isEmpty())
         loadCardSet(m_app.platform, this, m_app.cards, path, &m_app.origin);
     startOver();

@@ -41,6 +41,10 @@ private:
     void refreshLabels();
     void showStepping();
     void loadSet();
+    // Loads a file dropped onto the window as Load Set loads a chosen one.
+    void loadDroppedSet(const QString& path);
+    // The file loaded, unless path is empty; then a new pass.
+    void loadSetFrom(const QString& path);
     void showOptions();
 
     void nextClicked();

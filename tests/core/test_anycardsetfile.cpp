@@ -94,8 +94,8 @@ void TestAnyCardSetFile::fixtures_data() {
                        "bread & butter, cheese",
                        "der Apfel",
                        "the apple, an apple (fruit)",
-                       "{{c1::Ich bin}} müde",
-                       "I am tired",
+                       "[…] müde",
+                       "Ich bin müde I am tired",
                        "3 < 5",
                        "drei ist kleiner als fünf"}
         << "";
@@ -105,7 +105,22 @@ void TestAnyCardSetFile::fixtures_data() {
                                               "tab here",      "first line second line",
                                               "say \"hello\"", "sag \"hallo\"",
                                               "<b>bold</b>",   "keine HTML-Auswertung"}
-        << "";
+        << "1 line held more texts than a front and a back; the others were left out.";
+    QTest::newRow("cloze notes with a hint, sounds and a picture; a third field")
+        << "anki-cloze-and-media.txt"
+        << QStringList{"Front",
+                       "Back",
+                       "[…] bellt.",
+                       "Der Hund bellt.",
+                       "[Gebäude] ist […].",
+                       "Das Haus ist groß. The house is big.",
+                       "das Haus",
+                       "the house",
+                       "der Baum",
+                       "the tree"}
+        << "1 line held more texts than a front and a back; the others were left out.\n"
+           "2 sounds were left out: a card holds only text.\n"
+           "1 picture was left out: a card holds only text.";
     QTest::newRow("semicolons, as a spreadsheet writes them in German")
         << "semicolon.csv"
         << QStringList{"Front", "Back",      "Hund",   "dog",    "Katze; die", "cat",
@@ -125,7 +140,7 @@ void TestAnyCardSetFile::fixtures_data() {
                        "",
                        "cat",
                        "Katze"}
-        << "";
+        << "1 line held more texts than a front and a back; the others were left out.";
     QTest::newRow("Windows-1252") << "windows-1252.tsv"
                                   << QStringList{"Front",       "Back",   "café",
                                                  "Café",        "€ 5",    "fünf Euro",
@@ -152,6 +167,16 @@ void TestAnyCardSetFile::fixtures_data() {
         << QStringList{"English",      "German",         "dog",   "der Hund", "cat", "die Katze",
                        "fish & chips", "Fisch & Pommes", "whale", "der Wal"}
         << "";
+    QTest::newRow("more fields than a front and a back, a separator at a line's end")
+        << "more-fields.csv"
+        << QStringList{"Front", "Back", "to be; or not", "sein", "Hund", "dog", "Katze", "cat"}
+        << "1 line held more texts than a front and a back; the others were left out.";
+    QTest::newRow("vocabulary of one language, a hint with each word")
+        << "one-language.kvtml"
+        << QStringList{"English", "Animals",    "bear",  "Large heavy animal with thick fur",
+                       "dolphin", "Sea mammal", "zebra", ""}
+        << "The file holds words of one language: 1 card has no back, as its entry holds no "
+           "other text.";
     QTest::newRow("vocabulary, version 2")
         << "vocabulary-v2.kvtml"
         << QStringList{"English",  "Français", "the house", "la maison",      "the dog",

@@ -21,6 +21,8 @@ private slots:
     void records_data();
     void records();
     void onlyTheFieldsAskedForAreKept();
+    void textPastTheKeptFieldsIsTold_data();
+    void textPastTheKeptFieldsIsTold();
     void quoteNeverClosedLeavesEveryLaterLine();
 };
 
@@ -83,6 +85,31 @@ void TestDelimitedRecords::records() {
 void TestDelimitedRecords::onlyTheFieldsAskedForAreKept() {
     QCOMPARE(recordsOf("a\tb\tc\td\n1\n\"x\ty\"\t\"2\n3\"\t4\nlast", u'\t', 2),
              (QStringList{"a|b", "1", "x\ty|2\n3", "last"}));
+}
+
+void TestDelimitedRecords::textPastTheKeptFieldsIsTold_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<bool>>("told"); // for each record, two fields kept
+
+    QTest::newRow("a third field") << "a,b,c" << QList<bool>{true};
+    QTest::newRow("no third field") << "a,b\na" << QList<bool>{false, false};
+    QTest::newRow("blanks, line ends and quotes only")
+        << "a,b,, ,\"\",\" \r\n \"" << QList<bool>{false};
+    QTest::newRow("a quoted text") << "a,b,,\"x\"" << QList<bool>{true};
+    QTest::newRow("told for its own record only")
+        << "a,b,c\nd,e\nf,g,,h" << QList<bool>{true, false, true};
+}
+
+void TestDelimitedRecords::textPastTheKeptFieldsIsTold() {
+    QFETCH(QString, text);
+    QFETCH(QList<bool>, told);
+    DelimitedRecords records(text, u',');
+    QList<bool> found;
+    while (!records.atEnd()) {
+        records.next(2);
+        found << records.leftOutText();
+    }
+    QCOMPARE(found, told);
 }
 
 void TestDelimitedRecords::quoteNeverClosedLeavesEveryLaterLine() {

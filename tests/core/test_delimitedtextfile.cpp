@@ -25,6 +25,10 @@ QStringList numberedTexts(int first, int last) {
 
 const QStringList DefaultTitles{"Front", "Back"};
 
+// The sentence for %1 lines with texts past the back; %2 is "line" or "lines".
+const QString Further =
+    QStringLiteral("%1 %2 held more texts than a front and a back; the others were left out.");
+
 } // namespace
 
 class TestDelimitedTextFile : public QObject {
@@ -103,9 +107,51 @@ void TestDelimitedTextFile::addCommonRows() {
                       "x\ty\n")
         << QStringList{"An extremely long front", "Back side", "x", "y"}
         << "1 face title was longer than 24 characters and was cut.";
-    QTest::newRow("titles from the columns, the third one ignored")
+    QTest::newRow("titles from the columns, the third one's text is counted")
         << QByteArray("#separator:tab\n#columns:English\tDeutsch\tNotes\nx\ty\tz\n")
-        << QStringList{"English", "Deutsch", "x", "y"} << "";
+        << QStringList{"English", "Deutsch", "x", "y"} << Further.arg(1).arg("line");
+    QTest::newRow("texts past the back, counted once a line")
+        << QByteArray("#separator:tab\na\tb\tc\td\ne\tf\t\t \t\"\"\t\" \"\ng\th\t\t\t\"x\"\n")
+        << DefaultTitles + QStringList{"a", "b", "e", "f", "g", "h"} << Further.arg(2).arg("lines");
+    QTest::newRow("the tags and deck past the back are no further texts")
+        << QByteArray("#separator:tab\n#deck column:3\n#tags column:5\nHund\tdog\tGerman\t\t"
+                      "animals\nKatze\tcat\tGerman\tfeline\tanimals\n")
+        << DefaultTitles + QStringList{"Hund", "dog", "Katze", "cat"} << Further.arg(1).arg("line");
+    QTest::newRow("texts past the back of cards beyond 200 are not counted")
+        << numberedLines(1, 200) + "x\ty\tz\n"
+        << DefaultTitles + numberedTexts(1, 200)
+        << "Kept the first 200 of the 201 cards: a set holds at most 200.";
+    QTest::newRow("sound tags are taken out and counted")
+        << QByteArray(
+               "#separator:tab\nHaus [sound:haus.mp3] Hütte\t[sound:a.mp3][sound:b b.ogg]house"
+               "\n[sound:]\t[sound:x\n")
+        << DefaultTitles + QStringList{"Haus Hütte", "house", "[sound:]", "[sound:x"}
+        << "3 sounds were left out: a card holds only text.";
+    QTest::newRow("one sound tag in HTML")
+        << QByteArray("#separator:tab\n#html:true\n<b>Haus</b>&nbsp;[sound:haus.mp3]\thouse\n")
+        << DefaultTitles + QStringList{"Haus", "house"}
+        << "1 sound was left out: a card holds only text.";
+    QTest::newRow("pictures in HTML are counted")
+        << QByteArray("#separator:tab\n#html:true\n<img src=\"a.png\">Hund<IMG src='b.png'/>\t"
+                      "dog<img>\nKatze</img>\tcat\n")
+        << DefaultTitles + QStringList{"Hund", "dog", "Katze", "cat"}
+        << "3 pictures were left out: a card holds only text.";
+    QTest::newRow("a picture tag in plain text is text")
+        << QByteArray("#separator:tab\n<img src=\"a.png\">\tdog\n")
+        << DefaultTitles + QStringList{"<img src=\"a.png\">", "dog"} << "";
+    QTest::newRow("a cloze note: deletions hidden on the front, the sentence on the back")
+        << QByteArray("#separator:tab\n{{c1::Der Hund}} bellt.\t\n"
+                      "{{c1::Das Haus::Gebäude}} ist {{c2::groß}}.\tThe house is big.\n")
+        << DefaultTitles + QStringList{"[…] bellt.", "Der Hund bellt.", "[Gebäude] ist […].",
+                                       "Das Haus ist groß. The house is big."}
+        << "";
+    QTest::newRow("a cloze note in HTML")
+        << QByteArray("#separator:tab\n#html:true\n{{c1::<b>Der Hund</b>}}<br>bellt.\t"
+                      "<i>laut</i>\n")
+        << DefaultTitles + QStringList{"[…] bellt.", "Der Hund bellt. laut"} << "";
+    QTest::newRow("cloze markup on the back only stays")
+        << QByteArray("#separator:tab\nHund\t{{c1::dog}}\n")
+        << DefaultTitles + QStringList{"Hund", "{{c1::dog}}"} << "";
     QTest::newRow("one column title") << QByteArray("#separator:tab\n#columns:English\nx\ty\n")
                                       << QStringList{"English", "Back", "x", "y"} << "";
     QTest::newRow("columns named before the separator")
@@ -222,9 +268,11 @@ void TestDelimitedTextFile::commaSeparated_data() {
                                 << DefaultTitles + QStringList{"Hund", "dog, the", "Katze", "cat"}
                                 << "";
     QTest::newRow("more semicolons than commas on the first line")
-        << QByteArray("a;b,c;d\n") << DefaultTitles + QStringList{"a", "b,c"} << "";
+        << QByteArray("a;b,c;d\n") << DefaultTitles + QStringList{"a", "b,c"}
+        << Further.arg(1).arg("line");
     QTest::newRow("more commas than semicolons on the first line")
-        << QByteArray("a,b;c,d\n") << DefaultTitles + QStringList{"a", "b;c"} << "";
+        << QByteArray("a,b;c,d\n") << DefaultTitles + QStringList{"a", "b;c"}
+        << Further.arg(1).arg("line");
     QTest::newRow("as many commas as semicolons: semicolons")
         << QByteArray("a,b;c\n") << DefaultTitles + QStringList{"a,b", "c"} << "";
     QTest::newRow("separators in quotes do not count")
@@ -238,7 +286,7 @@ void TestDelimitedTextFile::commaSeparated_data() {
         << "";
     QTest::newRow("tabs when the first line holds more tabs")
         << QByteArray("Hund\tdog\tanimal, the\n") << DefaultTitles + QStringList{"Hund", "dog"}
-        << "";
+        << Further.arg(1).arg("line");
     QTest::newRow("commas when there are none of the three")
         << QByteArray("Hund\nKatze,cat\n")
         << DefaultTitles + QStringList{"Hund", "", "Katze", "cat"} << "";

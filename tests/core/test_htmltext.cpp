@@ -19,6 +19,8 @@ class TestHtmlText : public QObject {
 private slots:
     void plainText_data();
     void plainText();
+    void picturesAreCounted_data();
+    void picturesAreCounted();
     void brokenMarkupStaysQuick_data();
     void brokenMarkupStaysQuick();
 };
@@ -110,6 +112,37 @@ void TestHtmlText::plainText() {
     QFETCH(QString, html);
     QFETCH(QString, text);
     QCOMPARE(plainTextFromHtml(html), text);
+}
+
+void TestHtmlText::picturesAreCounted_data() {
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pictures");
+
+    QTest::newRow("none") << "<b>Hund</b>"
+                          << "Hund" << 0;
+    QTest::newRow("one") << "<img src=\"hund.jpg\">Hund"
+                         << "Hund" << 1;
+    QTest::newRow("in any case, closed at once") << "<IMG src='a.png'/>a<Img>"
+                                                 << "a" << 2;
+    QTest::newRow("an end tag is no picture") << "<img>a</img>"
+                                              << "a" << 1;
+    QTest::newRow("another tag") << "<imgx>a<image>"
+                                 << "a" << 0;
+    QTest::newRow("in a comment or a script") << "<!-- <img> -->a<script><img></script>"
+                                              << "a" << 0;
+    QTest::newRow("written as text") << "&lt;img&gt; < img"
+                                     << "<img> < img" << 0;
+}
+
+// The count is added to what it holds.
+void TestHtmlText::picturesAreCounted() {
+    QFETCH(QString, html);
+    QFETCH(QString, text);
+    QFETCH(int, pictures);
+    int count = 2;
+    QCOMPARE(plainTextFromHtml(html, count), text);
+    QCOMPARE(count, 2 + pictures);
 }
 
 void TestHtmlText::brokenMarkupStaysQuick_data() {

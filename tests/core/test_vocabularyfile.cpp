@@ -2,8 +2,10 @@
 
 #include "loadedsets.h"
 
+#include <QDirIterator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <memory>
 
@@ -24,7 +26,56 @@ QByteArray entry(const QByteArray& front, const QByteArray& back) {
            "</text></translation></entry>";
 }
 
+// A version 2 document of one language, described by identifier, with the given title
+// (none when empty) and entries.
+QByteArray oneLanguage(const QByteArray& identifier, const QByteArray& title,
+                       const QByteArray& entries) {
+    const QByteArray information =
+        title.isEmpty() ? QByteArray() : "<information><title>" + title + "</title></information>";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml version=\"2.0\">" + information +
+           "<identifiers><identifier id=\"0\">" + identifier +
+           "</identifier></identifiers>\n<entries>" + entries + "</entries></kvtml>\n";
+}
+
+// An entry of a word game's list: the word and its hint.
+QByteArray oneWord(const QByteArray& word, const QByteArray& comment) {
+    return "<entry><inactive>false</inactive><translation id=\"0\"><text>" + word +
+           "</text><comment>" + comment + "</comment></translation></entry>";
+}
+
 const QStringList Titles{"English", "German"};
+
+// Where Debian's kdeedu-kvtml-data puts the word lists of KDE's word games.
+const QString WordGameLists = QStringLiteral("/usr/share/apps/kvtml");
+
+// For each entry of a vocabulary file that holds any text, in order: whether it holds a
+// second one (a comment, another translation or a back), read without the program's
+// reader. The texts of a file that is not UTF-8 are read as Latin-1.
+QList<bool> entriesWithSecondText(const QByteArray& bytes) {
+    QXmlStreamReader xml;
+    if (bytes.isValidUtf8())
+        xml.addData(bytes);
+    else
+        xml.addData(QString::fromLatin1(bytes));
+    QList<bool> entries;
+    int texts = -1; // in the entry being read; -1 outside one
+    while (!xml.atEnd()) {
+        xml.readNext();
+        const QStringView name = xml.name();
+        if (xml.isStartElement() && (name == u"entry" || name == u"e") && texts < 0) {
+            texts = 0;
+        } else if (xml.isStartElement() && texts >= 0 &&
+                   (name == u"text" || name == u"comment" || name == u"o" || name == u"t")) {
+            if (!xml.readElementText(QXmlStreamReader::SkipChildElements).trimmed().isEmpty())
+                ++texts;
+        } else if (xml.isEndElement() && (name == u"entry" || name == u"e") && texts >= 0) {
+            if (texts > 0)
+                entries << (texts > 1);
+            texts = -1;
+        }
+    }
+    return entries;
+}
 
 } // namespace
 
@@ -36,6 +87,7 @@ private slots:
     void documents();
     void refusals_data();
     void refusals();
+    void wordListsOfWordGames();
 
 private:
     LoadResult load(const QByteArray& bytes, CardSet& set);
@@ -102,7 +154,55 @@ void TestVocabularyFile::documents_data() {
                       "<identifier id=\"0\"><name>English</name></identifier></identifiers>"
                       "<entries><entry><translation id=\"0\"><text>dog</text></translation>"
                       "</entry></entries></kvtml>")
-        << QStringList{"English", "Back", "dog", ""} << "";
+        << QStringList{"English", "Back", "dog", ""}
+        << "The file holds words of one language: 1 card has no back, as its entry holds no "
+           "other text.";
+    // The word lists of word games: one language, a hint with each word.
+    QTest::newRow("one language: the comment on the back, titles from the locale and the title")
+        << oneLanguage("<locale>en_GB</locale>", "Animals",
+                       oneWord("bear", "Large heavy animal") + oneWord("dolphin", "Sea mammal"))
+        << QStringList{"English", "Animals", "bear", "Large heavy animal", "dolphin", "Sea mammal"}
+        << "";
+    QTest::newRow("one language: a name before the locale, a title made from the file's name")
+        << oneLanguage("<name>Original</name><locale>de</locale>", "tiere.kvtml",
+                       oneWord("Hund", "bellt"))
+        << QStringList{"Original", "tiere", "Hund", "bellt"} << "";
+    QTest::newRow("one language: a translation into no language of the file is the back")
+        << oneLanguage("<locale>bg</locale>", "",
+                       "<entry><translation id=\"0\"><text>a</text><comment/></translation>"
+                       "<translation id=\"1\"><text>b</text></translation></entry>"
+                       "<entry><translation id=\"0\"><text>c</text></translation>"
+                       "<translation id=\"5\"><comment>d</comment></translation></entry>"
+                       "<entry><translation id=\"0\"><text>e</text><comment>f</comment>"
+                       "</translation><translation id=\"1\"><text>g</text></translation>"
+                       "</entry>")
+        << QStringList{"Bulgarian", "Back", "a", "b", "c", "d", "e", "f"} << "";
+    QTest::newRow("one language: words without a hint are told")
+        << oneLanguage("<locale>xx</locale>", "Words",
+                       oneWord("one", "") + oneWord("two", "2") + oneWord("three", "  "))
+        << QStringList{"xx", "Words", "one", "", "two", "2", "three", ""}
+        << "The file holds words of one language: 2 cards have no back, as their entries hold "
+           "no other text.";
+    QTest::newRow("one language: a comment alone makes a card")
+        << oneLanguage("<locale>en</locale>", "Words", oneWord("", "a hint"))
+        << QStringList{"English", "Words", "", "a hint"} << "";
+    QTest::newRow("two languages: comments stay off the back, locales name the languages")
+        << QByteArray("<kvtml version=\"2.0\"><information><title>T</title></information>"
+                      "<identifiers><identifier id=\"0\"><locale>fr</locale></identifier>"
+                      "<identifier id=\"1\"><name/><locale>it</locale></identifier>"
+                      "</identifiers><entries><entry><translation id=\"0\"><text>chien</text>"
+                      "<comment>m.</comment></translation></entry></entries></kvtml>")
+        << QStringList{"French", "Italian", "chien", ""} << "";
+    QTest::newRow("version 1 without backs: one language, the file's title")
+        << QByteArray("<kvtml encoding=\"UTF-8\" title=\"Tiere\"><e><o l=\"de\">Hund</o><t/></e>"
+                      "<e><o>Katze</o></e></kvtml>")
+        << QStringList{"de", "Tiere", "Hund", "", "Katze", ""}
+        << "The file holds words of one language: 2 cards have no back, as their entries hold "
+           "no other text.";
+    QTest::newRow("version 1 with a back: the file's title is no face title")
+        << QByteArray("<kvtml title=\"Tiere\"><e><o>Hund</o><t/></e><e><o>Katze</o><t>cat</t>"
+                      "</e></kvtml>")
+        << QStringList{"Front", "Back", "Hund", "", "Katze", "cat"} << "";
     QTest::newRow("entries named in lessons are no cards")
         << version2(entry("a", "b"))
                .replace("</kvtml>", "<lessons><container><name>L</name><entry id=\"0\"/>"
@@ -205,6 +305,41 @@ void TestVocabularyFile::refusals() {
     QCOMPARE(set->header().trimmedFront(), QStringLiteral("English"));
     QCOMPARE((*set)[1].trimmedFront(), QStringLiteral("Load a set of mnemo cards or enter text."));
     QCOMPARE((*set)[1].isShown(), true);
+}
+
+// Every word list of the word games loads, and every card whose entry holds a second
+// text shows it on the back.
+void TestVocabularyFile::wordListsOfWordGames() {
+    if (!QFileInfo(WordGameLists).isDir())
+        QSKIP(
+            "Debian's kdeedu-kvtml-data is not installed: no word lists in /usr/share/apps/kvtml");
+    int files = 0;
+    int backs = 0;
+    QDirIterator found(WordGameLists, {QStringLiteral("*.kvtml")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (found.hasNext()) {
+        const QString path = found.next();
+        ++files;
+        auto set = std::make_unique<CardSet>();
+        newCardSet(*set);
+        const LoadResult result = readVocabularyFile(path, *set);
+        QVERIFY2(result.ok, qPrintable(path + QStringLiteral(": ") + result.error));
+        const QByteArray bytes = readBytes(path);
+        const QList<bool> entries = entriesWithSecondText(bytes);
+        QCOMPARE(set->count(), std::min<qsizetype>(entries.size(), MaxCards));
+        for (int card = 1; card <= set->count(); ++card) {
+            if (!entries.at(card - 1))
+                continue;
+            QVERIFY2(!(*set)[card].trimmedBack().isEmpty(),
+                     qPrintable(QStringLiteral("%1: card %2").arg(path).arg(card)));
+            ++backs;
+        }
+        // A file that names its language heads the fronts with it.
+        if (bytes.contains("<identifier "))
+            QVERIFY2(set->header().trimmedFront() != u"Front", qPrintable(path));
+    }
+    QVERIFY(files > 300);
+    qInfo("%d word lists, %d cards with a back", files, backs);
 }
 
 QTEST_GUILESS_MAIN(TestVocabularyFile)

@@ -3,6 +3,7 @@
 #include "shell/cardsetcommands.h"
 #include "tests/editor/editorfixture.h"
 #include "tests/support/controls.h"
+#include "tests/support/filedrop.h"
 #include "tests/support/testfiles.h"
 
 #include <QApplication>
@@ -92,6 +93,8 @@ private slots:
     void savingAfterOpeningAnotherProgramsFileProposesACardSetFile();
     void setsGoUnderAnyNameButNeverIntoAnotherProgramsFile_data();
     void setsGoUnderAnyNameButNeverIntoAnotherProgramsFile();
+    void droppedFileOpensAsOpenSetOpensIt_data();
+    void droppedFileOpensAsOpenSetOpensIt();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -757,13 +760,16 @@ void TestEditorFiles::openLoadsFilesOfOtherPrograms_data() {
                                 << QStringList{"Front", "Back", "der Hund", "the dog", "6"} << ""
                                 << "";
     QTest::newRow("quoted fields")
-        << "quoted-fields.tsv" << QStringList{"English", "Deutsch", "dog", "der Hund", "4"} << ""
+        << "quoted-fields.tsv" << QStringList{"English", "Deutsch", "dog", "der Hund", "4"}
+        << "1 line held more texts than a front and a back; the others were left out."
         << "";
     QTest::newRow("semicolons") << "semicolon.csv"
                                 << QStringList{"Front", "Back", "Hund", "dog", "5"}
                                 << "1 line held no card text and was skipped."
                                 << "";
-    QTest::newRow("commas") << "words.csv" << QStringList{"Front", "Back", "dog", "Hund", "5"} << ""
+    QTest::newRow("commas") << "words.csv" << QStringList{"Front", "Back", "dog", "Hund", "5"}
+                            << "1 line held more texts than a front and a back; the others were "
+                               "left out."
                             << "";
     QTest::newRow("Windows-1252") << "windows-1252.tsv"
                                   << QStringList{"Front", "Back", "café", "Café", "4"} << ""
@@ -940,6 +946,61 @@ void TestEditorFiles::setsGoUnderAnyNameButNeverIntoAnotherProgramsFile() {
         QCOMPARE(loaded(back), set);
         QCOMPARE(f.editor()->changesMade(), false);
     }
+}
+
+void TestEditorFiles::droppedFileOpensAsOpenSetOpensIt_data() {
+    QTest::addColumn<QString>("target"); // the window, or a control in it
+    QTest::addColumn<bool>("changed");   // a change made before the drop
+    QTest::addColumn<QStringList>("events");
+    const QString notice = QStringLiteral("message:Mnemo Cards");
+    QTest::newRow("onto the window") << "frmEdit" << false << QStringList{notice};
+    QTest::newRow("onto a text box, after a change")
+        << "Text2" << true << QStringList{"message:Changes Made", notice};
+    QTest::newRow("onto a button") << "cmdNext" << false << QStringList{notice};
+}
+
+// A file dropped onto the editor loads as Open Set loads a chosen one: the prompt about
+// the changes first, then what did not fit, card 1 shown with no changes counted, and the
+// next file dialog starting with it. The file is taken as a copy, never moved.
+void TestEditorFiles::droppedFileOpensAsOpenSetOpensIt() {
+    QFETCH(QString, target);
+    QFETCH(bool, changed);
+    QFETCH(QStringList, events);
+    const QString file = importFixture(QStringLiteral("one-language.kvtml"));
+    QVERIFY(!file.isEmpty());
+    EditorFixture f(3);
+    QVERIFY(f.open());
+    f.showCard(2);
+    if (changed) {
+        f.box("Text2")->setFocus();
+        f.type(QStringLiteral("!"));
+        f.platform.answerMessage(MessageAnswer::No);
+    }
+    f.platform.events.clear();
+    f.platform.answerMessage(MessageAnswer::Ok);
+    auto* control = target == u"frmEdit" ? f.editor() : f.editor()->findChild<QWidget*>(target);
+    QVERIFY(control);
+
+    QCOMPARE(dropFile(control, file), Qt::CopyAction);
+    QCOMPARE(f.platform.unansweredCount(), 0);
+    QCOMPARE(f.platform.events, events);
+    QCOMPARE(f.platform.asked.constLast().text,
+             QStringLiteral("Not all of %1 fit into a card set.\n\nThe file holds words of one "
+                            "language: 1 card has no back, as its entry holds no other text.")
+                 .arg(QDir::toNativeSeparators(file)));
+    QCOMPARE(loaded(f.cards()),
+             (QStringList{"English/Animals", "bear/Large heavy animal with thick fur",
+                          "dolphin/Sea mammal", "zebra/"}));
+    QCOMPARE(f.editor()->currentCard(), 1);
+    QCOMPARE(f.box("Text1")->text(), QStringLiteral("bear"));
+    QCOMPARE(f.box("Text2")->text(), QStringLiteral("Large heavy animal with thick fur"));
+    QCOMPARE(f.box("Text4")->text(), QStringLiteral("Animals"));
+    QCOMPARE(f.label("lblTotCards")->text(), QStringLiteral("Total Cards in this Set: 3"));
+    QCOMPARE(f.editor()->changesMade(), false);
+
+    f.platform.answerFile(QString());
+    f.trigger("mnuLoad");
+    QCOMPARE(f.platform.asked.constLast().file.fileName, file);
 }
 
 QTEST_MAIN(TestEditorFiles)

@@ -4,6 +4,8 @@
 #include "shell/helpcontrols.h"
 #include "shell/twips.h"
 #include "tests/support/controls.h"
+#include "tests/support/filedrop.h"
+#include "tests/support/testfiles.h"
 #include "tests/support/testprogram.h"
 
 #include <QAction>
@@ -65,6 +67,7 @@ private slots:
     void captions();
     void captionsFollowTheSetWhenShownAgain();
     void loadSetReplacesTheSetAndCaptions();
+    void droppedFileLoadsAndCaptionsFollow();
     void cancelledLoadChangesNothing();
     void fontMenuShowsTheNewFont();
     void printAsksForTheCardRange();
@@ -351,6 +354,26 @@ void TestPrintWindow::loadSetReplacesTheSetAndCaptions() {
         click(window, PrintControls::Print);
         QCOMPARE(program.platform.asked.constLast().printer.largestPage, 2);
     }
+}
+
+// A word list dropped onto the print window loads as Load Set loads a chosen one.
+void TestPrintWindow::droppedFileLoadsAndCaptionsFollow() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("animals.csv"));
+    QVERIFY(writeBytes(path, "#columns:Espa\xC3\xB1ol;English\ngato;cat\nperro;dog\n"));
+    SevenCardProgram program;
+    PrintWindow* window = program.openPrintWindow();
+    QVERIFY(window);
+    QCOMPARE(dropFile(window, path), Qt::CopyAction);
+    QCOMPARE(program.platform.asked.size(), 0);
+    QCOMPARE(program.cards().count(), 2);
+    QCOMPARE(child<QRadioButton>(window, "optFront")->text(), QStringLiteral("Español Side"));
+    QCOMPARE(child<QRadioButton>(window, "optBack")->text(), QStringLiteral("English Side"));
+
+    program.platform.answerFile(QString());
+    click(window, "cmdLoad");
+    QCOMPARE(program.platform.asked.constLast().file.fileName, path);
 }
 
 void TestPrintWindow::cancelledLoadChangesNothing() {

@@ -1,5 +1,6 @@
 #include "shell/helpcontrols.h"
 #include "tests/support/controls.h"
+#include "tests/support/filedrop.h"
 #include "tests/support/testprogram.h"
 #include "viewer/carddisplay.h"
 #include "viewer/viewercontrols.h"
@@ -41,6 +42,19 @@ ViewerWindow* openOnFront(TestProgram& program, const QString& text) {
     return program.openViewer();
 }
 
+// Writes a card-set file of count cards "verbum i" / "logos i" under Latin and Greek.
+bool writeLatinSet(const QString& path, int count) {
+    CardSet set;
+    set.header().setFront(QStringLiteral("Latin"));
+    set.header().setBack(QStringLiteral("Greek"));
+    set.setCount(count);
+    for (int card = 1; card <= count; ++card) {
+        set[card].setFront(QStringLiteral("verbum %1").arg(card));
+        set[card].setBack(QStringLiteral("logos %1").arg(card));
+    }
+    return writeCardSetFile(path, set).ok;
+}
+
 } // namespace
 
 class TestViewerWindow : public QObject {
@@ -67,6 +81,7 @@ private slots:
     void loadSetReplacesTheSetAndStartsOver();
     void cancelledLoadStartsOverOnTheSameSet();
     void failedLoadIsToldAndKeepsTheSet();
+    void droppedFileLoadsAndStartsOver();
     void helpBoxLeavesTheDrillWhereItWas();
     void quitShowsTheStartWindowAndReopeningStartsAfresh();
     void setWithoutCardsShowsAnEmptyDisplay();
@@ -490,16 +505,8 @@ void TestViewerWindow::cardFontReplacesTheFaceOnly() {
 void TestViewerWindow::loadSetReplacesTheSetAndStartsOver() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    CardSet fiveCards;
-    fiveCards.header().setFront(QStringLiteral("Latin"));
-    fiveCards.header().setBack(QStringLiteral("Greek"));
-    fiveCards.setCount(5);
-    for (int card = 1; card <= 5; ++card) {
-        fiveCards[card].setFront(QStringLiteral("verbum %1").arg(card));
-        fiveCards[card].setBack(QStringLiteral("logos %1").arg(card));
-    }
     const QString path = dir.filePath(QStringLiteral("five.crd"));
-    QVERIFY(writeCardSetFile(path, fiveCards).ok);
+    QVERIFY(writeLatinSet(path, 5));
 
     TestProgram program(3);
     program.settings().cardOrder = CardOrder::SequentialBackward;
@@ -575,6 +582,39 @@ void TestViewerWindow::failedLoadIsToldAndKeepsTheSet() {
     QCOMPARE(program.cards().count(), 3);
     QCOMPARE(labelText(viewer, ViewerControls::CardNumberLabel), QStringLiteral("Card Number: 1"));
     QCOMPARE(labelText(viewer, ViewerControls::CardCountLabel), QStringLiteral("Total Cards: 3"));
+}
+
+// A file dropped onto the viewer, here onto its card, loads as Load Set loads a chosen
+// one; a file that cannot be read is told and the drill goes on with the set it had.
+void TestViewerWindow::droppedFileLoadsAndStartsOver() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("two.crd"));
+    QVERIFY(writeLatinSet(path, 2));
+
+    TestProgram program(3);
+    ViewerWindow* viewer = program.openViewer();
+    QVERIFY(viewer);
+    QVERIFY(click(viewer, "cmdNext"));
+    auto* display = viewer->findChild<CardDisplay*>();
+    QVERIFY(display);
+    QCOMPARE(dropFile(display, path), Qt::CopyAction);
+    QCOMPARE(program.platform.asked.size(), 0);
+    QCOMPARE(labelText(viewer, "lblTotCards"), QStringLiteral("Total Cards: 2"));
+    QCOMPARE(labelText(viewer, "lblCard"), QStringLiteral("Card Number: 1"));
+    QCOMPARE(displayOf(viewer), lineFeeds(3) + QStringLiteral("verbum 1"));
+    QCOMPARE(focusName(), QStringLiteral("cmdFlip"));
+
+    program.platform.answerMessage(MessageAnswer::Ok);
+    QCOMPARE(dropFile(viewer, dir.filePath(QStringLiteral("gone.crd"))), Qt::CopyAction);
+    QCOMPARE(program.platform.unansweredCount(), 0);
+    QCOMPARE(program.platform.asked.constLast().parent, viewer);
+    QCOMPARE(program.cards().count(), 2);
+
+    program.platform.answerFile(QString());
+    QVERIFY(trigger(viewer, "mnuLoad"));
+    QCOMPARE(program.platform.asked.constLast().file.fileName,
+             dir.filePath(QStringLiteral("gone.crd")));
 }
 
 void TestViewerWindow::helpBoxLeavesTheDrillWhereItWas() {

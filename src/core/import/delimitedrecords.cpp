@@ -1,10 +1,18 @@
 #include "core/import/delimitedrecords.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char16_t Quote = u'"';
 constexpr char16_t Cr = u'\r';
 constexpr char16_t Lf = u'\n';
+
+// Whether a field as it is written holds more than blanks, line ends and quotes.
+bool holdsText(QStringView written) {
+    return std::any_of(written.cbegin(), written.cend(),
+                       [](QChar c) { return c != Quote && !c.isSpace(); });
+}
 
 } // namespace
 
@@ -59,12 +67,16 @@ void DelimitedRecords::readField(QString* field) {
 
 const QStringList& DelimitedRecords::next(qsizetype kept) {
     m_fields.clear();
+    m_leftOutText = false;
     while (true) {
         QString field;
         const bool keep = m_fields.size() < kept;
+        const qsizetype start = m_pos;
         readField(keep ? &field : nullptr);
         if (keep)
             m_fields << field;
+        else if (!m_leftOutText)
+            m_leftOutText = holdsText(m_text.sliced(start, m_pos - start));
         if (atEnd())
             break;
         const QChar stop = m_text.at(m_pos++);

@@ -23,6 +23,8 @@ public:
     // past without being kept. An empty line is one empty field. The list is valid until
     // the next call.
     const QStringList& next(qsizetype kept);
+    // Whether a field of that record past the kept ones held more than blanks and quotes.
+    bool leftOutText() const { return m_leftOutText; }
 
 private:
     // Reads one field and stops at the separator or line end after it (or the end).
@@ -35,4 +37,5 @@ private:
     QChar m_separator;
     qsizetype m_pos = 0;
     QStringList m_fields; // reused, so that a file of short lines reads quickly
+    bool m_leftOutText = false;
 };

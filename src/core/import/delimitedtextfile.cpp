@@ -4,8 +4,10 @@
 #include "core/import/htmltext.h"
 #include "core/import/importedcards.h"
 #include "core/import/importedfile.h"
+#include "core/import/notemarkup.h"
 #include "core/import/textfileheader.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -49,8 +51,45 @@ QChar separatorOfFirstLine(QStringView text) {
     return QLatin1Char(',');
 }
 
-QString cardText(const QString& field, bool html) {
-    return html ? plainTextFromHtml(field) : field;
+// A record's front and back as a card shows them, and what was taken out of them. The
+// markup of exported notes is read in every list: sound tags and cloze deletions are
+// plain text that no other list holds.
+struct CardTexts {
+    QString front;
+    QString back;
+    LeftOut leftOut;
+};
+
+CardTexts cardTexts(const QString& frontField, const QString& backField, bool html) {
+    CardTexts texts;
+    LeftOut& leftOut = texts.leftOut;
+    const auto text = [&](const QString& field) {
+        return withoutSoundTags(html ? plainTextFromHtml(field, leftOut.images) : field,
+                                leftOut.sounds);
+    };
+    texts.front = text(frontField);
+    texts.back = text(backField);
+    if (const auto cloze = clozeFaces(texts.front)) {
+        // The note's own back follows the whole sentence, as the program shows it.
+        texts.front = cloze->front;
+        texts.back = texts.back.trimmed().isEmpty() ? cloze->back : cloze->back + u' ' + texts.back;
+    }
+    return texts;
+}
+
+bool holdsText(const QString& field) {
+    return std::any_of(field.cbegin(), field.cend(), [](QChar c) { return !c.isSpace(); });
+}
+
+// Whether the record held a text in a column past the back that is not one of the
+// columns that hold no card text.
+bool holdsFurtherTexts(const QStringList& fields, const TextFileHeader& header,
+                       const DelimitedRecords& records) {
+    for (int column = header.backColumn() + 1; column <= fields.size(); ++column) {
+        if (!header.otherColumns.contains(column) && holdsText(fields.at(column - 1)))
+            return true;
+    }
+    return records.leftOutText();
 }
 
 // Reads a word list; without a default separator it is decided from the first line.
@@ -74,11 +113,17 @@ LoadResult readDelimitedText(const QString& path, CardSet& set,
         const QStringList titles = DelimitedRecords(header.columns, separator).next(back);
         cards.setTitles(titles.value(front - 1), titles.value(back - 1));
     }
+    // The columns up to the last one named are kept, so that a text past the back is
+    // told from the tags or deck that may follow it.
+    int lastNamed = back;
+    for (const int column : header.otherColumns)
+        lastNamed = std::max(lastNamed, column);
     DelimitedRecords records(body, separator);
     while (!records.atEnd()) {
-        const QStringList& fields = records.next(back);
-        cards.add(cardText(fields.value(front - 1), header.html),
-                  cardText(fields.value(back - 1), header.html));
+        const QStringList& fields = records.next(lastNamed);
+        CardTexts texts = cardTexts(fields.value(front - 1), fields.value(back - 1), header.html);
+        texts.leftOut.furtherTexts = holdsFurtherTexts(fields, header, records);
+        cards.add(texts.front, texts.back, texts.leftOut);
     }
     return cards.putInto(set);
 }

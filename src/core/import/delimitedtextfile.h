@@ -7,7 +7,10 @@
 #include <QString>
 
 // Word lists from flashcard programs and spreadsheets: one card a record, the first
-// field the front, the second the back, further fields ignored. The settings lines that
+// field the front, the second the back; a record with texts in further fields is counted
+// in the notice. Sound tags are taken out and counted, and so are pictures in HTML; a
+// cloze note becomes a front with its deletions hidden and a back with the whole
+// sentence (see notemarkup.h). The settings lines that
 // may open the file are understood (see TextFileHeader): the separator they name, the
 // column titles (which become the face titles), the columns that hold no card text, and
 // fields written in HTML. Every other line is a card: no first line is taken for titles.

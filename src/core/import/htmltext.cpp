@@ -114,6 +114,7 @@ public:
         , m_lastTagEnd(html.lastIndexOf(u'>')) {}
 
     QString run();
+    int imagesDropped() const { return m_images; }
 
 private:
     bool startsMarkup(qsizetype at) const;
@@ -125,6 +126,7 @@ private:
 
     QStringView m_html;
     QString m_text;
+    int m_images = 0;
     qsizetype m_lastTagEnd;
     bool m_quotesUnreliable = false;
     QSet<QString> m_neverClosed; // "style", "script", "-->": no end after this point
@@ -248,6 +250,8 @@ QString HtmlScanner::run() {
                 const bool closing = m_html.at(at + 1) == u'/';
                 if (isBlockTag(name))
                     m_text += QLatin1Char(' ');
+                if (!closing && name == u"img")
+                    ++m_images;
                 at = end;
                 if (!closing && (name == u"style" || name == u"script")) {
                     if (const qsizetype skipped = closingTagEnd(name, at); skipped >= 0)
@@ -266,4 +270,11 @@ QString HtmlScanner::run() {
 
 QString plainTextFromHtml(QStringView html) {
     return HtmlScanner(html).run();
+}
+
+QString plainTextFromHtml(QStringView html, int& images) {
+    HtmlScanner scanner(html);
+    QString text = scanner.run();
+    images += scanner.imagesDropped();
+    return text;
 }

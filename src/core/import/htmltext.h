@@ -11,3 +11,5 @@
 // and comments are left out whole. A '<' that begins no tag and an '&' that begins no
 // known reference are kept as they are.
 QString plainTextFromHtml(QStringView html);
+// The same, adding the number of pictures (<img> tags) it dropped to images.
+QString plainTextFromHtml(QStringView html, int& images);

@@ -3,6 +3,8 @@
 #include "core/cards/codepoints.h"
 #include "core/import/onelinetext.h"
 
+#include <algorithm>
+
 namespace {
 
 // A text on one line from its first to its last character that is not a blank: the
@@ -52,7 +54,7 @@ QString ImportedCards::keptText(const QString& line) {
     return kept;
 }
 
-void ImportedCards::add(const QString& front, const QString& back) {
+void ImportedCards::add(const QString& front, const QString& back, const LeftOut& leftOut) {
     const QString frontLine = fieldText(front);
     const QString backLine = fieldText(back);
     // A text whose first character is longer than a card holds is cut to nothing.
@@ -66,8 +68,17 @@ void ImportedCards::add(const QString& front, const QString& back) {
     m_counts.emptySkipped += m_emptyPending;
     m_emptyPending = 0;
     ++m_counts.cards;
-    if (m_cards.size() < MaxCards)
-        m_cards.append({keptText(frontLine), keptText(backLine)});
+    if (m_cards.size() >= MaxCards)
+        return;
+    m_cards.append({keptText(frontLine), keptText(backLine)});
+    m_counts.sounds += leftOut.sounds;
+    m_counts.images += leftOut.images;
+    m_counts.furtherTexts += leftOut.furtherTexts ? 1 : 0;
+}
+
+void ImportedCards::countEmptyBacks() {
+    m_counts.emptyBacks = static_cast<int>(std::count_if(
+        m_cards.cbegin(), m_cards.cend(), [](const auto& card) { return card.second.isEmpty(); }));
 }
 
 LoadResult ImportedCards::putInto(CardSet& set) const {

@@ -13,6 +13,14 @@
 // The longest face title the editor takes; a title from another program is cut to it.
 inline constexpr int ImportedTitleLength = 24;
 
+// What a reader took out of a card's texts, or found beside them, that a card cannot
+// hold; counted for the notice when the card is kept.
+struct LeftOut {
+    int sounds = 0;
+    int images = 0;
+    bool furtherTexts = false; // the record held texts beyond the front and back
+};
+
 // Gathers the titles and cards that a reader finds in a file from another program, in
 // the file's order, and puts them into a card set the way loading a card-set file does:
 // texts cut as a card cuts them, at most MaxCards cards, and what did not fit counted
@@ -31,7 +39,11 @@ public:
     // The next card of the file. One without either text is skipped (and counted when a
     // card follows it; after the last card it is only the file's end); one beyond
     // MaxCards is only counted.
-    void add(const QString& front, const QString& back);
+    void add(const QString& front, const QString& back, const LeftOut& leftOut = {});
+
+    // For a file that holds words of one language: the cards kept so far that have no
+    // back are told in the notice.
+    void countEmptyBacks();
 
     // Puts the titles and cards into set, leaving its Shown marks and the places above
     // the new count alone, and tells what did not fit. A file without any card is

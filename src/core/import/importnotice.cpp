@@ -55,5 +55,32 @@ QString importNotice(const ImportCounts& counts, ImportUnit unit) {
                          .arg(ImportedTitleLength);
     if (counts.emptySkipped > 0)
         sentences << skippedSentence(counts.emptySkipped, unit);
+    if (counts.furtherTexts > 0)
+        sentences << countSentence(
+            counts.furtherTexts,
+            QT_TRANSLATE_NOOP("ImportNotice", "%1 line held more texts than a front and a "
+                                              "back; the others were left out."),
+            QT_TRANSLATE_NOOP("ImportNotice", "%1 lines held more texts than a front and a "
+                                              "back; the others were left out."));
+    if (counts.sounds > 0)
+        sentences << countSentence(
+            counts.sounds,
+            QT_TRANSLATE_NOOP("ImportNotice", "%1 sound was left out: a card holds only text."),
+            QT_TRANSLATE_NOOP("ImportNotice", "%1 sounds were left out: a card holds only text."));
+    if (counts.images > 0)
+        sentences << countSentence(
+            counts.images,
+            QT_TRANSLATE_NOOP("ImportNotice", "%1 picture was left out: a card holds only text."),
+            QT_TRANSLATE_NOOP("ImportNotice",
+                              "%1 pictures were left out: a card holds only text."));
+    if (counts.emptyBacks > 0)
+        sentences << countSentence(
+            counts.emptyBacks,
+            QT_TRANSLATE_NOOP("ImportNotice", "The file holds words of one language: %1 "
+                                              "card has no back, as its entry holds no "
+                                              "other text."),
+            QT_TRANSLATE_NOOP("ImportNotice", "The file holds words of one language: %1 "
+                                              "cards have no back, as their entries hold "
+                                              "no other text."));
     return sentences.join(QLatin1Char('\n'));
 }

@@ -14,6 +14,11 @@ struct ImportCounts {
     int textsCut = 0;     // card texts longer than a card holds, among the cards kept
     int titlesCut = 0;    // face titles longer than the editor takes
     int emptySkipped = 0; // lines or entries without either text, before the last card
+    // Among the cards kept:
+    int furtherTexts = 0; // lines with texts beyond the front and back
+    int sounds = 0;       // sounds taken out of the texts
+    int images = 0;       // pictures taken out of the texts
+    int emptyBacks = 0;   // cards without a back, in a file of one language
 };
 
 // The notice for the user, one sentence a line; empty when everything fit.

@@ -1,6 +1,17 @@
 #include "core/import/vocabularyreader.h"
 
+#include <QLocale>
+
 namespace {
+
+// The language a locale names ("en_GB": "English"), or the locale itself where it names
+// none that is known.
+QString languageOfLocale(const QString& locale) {
+    const QLocale::Language language = QLocale(locale).language();
+    if (language == QLocale::C || language == QLocale::AnyLanguage)
+        return locale;
+    return QLocale::languageToString(language);
+}
 
 bool named(const QXmlStreamReader& xml, QStringView name) {
     return xml.name() == name;
@@ -20,10 +31,9 @@ std::optional<QString> VocabularyReader::read() {
         return tr("It is not a well-formed vocabulary file. Line %1: %2")
             .arg(m_xml.lineNumber())
             .arg(m_xml.errorString());
-    if (m_languageNames.isEmpty())
-        m_cards.setTitles(m_oldFrontTitle, m_oldBackTitle);
-    else
-        m_cards.setTitles(m_languageNames.value(0), m_languageNames.value(1));
+    setTitles();
+    if (holdsOneLanguage())
+        m_cards.countEmptyBacks();
     return std::nullopt;
 }
 
@@ -49,8 +59,11 @@ bool VocabularyReader::readToRoot() {
 }
 
 void VocabularyReader::readRoot() {
+    m_fileTitle = m_xml.attributes().value(QStringLiteral("title")).toString(); // version 1
     while (m_xml.readNextStartElement()) {
-        if (named(m_xml, u"identifiers"))
+        if (named(m_xml, u"information"))
+            m_fileTitle = readChildText(u"title");
+        else if (named(m_xml, u"identifiers"))
             readIdentifiers();
         else if (named(m_xml, u"entries"))
             readEntries();
@@ -63,17 +76,44 @@ void VocabularyReader::readRoot() {
 
 void VocabularyReader::readIdentifiers() {
     while (m_xml.readNextStartElement()) {
-        if (!named(m_xml, u"identifier") || m_languageIds.size() == 2) {
+        if (!named(m_xml, u"identifier")) {
+            m_xml.skipCurrentElement();
+            continue;
+        }
+        ++m_identifiers;
+        if (m_languageIds.size() == 2) {
             m_xml.skipCurrentElement();
             continue;
         }
         m_languageIds << m_xml.attributes().value(QStringLiteral("id")).toString();
-        m_languageNames << readChildText(u"name");
+        const auto [name, locale] = readChildTexts(u"name", u"locale");
+        m_languageTitles << (name.isEmpty() ? languageOfLocale(locale) : name);
     }
 }
 
 QString VocabularyReader::languageId(int which) const {
     return m_languageIds.value(which, QString::number(which));
+}
+
+bool VocabularyReader::holdsOneLanguage() const {
+    if (!m_languageIds.isEmpty())
+        return m_identifiers == 1;
+    return m_oldEntryRead && !m_oldBackRead;
+}
+
+void VocabularyReader::setTitles() {
+    // A file of one language names no second one: its own title heads the backs.
+    QString fileTitle = m_fileTitle.trimmed();
+    if (fileTitle.endsWith(u".kvtml", Qt::CaseInsensitive))
+        fileTitle.chop(6); // a title that converters made from the file's name
+    const bool oneLanguage = holdsOneLanguage();
+    if (!m_languageIds.isEmpty()) {
+        m_cards.setTitles(m_languageTitles.value(0),
+                          oneLanguage ? fileTitle : m_languageTitles.value(1));
+        return;
+    }
+    m_cards.setTitles(m_oldFrontTitle,
+                      oneLanguage && m_oldBackTitle.isEmpty() ? fileTitle : m_oldBackTitle);
 }
 
 void VocabularyReader::readEntries() {
@@ -86,20 +126,37 @@ void VocabularyReader::readEntries() {
 }
 
 void VocabularyReader::readEntry() {
+    const bool oneLanguage = m_identifiers == 1;
     QString front;
     QString back;
+    QString frontComment;
+    QString otherText;    // of a translation into no language of the file
+    QString otherComment; // the same
     while (m_xml.readNextStartElement()) {
         if (!named(m_xml, u"translation")) {
             m_xml.skipCurrentElement();
             continue;
         }
         const QString id = m_xml.attributes().value(QStringLiteral("id")).toString();
-        const QString text = readChildText(u"text");
-        if (id == languageId(0))
+        const auto [text, comment] = readChildTexts(u"text", u"comment");
+        if (id == languageId(0)) {
             front = text;
-        else if (id == languageId(1))
+            frontComment = comment;
+        } else if (!oneLanguage && id == languageId(1)) {
             back = text;
+        } else {
+            if (otherText.isEmpty())
+                otherText = text;
+            if (otherComment.isEmpty())
+                otherComment = comment;
+        }
     }
+    // The word of a file of one language has on its back the hint that goes with it, or
+    // else whatever other text the entry holds.
+    if (oneLanguage)
+        back = !frontComment.isEmpty() ? frontComment
+               : !otherText.isEmpty()  ? otherText
+                                       : otherComment;
     m_cards.add(front, back);
 }
 
@@ -119,18 +176,27 @@ void VocabularyReader::readOldEntry() {
         (isFront ? front : back) = readText();
         backRead = backRead || !isFront;
     }
+    m_oldEntryRead = true;
+    m_oldBackRead = m_oldBackRead || !back.isEmpty();
     m_cards.add(front, back);
 }
 
 QString VocabularyReader::readChildText(QStringView child) {
-    QString text;
+    return readChildTexts(child, {}).first;
+}
+
+std::pair<QString, QString> VocabularyReader::readChildTexts(QStringView first,
+                                                             QStringView second) {
+    std::pair<QString, QString> texts;
     while (m_xml.readNextStartElement()) {
-        if (named(m_xml, child))
-            text = readText();
+        if (named(m_xml, first))
+            texts.first = readText();
+        else if (!second.isEmpty() && named(m_xml, second))
+            texts.second = readText();
         else
             m_xml.skipCurrentElement();
     }
-    return text;
+    return texts;
 }
 
 QString VocabularyReader::readText() {

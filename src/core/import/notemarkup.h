@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// The markup that a flashcard program's notes keep in their texts when they are exported
+// as word lists.
+
+// The text without its sound tags ("[sound:haus.mp3]"), which a card cannot play; a
+// blank on either side of a tag is kept once. Adds the number of tags to removed.
+QString withoutSoundTags(const QString& text, int& removed);
+
+// The two faces of a cloze note, whose text hides parts of a sentence:
+// "{{c1::Der Hund}} bellt." shows "[…] bellt." on the front and "Der Hund bellt." on the
+// back; a deletion with a hint, "{{c1::Der Hund::Tier}}", shows the hint instead,
+// "[Tier]". Every deletion (c1, c2, ...) is hidden on the one front. Nothing when the
+// text holds no deletion; a deletion that is never closed stays as it is written.
+struct ClozeFaces {
+    QString front;
+    QString back;
+};
+std::optional<ClozeFaces> clozeFaces(QStringView text);
