@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPrinter>
 #include <QTextLayout>
@@ -121,9 +122,11 @@ void drawPlan(QPrinter& printer, const QList<Sheet>& plan) {
             layout.beginLayout();
             QTextLine shaped = layout.createLine();
             layout.endLayout();
-            const double ascentGap = metrics.ascent() - shaped.ascent();
-            layout.draw(&painter,
-                        QPointF(at.x() - shaped.naturalTextWidth() / 2, at.y() + ascentGap));
+            // The runs' glyph positions are on the line's own baseline already.
+            const QPointF origin(at.x() - shaped.naturalTextWidth() / 2,
+                                 at.y() + metrics.ascent() - shaped.ascent());
+            for (const QGlyphRun& run : shaped.glyphRuns())
+                painter.drawGlyphRun(origin, run);
         }
     }
 }
