@@ -3,6 +3,9 @@
 #include "core/cards/codepoints.h"
 #include "core/import/onelinetext.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 // A text on one line from its first to its last character that is not a blank: the
@@ -38,6 +41,23 @@ QString titleText(const QString& text, const QString& fallback, int& cut) {
     return kept;
 }
 
+// Whether a card of this text shows something, answered without making the text: for a
+// card beyond MaxCards, which is only counted. Blanks are what fieldText turns into
+// nothing; where a long first character might still be cut to nothing, the answer is
+// left to the whole rule (empty optional).
+std::optional<bool> showsSomethingQuickly(QStringView text) {
+    const auto blank = [](QChar c) {
+        return c == QLatin1Char(' ') || breaksTheLine(c);
+    };
+    const auto first = std::find_if_not(text.cbegin(), text.cend(), blank);
+    if (first == text.cend())
+        return false;
+    // No character of fewer units than the card holds can be cut to nothing.
+    if (text.cend() - first <= CardTextLength)
+        return true;
+    return std::nullopt;
+}
+
 } // namespace
 
 void ImportedCards::setTitles(const QString& front, const QString& back) {
@@ -53,6 +73,19 @@ QString ImportedCards::keptText(const QString& line) {
 }
 
 void ImportedCards::add(const QString& front, const QString& back) {
+    if (m_cards.size() >= MaxCards) {
+        // Only counted: a 16 MiB list has many thousands of these.
+        const auto frontShows = showsSomethingQuickly(front);
+        const auto backShows = showsSomethingQuickly(back);
+        if (frontShows == true || backShows == true) {
+            countCard();
+            return;
+        }
+        if (frontShows == false && backShows == false) {
+            ++m_emptyPending;
+            return;
+        }
+    }
     const QString frontLine = fieldText(front);
     const QString backLine = fieldText(back);
     // A text whose first character is longer than a card holds is cut to nothing.
@@ -63,11 +96,15 @@ void ImportedCards::add(const QString& front, const QString& back) {
         ++m_emptyPending;
         return;
     }
+    countCard();
+    if (m_cards.size() < MaxCards)
+        m_cards.append({keptText(frontLine), keptText(backLine)});
+}
+
+void ImportedCards::countCard() {
     m_counts.emptySkipped += m_emptyPending;
     m_emptyPending = 0;
     ++m_counts.cards;
-    if (m_cards.size() < MaxCards)
-        m_cards.append({keptText(frontLine), keptText(backLine)});
 }
 
 LoadResult ImportedCards::putInto(CardSet& set) const {
