@@ -67,7 +67,10 @@ QString decodeImportedText(const QByteArray& bytes) {
         return decodeAll(QStringDecoder::Utf16LE, QByteArrayView(bytes).sliced(Utf16LeBom.size()));
     if (bytes.startsWith(Utf16BeBom))
         return decodeAll(QStringDecoder::Utf16BE, QByteArrayView(bytes).sliced(Utf16BeBom.size()));
-    if (bytes.isValidUtf8())
-        return QString::fromUtf8(bytes);
+    // One pass: decoded as UTF-8 unless that finds a sequence UTF-8 does not allow.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
     return Cp1252::decode(bytes);
 }
