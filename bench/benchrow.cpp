@@ -12,6 +12,8 @@ QString ratioText(const QList<Ratio>& ratios) {
         QString part = QString::number(ratio.value, 'f', 2);
         if (!ratio.what.isEmpty())
             part += QLatin1Char(' ') + ratio.what;
+        if (!ratio.spread.isEmpty())
+            part += QStringLiteral(" (") + ratio.spread + QLatin1Char(')');
         parts << part;
     }
     return parts.isEmpty() ? QStringLiteral("—") : parts.join(QStringLiteral(", "));

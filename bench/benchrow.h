@@ -8,6 +8,7 @@ struct Ratio {
     QString what; // "time", "memory"; empty where the row has only one
     double value = 0;
     double goal = 0;
+    QString spread; // how far single runs strayed from the ratio, where that says something
 
     bool met() const { return value <= goal; }
 };

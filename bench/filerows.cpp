@@ -2,6 +2,7 @@
 
 #include "core/files/cardsetfile.h"
 #include "core/files/posixfileoperations.h"
+#include "core/import/anycardsetfile.h"
 #include "pairedtimer.h"
 #include "sampleset.h"
 
@@ -10,6 +11,10 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QXmlStreamReader>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,16 +39,64 @@ QStringList linesOf(const CardSet& set) {
 }
 
 BenchRow fileRow(const QString& work, const std::function<void()>& ours,
-                 const std::function<void()>& floor, double goal) {
-    timeInTurn(Warmups, ours, floor);
-    const PairedTimes times = timeInTurn(Pairs, ours, floor);
+                 const std::function<void()>& floor, double goal, int pairs = Pairs,
+                 int warmups = Warmups) {
+    timeInTurn(warmups, ours, floor);
+    const PairedTimes times = timeInTurn(pairs, ours, floor);
     const double oursMedian = median(times.ours);
     const double floorMedian = median(times.floor);
     return {work,
             formatSeconds(oursMedian),
             formatSeconds(floorMedian),
-            {Ratio{QString(), oursMedian / floorMedian, goal}},
+            {Ratio{QString(), oursMedian / floorMedian, goal, QString()}},
             QString()};
+}
+
+QByteArray readWhole(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("%s could not be opened", qPrintable(path));
+    return file.readAll();
+}
+
+void writeWhole(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("%s could not be written", qPrintable(path));
+}
+
+// The floor of a save without syncs: the bytes into a new file beside the target, which
+// then takes the target's name; no more.
+void saveWithoutSync(const QString& path, const QByteArray& bytes) {
+    const QByteArray name = QFile::encodeName(path);
+    const QByteArray temporary = name + ".new";
+    const int handle =
+        ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (handle < 0 || ::write(handle, bytes.constData(), size_t(bytes.size())) != bytes.size() ||
+        ::close(handle) != 0 || ::rename(temporary.constData(), name.constData()) != 0)
+        qFatal("The floor's file could not be saved");
+}
+
+// The floor of a save with syncs: QSaveFile (which syncs the file), then a sync of the
+// folder, as a save that survives a power cut needs.
+void saveWithSync(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        qFatal("The floor's file could not be saved");
+    const int folder =
+        ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
+    if (folder < 0 || ::fsync(folder) != 0 || ::close(folder) != 0)
+        qFatal("The floor's folder could not be synced");
+}
+
+void checkSameBytes(const QString& oursPath, const QString& floorPath) {
+    if (readWhole(oursPath) != readWhole(floorPath))
+        qFatal("The program and the floor did not write the same bytes");
+}
+
+QByteArray sampleBytes(const CardSet& set, const char* encoding) {
+    QStringEncoder encoder(encoding);
+    return encoder.encode(linesOf(set).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
 } // namespace
@@ -75,9 +128,34 @@ BenchRow loadRow(const QDir& folder) {
     return seen > 0 ? row : BenchRow{};
 }
 
+BenchRow loadUtf8Row(const QDir& folder) {
+    const QString path = folder.filePath(QStringLiteral("load-utf8.crd"));
+    if (!writeCardSetFile(path, sampleCardSet(SampleAlphabet::BeyondWindows1252)).ok)
+        qFatal("The card set to load could not be written to %s", qPrintable(path));
+    if (!readWhole(path).startsWith("\xEF\xBB\xBF"))
+        qFatal("The UTF-8 sample was not saved as UTF-8");
+
+    auto loaded = std::make_unique<CardSet>();
+    qsizetype seen = 0;
+    auto ours = [&]() {
+        if (!readCardSetFile(path, *loaded).ok)
+            qFatal("The card set could not be read");
+        seen += loaded->count();
+    };
+    // Floor: read, decode the whole buffer after its byte-order mark, split into lines.
+    auto floor = [&]() {
+        const QByteArray bytes = readWhole(path);
+        const QString text = QString::fromUtf8(QByteArrayView(bytes).sliced(3));
+        seen += text.split(QStringLiteral("\r\n")).size();
+    };
+    BenchRow row = fileRow(
+        QStringLiteral("load %1 cards of %2 characters, UTF-8").arg(MaxCards).arg(CardTextLength),
+        ours, floor, 1.2);
+    return seen > 0 ? row : BenchRow{};
+}
+
 BenchRow saveRow(const QDir& folder) {
     const CardSet set = sampleCardSet(SampleAlphabet::Windows1252);
-    const QStringList lines = linesOf(set);
     const QString oursPath = folder.filePath(QStringLiteral("save-ours.crd"));
     const QString floorPath = folder.filePath(QStringLiteral("save-floor.crd"));
     NoSyncFileOperations files;
@@ -87,18 +165,93 @@ BenchRow saveRow(const QDir& folder) {
             qFatal("The card set could not be saved");
     };
     auto floor = [&]() {
-        QStringEncoder encoder("windows-1252");
-        const QByteArray bytes =
-            encoder.encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-        QSaveFile file(floorPath);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            qFatal("The floor's file could not be saved");
+        saveWithoutSync(floorPath, sampleBytes(set, "windows-1252"));
     };
-    BenchRow row =
-        fileRow(QStringLiteral("save the same set (without the sync)"), ours, floor, 1.2);
-    QFile oursFile(oursPath), floorFile(floorPath);
-    if (!oursFile.open(QIODevice::ReadOnly) || !floorFile.open(QIODevice::ReadOnly) ||
-        oursFile.readAll() != floorFile.readAll())
-        qFatal("The program and the floor did not write the same bytes");
+    BenchRow row = fileRow(QStringLiteral("save the same set, neither side waiting for the disk"),
+                           ours, floor, 1.2);
+    checkSameBytes(oursPath, floorPath);
     return row;
+}
+
+BenchRow syncedSaveRow(const QDir& diskFolder) {
+    const CardSet set = sampleCardSet(SampleAlphabet::Windows1252);
+    const QString oursPath = diskFolder.filePath(QStringLiteral("save-ours.crd"));
+    const QString floorPath = diskFolder.filePath(QStringLiteral("save-floor.crd"));
+
+    auto ours = [&]() {
+        if (!writeCardSetFile(oursPath, set).ok)
+            qFatal("The card set could not be saved");
+    };
+    auto floor = [&]() {
+        saveWithSync(floorPath, sampleBytes(set, "windows-1252"));
+    };
+    // The disk's waits vary far more than the work: fewer pairs, each one slow.
+    BenchRow row = fileRow(QStringLiteral("save the same set on the real disk, both sides syncing"),
+                           ours, floor, 1.2, 101, 5);
+    checkSameBytes(oursPath, floorPath);
+    return row;
+}
+
+BenchRow tabSeparatedImportRow(const QDir& folder) {
+    const QString path = folder.filePath(QStringLiteral("import.txt"));
+    // Just under the 16 MiB a file may hold: short records, as a large exported deck has.
+    QByteArray bytes = "#separator:tab\n#html:false\n";
+    for (int i = 0; bytes.size() < 16'000'000; ++i)
+        bytes += "word number " + QByteArray::number(i) + "\tWort Nummer " + QByteArray::number(i) +
+                 "\n";
+    writeWhole(path, bytes);
+
+    auto loaded = std::make_unique<CardSet>();
+    qsizetype seen = 0;
+    auto ours = [&]() {
+        if (!readAnyCardSetFile(path, *loaded).ok)
+            qFatal("The word list could not be read");
+        seen += loaded->count();
+    };
+    // Floor: read, decode, split into lines and each line into its fields.
+    auto floor = [&]() {
+        const QString text = QString::fromUtf8(readWhole(path));
+        for (QStringView line : QStringView(text).split(u'\n'))
+            seen += line.split(u'\t').size();
+    };
+    BenchRow row = fileRow(QStringLiteral("open a 16 MiB tab-separated word list (%1 records)")
+                               .arg(bytes.count('\n') - 2),
+                           ours, floor, 1.5, 15, 2);
+    return seen > 0 ? row : BenchRow{};
+}
+
+BenchRow vocabularyImportRow(const QDir& folder) {
+    const QString path = folder.filePath(QStringLiteral("import.kvtml"));
+    QByteArray bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml version=\"2.0\">\n"
+                       "<information><title>Bench</title></information>\n<identifiers>"
+                       "<identifier id=\"0\"><name>English</name></identifier>"
+                       "<identifier id=\"1\"><name>Deutsch</name></identifier></identifiers>\n"
+                       "<entries>\n";
+    for (int i = 0; bytes.size() < 5'000'000; ++i)
+        bytes += "<entry id=\"" + QByteArray::number(i) +
+                 "\"><translation id=\"0\"><text>word number " + QByteArray::number(i) +
+                 "</text></translation><translation id=\"1\"><text>Wort Nummer " +
+                 QByteArray::number(i) +
+                 "</text><comment>ein Hinweis</comment></translation>"
+                 "</entry>\n";
+    bytes += "</entries>\n</kvtml>\n";
+    writeWhole(path, bytes);
+
+    auto loaded = std::make_unique<CardSet>();
+    qsizetype seen = 0;
+    auto ours = [&]() {
+        if (!readAnyCardSetFile(path, *loaded).ok)
+            qFatal("The vocabulary file could not be read");
+        seen += loaded->count();
+    };
+    // Floor: one pass of QXmlStreamReader over the file, every token read.
+    auto floor = [&]() {
+        QXmlStreamReader xml(readWhole(path));
+        while (!xml.atEnd())
+            seen += xml.readNext();
+        if (xml.hasError())
+            qFatal("The floor could not read the vocabulary file");
+    };
+    BenchRow row = fileRow(QStringLiteral("open a 5 MB vocabulary file"), ours, floor, 1.2, 15, 2);
+    return seen > 0 ? row : BenchRow{};
 }

@@ -1,10 +1,13 @@
 // The benchmark: the program's own routines against what bare Qt costs for the same
 // work, as one table. Run it through scripts/bench.sh (release build, offscreen).
 //
-//   mnemocards_bench [--only ROW]... [--keep]
+//   mnemocards_bench [--only ROW]... [--keep] [--desktop]
 //
-// ROW is one of startup, load, save, print, print-utf8, random, replay. --keep leaves the
-// working folder (the card sets, the PDF files, the settings) in place and names it.
+// ROW is one of startup, startup-desktop, load, load-utf8, save, save-disk, import-tsv,
+// import-kvtml, print, print-utf8, random, replay. --keep leaves the working folders (the
+// card sets, the PDF files, the settings) in place and names them. --desktop says that
+// DISPLAY is an X server with a window manager (scripts/bench.sh starts Xvfb and Openbox
+// where they are installed); without it the startup-desktop row is left out.
 
 #include "filerows.h"
 #include "printrow.h"
@@ -43,6 +46,12 @@ void keepToFolder(const QDir& folder) {
     qputenv("QT_QPA_PLATFORMTHEME", "");
 }
 
+// A folder on a real disk, for the rows that time the waits for it: beside the
+// benchmark, in the build tree.
+QString diskFolderBase() {
+    return QCoreApplication::applicationDirPath();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -57,29 +66,50 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption only(QStringLiteral("only"), QStringLiteral("Run only this row."),
                                   QStringLiteral("row"));
     const QCommandLineOption keep(QStringLiteral("keep"),
-                                  QStringLiteral("Leave the working folder in place."));
-    parser.addOptions({only, keep});
+                                  QStringLiteral("Leave the working folders in place."));
+    const QCommandLineOption desktop(
+        QStringLiteral("desktop"),
+        QStringLiteral("DISPLAY has a window manager: time the start-up there too."));
+    parser.addOptions({only, keep, desktop});
     parser.addHelpOption();
     parser.process(application);
     const QStringList chosen = parser.values(only);
     auto wanted = [&](const char* row) {
         return chosen.isEmpty() || chosen.contains(QString::fromLatin1(row));
     };
+    QTemporaryDir onDisk(diskFolderBase() + QStringLiteral("/bench-work-XXXXXX"));
+    if (!onDisk.isValid())
+        qFatal("No working folder could be made on the disk");
+    const QDir diskFolder(onDisk.path());
     if (parser.isSet(keep)) {
         working.setAutoRemove(false);
-        std::printf("Working folder: %s\n\n", qPrintable(folder.path()));
+        onDisk.setAutoRemove(false);
+        std::printf("Working folders: %s, %s\n\n", qPrintable(folder.path()),
+                    qPrintable(diskFolder.path()));
     }
 
     const QString here = QCoreApplication::applicationDirPath();
     QList<BenchRow> rows;
+    const QString program = here + QStringLiteral("/bench_startprogram");
+    const QString floor = here + QStringLiteral("/bench_startfloor");
     if (wanted("startup"))
-        rows << startUpRow(QDir(folder.filePath(QStringLiteral("startup"))),
-                           here + QStringLiteral("/bench_startprogram"),
-                           here + QStringLiteral("/bench_startfloor"));
+        rows << startUpRow(QDir(diskFolder.filePath(QStringLiteral("startup"))), program, floor,
+                           StartUpDisplay::Offscreen);
+    if (wanted("startup-desktop") && parser.isSet(desktop))
+        rows << startUpRow(QDir(diskFolder.filePath(QStringLiteral("startup-desktop"))), program,
+                           floor, StartUpDisplay::Desktop);
     if (wanted("load"))
         rows << loadRow(folder);
+    if (wanted("load-utf8"))
+        rows << loadUtf8Row(folder);
     if (wanted("save"))
         rows << saveRow(folder);
+    if (wanted("save-disk"))
+        rows << syncedSaveRow(diskFolder);
+    if (wanted("import-tsv"))
+        rows << tabSeparatedImportRow(folder);
+    if (wanted("import-kvtml"))
+        rows << vocabularyImportRow(folder);
     if (wanted("print"))
         rows << printRow(folder, SampleAlphabet::Windows1252);
     if (wanted("print-utf8"))

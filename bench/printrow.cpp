@@ -9,8 +9,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPrinter>
+#include <QTextLayout>
 
 namespace {
 
@@ -84,9 +86,10 @@ QList<Sheet> planOf(const CardSet& set, QPrinter& printer) {
     return planner.pages();
 }
 
-// Bare Qt: one painter and one set of font metrics for the job; each line measured once
-// to centre it on its card, borders and lines where the program puts them (inches times
-// the resolution, shifted sideways as the program shifts them).
+// Bare Qt: one painter for the job; each line shaped once, in one QTextLayout that gives
+// both its width (to centre it on its card) and the glyphs drawn; borders and lines where
+// the program puts them (inches times the resolution, shifted sideways as the program
+// shifts them). No more work than that.
 void drawPlan(QPrinter& printer, const QList<Sheet>& plan) {
     const double dpi = printer.resolution();
     const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
@@ -100,6 +103,8 @@ void drawPlan(QPrinter& printer, const QList<Sheet>& plan) {
     const QFont font = cardFont();
     painter.setFont(font);
     const QFontMetricsF metrics(font, &printer);
+    QTextOption noWrap;
+    noWrap.setWrapMode(QTextOption::NoWrap);
     const QPen border(Qt::black, BorderPen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
     const QPen text(Qt::black);
     for (qsizetype i = 0; i < plan.size(); ++i) {
@@ -112,9 +117,16 @@ void drawPlan(QPrinter& printer, const QList<Sheet>& plan) {
         painter.setPen(text);
         for (const Sheet::Line& line : plan.at(i).lines) {
             const QPointF at = toDevice(line.centreX, line.top);
-            painter.drawText(QPointF(at.x() - metrics.horizontalAdvance(line.text) / 2,
-                                     at.y() + metrics.ascent()),
-                             line.text);
+            QTextLayout layout(line.text, font, &printer);
+            layout.setTextOption(noWrap);
+            layout.beginLayout();
+            QTextLine shaped = layout.createLine();
+            layout.endLayout();
+            // The runs' glyph positions are on the line's own baseline already.
+            const QPointF origin(at.x() - shaped.naturalTextWidth() / 2,
+                                 at.y() + metrics.ascent() - shaped.ascent());
+            for (const QGlyphRun& run : shaped.glyphRuns())
+                painter.drawGlyphRun(origin, run);
         }
     }
 }
@@ -151,6 +163,6 @@ BenchRow printRow(const QDir& folder, SampleAlphabet alphabet) {
     return {work,
             formatSeconds(oursMedian),
             formatSeconds(floorMedian),
-            {Ratio{QString(), oursMedian / floorMedian, 1.2}},
+            {Ratio{QString(), oursMedian / floorMedian, 1.15, QString()}},
             QString()};
 }

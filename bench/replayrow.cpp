@@ -3,6 +3,7 @@
 #include "study/reviewhistory.h"
 #include "study/reviewlog.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -70,19 +71,37 @@ BenchRow replayRow(const QDir& folder) {
             if (history.memory(1000003).reviews() != Reviews / Cards)
                 qFatal("The replay lost reviews");
         }));
+        // Floor: bare Qt parsing the same CSV into the same four values a line, and no
+        // more (no checks, no replay).
         floor.push_back(timed([&]() {
             QFile file(path);
             if (!file.open(QIODevice::ReadOnly))
                 qFatal("The review log could not be read back");
-            if (file.readAll().split('\n').size() != Reviews + 2)
-                qFatal("The review log has lost lines");
+            const QByteArray bytes = file.readAll();
+            std::vector<ReviewRecord> records;
+            records.reserve(Reviews);
+            const QList<QByteArray> lines = bytes.split('\n');
+            for (qsizetype i = 1; i < lines.size(); ++i) {
+                const QList<QByteArray> fields = lines.at(i).split(',');
+                if (fields.size() != 4)
+                    continue;
+                records.push_back(
+                    {fields.at(0).toULongLong(), fields.at(1).toInt(),
+                     QDateTime::fromString(QString::fromLatin1(fields.at(2)), Qt::ISODateWithMs)
+                         .toMSecsSinceEpoch(),
+                     fields.at(3).toLongLong()});
+            }
+            if (records.size() != size_t(Reviews))
+                qFatal("The floor did not parse every review");
         }));
     }
     const double oursMedian = median(ours);
+    const double floorMedian = median(floor);
     return {QStringLiteral("read and replay a review log of 1,000,000 reviews of %1 cards")
                 .arg(QLocale(QLocale::English).toString(Cards)),
             formatSeconds(oursMedian),
-            formatSeconds(median(floor)) + QStringLiteral(" (read and split)"),
-            {Ratio{QStringLiteral("of 1 s"), oursMedian, 1.0}},
+            formatSeconds(floorMedian) + QStringLiteral(" (parse the CSV)"),
+            {Ratio{QStringLiteral("of 1 s"), oursMedian, 1.0, QString()},
+             Ratio{QStringLiteral("of parsing"), oursMedian / floorMedian, 1.5, QString()}},
             QString()};
 }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcessEnvironment>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -17,11 +18,12 @@
 namespace {
 
 constexpr int Warmups = 2;
-constexpr int Pairs = 15;
+// Enough pairs that one slow run on a busy machine does not turn the verdict.
+constexpr int Pairs = 31;
 
 // The children's environment: this one's, with the settings, the runtime folder and the
 // print server all inside folder.
-QList<QByteArray> childEnvironment(const QDir& folder) {
+QList<QByteArray> childEnvironment(const QDir& folder, StartUpDisplay display) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     folder.mkpath(QStringLiteral("config"));
     folder.mkpath(QStringLiteral("runtime"));
@@ -32,7 +34,9 @@ QList<QByteArray> childEnvironment(const QDir& folder) {
                        folder.filePath(QStringLiteral("config")));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
                        folder.filePath(QStringLiteral("runtime")));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), display == StartUpDisplay::Desktop
+                                                              ? QStringLiteral("xcb")
+                                                              : QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORMTHEME"), QString());
     environment.insert(QStringLiteral("CUPS_SERVER"),
                        folder.filePath(QStringLiteral("runtime/no-print-server.sock")));
@@ -77,8 +81,9 @@ double runChild(const QString& path, const QList<QByteArray>& environment, const
 
 } // namespace
 
-BenchRow startUpRow(const QDir& folder, const QString& programPath, const QString& floorPath) {
-    const QList<QByteArray> environment = childEnvironment(folder);
+BenchRow startUpRow(const QDir& folder, const QString& programPath, const QString& floorPath,
+                    StartUpDisplay display) {
+    const QList<QByteArray> environment = childEnvironment(folder, display);
     const QString log = folder.filePath(QStringLiteral("messages.txt"));
     QList<double> oursMemory, floorMemory;
     auto run = [&](const QString& path, QList<double>& memory) {
@@ -98,10 +103,25 @@ BenchRow startUpRow(const QDir& folder, const QString& programPath, const QStrin
     };
     const double oursTime = median(times.ours), floorTime = median(times.floor);
     const double oursPeak = median(oursMemory), floorPeak = median(floorMemory);
-    return {QStringLiteral("start → About → start window → Exit, offscreen, no print server"),
+    QList<double> pairRatios;
+    for (qsizetype i = 0; i < times.ours.size(); ++i)
+        pairRatios << times.ours.at(i) / times.floor.at(i);
+    std::sort(pairRatios.begin(), pairRatios.end());
+    const qsizetype quarter = pairRatios.size() / 4;
+    const QString spread = QStringLiteral("pairs %1–%2, middle half %3–%4")
+                               .arg(pairRatios.front(), 0, 'f', 2)
+                               .arg(pairRatios.back(), 0, 'f', 2)
+                               .arg(pairRatios.at(quarter), 0, 'f', 2)
+                               .arg(pairRatios.at(pairRatios.size() - 1 - quarter), 0, 'f', 2);
+    const QString where = display == StartUpDisplay::Desktop
+                              ? QStringLiteral("under Xvfb with a window manager")
+                              : QStringLiteral("offscreen");
+    return {QStringLiteral("start → About → start window → Exit, %1, settings on the disk, no "
+                           "print server")
+                .arg(where),
             cost(oursTime, oursPeak),
             cost(floorTime, floorPeak),
-            {Ratio{QStringLiteral("time"), oursTime / floorTime, 1.1},
-             Ratio{QStringLiteral("memory"), oursPeak / floorPeak, 1.1}},
+            {Ratio{QStringLiteral("time"), oursTime / floorTime, 1.1, spread},
+             Ratio{QStringLiteral("memory"), oursPeak / floorPeak, 1.1, QString()}},
             QString()};
 }

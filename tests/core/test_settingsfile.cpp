@@ -1,4 +1,5 @@
 #include "core/files/settingsfile.h"
+#include "failingfileoperations.h"
 #include "socketfile.h"
 
 #include <QDir>
@@ -32,6 +33,8 @@ private slots:
     void writingGivesTheSixItems();
     void writeCreatesTheFolder();
     void writeFailureKeepsTheOldFile();
+    void unchangedSettingsAreNotWrittenAgain_data();
+    void unchangedSettingsAreNotWrittenAgain();
 };
 
 void TestSettingsFile::reading_data() {
@@ -173,6 +176,48 @@ void TestSettingsFile::writeFailureKeepsTheOldFile() {
     QVERIFY(!folder.ok);
     QVERIFY(blocker.open(QIODevice::ReadOnly));
     QCOMPARE(blocker.readAll(), QByteArray("not a folder"));
+}
+
+void TestSettingsFile::unchangedSettingsAreNotWrittenAgain_data() {
+    QTest::addColumn<QByteArray>("held"); // what the file holds before the write; empty: none
+    QTest::addColumn<bool>("written");
+
+    Settings settings;
+    settings.cardFont = QStringLiteral("Arial");
+    const QByteArray same = "0\r\n0\r\n\r\n0\r\nArial\r\n0\r\n";
+    QTest::newRow("same bytes") << same << false;
+    QTest::newRow("one byte differs") << QByteArray(same).replace("Arial", "Arian") << true;
+    QTest::newRow("one byte more") << same + "\r\n" << true;
+    QTest::newRow("one byte fewer") << same.left(same.size() - 1) << true;
+    QTest::newRow("no file yet") << QByteArray() << true;
+}
+
+// Writing settings that the file already holds to the byte leaves the file alone: no new
+// file, no rename, no wait for the disk. Any difference is written through the replace.
+void TestSettingsFile::unchangedSettingsAreNotWrittenAgain() {
+    QFETCH(QByteArray, held);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString::fromLatin1(SettingsFileName));
+    if (!held.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(held), held.size());
+    }
+    Settings settings;
+    settings.cardOrder = CardOrder{};
+    settings.faceOrder = FaceOrder{};
+    settings.colourChanges = 0;
+    settings.cardFont = QStringLiteral("Arial");
+
+    FailingFileOperations files;
+    const FileResult result = writeSettingsFile(path, settings, files);
+    QVERIFY(result.ok);
+    QCOMPARE(files.calls(FailingFileOperations::Step::Rename) > 0, written);
+    QCOMPARE(files.calls(FailingFileOperations::Step::SyncData) > 0, written);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("0\r\n0\r\n\r\n0\r\nArial\r\n0\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsFile)

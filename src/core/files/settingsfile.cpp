@@ -24,6 +24,21 @@ qint16 numberOf(FaceOrder order) {
     return static_cast<qint16>(order);
 }
 
+// Whether the file at path holds exactly bytes. Any doubt (no ordinary file, a read that
+// fails) answers no, so that the file is written.
+bool holdsAlready(const QString& path, const QByteArray& bytes, FileOperations& files) {
+    FileStatus status;
+    if (files.status(path, status) != 0 || !status.ordinary || status.size != bytes.size())
+        return false;
+    int handle = -1;
+    if (files.openForReading(path, handle) != 0)
+        return false;
+    QByteArray held;
+    const int error = files.read(handle, 0, bytes.size() + 1, held);
+    files.close(handle);
+    return error == 0 && held == bytes;
+}
+
 } // namespace
 
 FileResult readSettingsFile(const QString& path, Settings& settings, FileOperations& files) {
@@ -71,5 +86,10 @@ FileResult writeSettingsFile(const QString& path, const Settings& settings, File
                                QStringLiteral("0"),
                                itemLine(settings.cardFont, nullptr),
                                QString::number(settings.colourChanges)};
-    return replaceFileContents(path, encodeLines(lines), files);
+    const QByteArray bytes = encodeLines(lines);
+    // The settings are written at every exit; an unchanged file is left alone, which
+    // spares the two waits for the disk that a replace costs.
+    if (holdsAlready(path, bytes, files))
+        return FileResult::success(FileContent::New);
+    return replaceFileContents(path, bytes, files);
 }

@@ -15,6 +15,7 @@ FileResult readSettingsFile(const QString& path, Settings& settings,
                             FileOperations& files = systemFileOperations());
 
 // Writes the six items, creating the folder when it is missing, through the same safe
-// replace as a card set (see FileReplacer).
+// replace as a card set (see FileReplacer). A file that already holds exactly these
+// bytes is not written again.
 FileResult writeSettingsFile(const QString& path, const Settings& settings,
                              FileOperations& files = systemFileOperations());

@@ -88,7 +88,16 @@ void TextItemReader::decode(const QByteArray& bytes) {
     // Keep back a sequence that the next block may complete, so that the text does not
     // depend on where the blocks end.
     const qsizetype end = m_deviceDone ? bytes.size() : lastSequenceStart(bytes);
-    m_buffer = m_utf8.decode(QByteArrayView(bytes).first(end));
+    // Qt's one-shot decoder, which takes plain ASCII runs many bytes at a time. It drops
+    // a mark at the start of what it is given; the file's own mark is gone already, so
+    // marks there (also at a block's start) are text and are kept.
+    QByteArrayView rest = QByteArrayView(bytes).first(end);
+    m_buffer.clear();
+    while (rest.startsWith(Utf8ByteOrderMark)) {
+        m_buffer += QChar(0xFEFF);
+        rest = rest.sliced(Utf8ByteOrderMark.size());
+    }
+    m_buffer += QString::fromUtf8(rest);
     m_pending = bytes.sliced(end);
 }
 

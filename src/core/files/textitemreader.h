@@ -60,10 +60,6 @@ private:
     QIODevice& m_device;
     const qint64 m_blockSize;
     FileEncoding m_encoding = FileEncoding::Windows1252;
-    // Every chunk is decoded on its own: Qt's stateful UTF-8 decoder loses the character
-    // after a sequence that a chunk leaves incomplete.
-    QStringDecoder m_utf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
-                                                    QStringDecoder::Flag::ConvertInitialBom};
     QByteArray m_pending; // bytes read but not decoded yet
     QString m_buffer;
     qsizetype m_pos = 0;

@@ -16,17 +16,16 @@ bool holdsText(QStringView written) {
 
 } // namespace
 
-bool DelimitedRecords::atFieldEnd() const {
-    if (atEnd())
-        return true;
-    const QChar c = m_text.at(m_pos);
-    return c == m_separator || c == Cr || c == Lf;
-}
-
 void DelimitedRecords::readPlain(QString* field) {
+    // A tight scan over the units: most of a long list's time is spent here.
+    const char16_t* const begin = m_text.utf16();
+    const char16_t* const end = begin + m_text.size();
+    const char16_t separator = m_separator.unicode();
+    const char16_t* at = begin + m_pos;
+    while (at != end && *at != separator && *at != Cr && *at != Lf)
+        ++at;
     const qsizetype start = m_pos;
-    while (!atFieldEnd())
-        ++m_pos;
+    m_pos = at - begin;
     if (field)
         field->append(m_text.sliced(start, m_pos - start));
 }
@@ -66,16 +65,21 @@ void DelimitedRecords::readField(QString* field) {
 }
 
 const QStringList& DelimitedRecords::next(qsizetype kept) {
-    m_fields.clear();
+    // The fields of the last record are written over, so that their memory serves again:
+    // a long list of short records then reads without making a text for each field.
+    qsizetype count = 0;
     m_leftOutText = false;
     while (true) {
-        QString field;
-        const bool keep = m_fields.size() < kept;
+        QString* field = nullptr;
+        if (count < kept) {
+            if (count == m_fields.size())
+                m_fields.append(QString());
+            field = &m_fields[count++];
+            field->truncate(0);
+        }
         const qsizetype start = m_pos;
-        readField(keep ? &field : nullptr);
-        if (keep)
-            m_fields << field;
-        else if (!m_leftOutText)
+        readField(field);
+        if (!field && !m_leftOutText)
             m_leftOutText = holdsText(m_text.sliced(start, m_pos - start));
         if (atEnd())
             break;
@@ -86,5 +90,6 @@ const QStringList& DelimitedRecords::next(qsizetype kept) {
             ++m_pos;
         break;
     }
+    m_fields.resize(count);
     return m_fields;
 }

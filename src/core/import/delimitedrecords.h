@@ -31,7 +31,6 @@ private:
     void readField(QString* field);
     bool readQuoted(QString* field);
     void readPlain(QString* field);
-    bool atFieldEnd() const;
 
     QStringView m_text;
     QChar m_separator;

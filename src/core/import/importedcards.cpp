@@ -4,6 +4,7 @@
 #include "core/import/onelinetext.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -40,6 +41,23 @@ QString titleText(const QString& text, const QString& fallback, int& cut) {
     return kept;
 }
 
+// Whether a card of this text shows something, answered without making the text: for a
+// card beyond MaxCards, which is only counted. Blanks are what fieldText turns into
+// nothing; where a long first character might still be cut to nothing, the answer is
+// left to the whole rule (empty optional).
+std::optional<bool> showsSomethingQuickly(QStringView text) {
+    const auto blank = [](QChar c) {
+        return c == QLatin1Char(' ') || breaksTheLine(c);
+    };
+    const auto first = std::find_if_not(text.cbegin(), text.cend(), blank);
+    if (first == text.cend())
+        return false;
+    // No character of fewer units than the card holds can be cut to nothing.
+    if (text.cend() - first <= CardTextLength)
+        return true;
+    return std::nullopt;
+}
+
 } // namespace
 
 void ImportedCards::setTitles(const QString& front, const QString& back) {
@@ -55,6 +73,19 @@ QString ImportedCards::keptText(const QString& line) {
 }
 
 void ImportedCards::add(const QString& front, const QString& back, const LeftOut& leftOut) {
+    if (m_cards.size() >= MaxCards) {
+        // Only counted: a 16 MiB list has many thousands of these.
+        const auto frontShows = showsSomethingQuickly(front);
+        const auto backShows = showsSomethingQuickly(back);
+        if (frontShows == true || backShows == true) {
+            countCard();
+            return;
+        }
+        if (frontShows == false && backShows == false) {
+            ++m_emptyPending;
+            return;
+        }
+    }
     const QString frontLine = fieldText(front);
     const QString backLine = fieldText(back);
     // A text whose first character is longer than a card holds is cut to nothing.
@@ -65,15 +96,19 @@ void ImportedCards::add(const QString& front, const QString& back, const LeftOut
         ++m_emptyPending;
         return;
     }
-    m_counts.emptySkipped += m_emptyPending;
-    m_emptyPending = 0;
-    ++m_counts.cards;
+    countCard();
     if (m_cards.size() >= MaxCards)
         return;
     m_cards.append({keptText(frontLine), keptText(backLine)});
     m_counts.sounds += leftOut.sounds;
     m_counts.images += leftOut.images;
     m_counts.furtherTexts += leftOut.furtherTexts ? 1 : 0;
+}
+
+void ImportedCards::countCard() {
+    m_counts.emptySkipped += m_emptyPending;
+    m_emptyPending = 0;
+    ++m_counts.cards;
 }
 
 void ImportedCards::countEmptyBacks() {

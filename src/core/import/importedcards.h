@@ -53,6 +53,8 @@ public:
 private:
     // A text on one line without trailing spaces, as a card reads it back; counts a cut.
     QString keptText(const QString& line);
+    // One more card of the file, and the empty records before it.
+    void countCard();
 
     ImportUnit m_unit;
     QString m_frontTitle = tr("Front");

@@ -109,8 +109,11 @@ QString decodeImportedText(const QByteArray& bytes) {
                          QByteArrayView(bytes).sliced(Utf16BeByteOrderMark.size()));
     if (const auto utf16 = unmarkedUtf16(bytes))
         return decodeAll(*utf16, bytes);
-    if (bytes.isValidUtf8())
-        return QString::fromUtf8(bytes);
+    // One pass: decoded as UTF-8 unless that finds a sequence UTF-8 does not allow.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
     return Cp1252::decode(bytes);
 }
 
