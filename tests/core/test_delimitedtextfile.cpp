@@ -39,6 +39,8 @@ private slots:
     void tabSeparated();
     void commaSeparated_data();
     void commaSeparated();
+    void recordsBeyondTheSetCountAfterTheirMarkup_data();
+    void recordsBeyondTheSetCountAfterTheirMarkup();
 
 private:
     void addCommonRows();
@@ -257,6 +259,40 @@ void TestDelimitedTextFile::tabSeparated_data() {
 
 void TestDelimitedTextFile::tabSeparated() {
     check(readTabSeparatedFile, QStringLiteral("list.txt"));
+}
+
+// A record beyond the set is only counted, but as a card only where it holds text once
+// its markup is out: a sound alone, or HTML that shows nothing, is no card there either.
+void TestDelimitedTextFile::recordsBeyondTheSetCountAfterTheirMarkup_data() {
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<bool>("isCard");
+    QTest::newRow("plain") << QByteArray("Maus\tmouse") << true;
+    QTest::newRow("a sound alone") << QByteArray("[sound:maus.mp3]\t") << false;
+    QTest::newRow("a sound and a word") << QByteArray("[sound:maus.mp3] Maus\t") << true;
+    QTest::newRow("a line break alone") << QByteArray("<br>\t&nbsp;") << false;
+    QTest::newRow("a word in HTML") << QByteArray("<b>Maus</b>\t") << true;
+    QTest::newRow("a cloze note") << QByteArray("{{c1::Maus}}\t") << true;
+}
+
+void TestDelimitedTextFile::recordsBeyondTheSetCountAfterTheirMarkup() {
+    QFETCH(QByteArray, record);
+    QFETCH(bool, isCard);
+    QByteArray bytes = "#separator:tab\n#html:true\n";
+    for (int i = 1; i <= MaxCards; ++i)
+        bytes += "Hund " + QByteArray::number(i) + "\tdog\n";
+    bytes += record + "\nKatze\tcat\n";
+    const QString path = m_dir->filePath(QStringLiteral("long.txt"));
+    QVERIFY(writeBytes(path, bytes));
+    auto set = std::make_unique<CardSet>();
+    newCardSet(*set);
+    const LoadResult result = readTabSeparatedFile(path, *set, systemFileOperations());
+    QVERIFY(result.ok);
+    QString expected = QStringLiteral("Kept the first %1 of the %2 cards: a set holds at most %1.")
+                           .arg(MaxCards)
+                           .arg(MaxCards + (isCard ? 2 : 1));
+    if (!isCard)
+        expected += QStringLiteral("\n1 line held no card text and was skipped.");
+    QCOMPARE(result.notice, expected);
 }
 
 void TestDelimitedTextFile::commaSeparated_data() {

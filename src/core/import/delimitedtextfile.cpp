@@ -92,6 +92,12 @@ bool holdsFurtherTexts(const QStringList& fields, const TextFileHeader& header,
     return records.leftOutText();
 }
 
+// Whether taking the field's markup out could leave it without text: a sound tag, or in
+// HTML a tag or an entity. Without any, a record beyond the set is counted as it stands.
+bool mayHoldMarkup(QStringView field, bool html) {
+    return field.contains(u'[') || (html && (field.contains(u'<') || field.contains(u'&')));
+}
+
 // Reads a word list; without a default separator it is decided from the first line.
 LoadResult readDelimitedText(const QString& path, CardSet& set,
                              std::optional<QChar> defaultSeparator, FileOperations& files) {
@@ -121,7 +127,14 @@ LoadResult readDelimitedText(const QString& path, CardSet& set,
     DelimitedRecords records(body, separator);
     while (!records.atEnd()) {
         const QStringList& fields = records.next(lastNamed);
-        CardTexts texts = cardTexts(fields.value(front - 1), fields.value(back - 1), header.html);
+        const QString frontField = fields.value(front - 1);
+        const QString backField = fields.value(back - 1);
+        if (cards.isFull() && !mayHoldMarkup(frontField, header.html) &&
+            !mayHoldMarkup(backField, header.html)) {
+            cards.add(frontField, backField); // only counted
+            continue;
+        }
+        CardTexts texts = cardTexts(frontField, backField, header.html);
         texts.leftOut.furtherTexts = holdsFurtherTexts(fields, header, records);
         cards.add(texts.front, texts.back, texts.leftOut);
     }

@@ -45,6 +45,9 @@ public:
     // back are told in the notice.
     void countEmptyBacks();
 
+    // Whether the set is full: a card added now is only counted.
+    bool isFull() const { return m_cards.size() >= MaxCards; }
+
     // Puts the titles and cards into set, leaving its Shown marks and the places above
     // the new count alone, and tells what did not fit. A file without any card is
     // refused and set stays as it was.
