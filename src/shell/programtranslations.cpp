@@ -1,0 +1,42 @@
+#include "shell/programtranslations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+
+namespace {
+
+const QString FilePrefix = QStringLiteral("mnemocards_");
+
+} // namespace
+
+ProgramTranslations::~ProgramTranslations() {
+    QCoreApplication::removeTranslator(&m_qt);
+    QCoreApplication::removeTranslator(&m_program);
+}
+
+QString ProgramTranslations::folder() {
+    return QStringLiteral(":/mnemocards/translations");
+}
+
+QStringList ProgramTranslations::languages() {
+    QStringList found;
+    const QStringList files =
+        QDir(folder()).entryList({FilePrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+    for (const QString& file : files)
+        found << file.sliced(FilePrefix.size()).chopped(3);
+    return found;
+}
+
+bool ProgramTranslations::install(const QLocale& locale) {
+    // The locale's languages in the user's order (LANGUAGE, then LC_ALL, LC_MESSAGES and
+    // LANG), each tried as "de_AT", then "de".
+    if (!m_program.load(locale, QStringLiteral("mnemocards"), QStringLiteral("_"), folder()))
+        return false;
+    QCoreApplication::installTranslator(&m_program);
+    // Qt's texts in the language the program speaks, not in another of the user's.
+    if (m_qt.load(QLocale(m_program.language()), QStringLiteral("qtbase"), QStringLiteral("_"),
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&m_qt);
+    return true;
+}
