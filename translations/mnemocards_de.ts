@@ -311,7 +311,7 @@ ohne Fenster.</translation>
     </message>
     <message>
         <source>Goto #</source>
-        <translation>Gehe zu #</translation>
+        <translation>Zu Nr.</translation>
     </message>
     <message>
         <source>&gt;</source>
@@ -367,11 +367,11 @@ ohne Fenster.</translation>
     </message>
     <message>
         <source>Card %1 Front Text:</source>
-        <translation>Karte %1, Vorderseite:</translation>
+        <translation>Karte %1 vorn:</translation>
     </message>
     <message>
         <source>Card %1 Back Text:</source>
-        <translation>Karte %1, Rückseite:</translation>
+        <translation>Karte %1 hinten:</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -539,7 +539,7 @@ Möchten Sie sie speichern?</translation>
       and click on &apos;Quit&apos;.</source>
         <translation>So geben Sie einen Satz Lernkarten ein:
 
-1.  Klicken Sie im ersten Fenster auf „Karten bearbeiten“.
+1.  Klicken Sie im ersten Fenster auf „Bearbeiten“.
 2.  Geben Sie die Titel der Vorder- und Rückseite ein.
       Zum Beispiel könnte die Vorderseite Englisch und die
       Rückseite Deutsch sein.
@@ -601,7 +601,7 @@ Note:  Viewing previous cards is only available when
         <translation>So sehen Sie einen Satz Lernkarten an:
 
 1.  Geben Sie die Karten ein oder laden Sie den Satz zum Ansehen.
-2.  Klicken Sie im ersten Fenster auf „Karten ansehen“.
+2.  Klicken Sie im ersten Fenster auf „Ansehen“.
 3.  Wählen Sie „Optionen“ in der Menüleiste.
 4.  Wählen Sie die Optionen und klicken Sie auf „OK“.
 5.  Klicken Sie auf „Nächste“, um die nächste Karte zu sehen.
@@ -630,7 +630,7 @@ Note:  To speed printing on dot matrix printers, select
               the &apos;Indicate corners&apos; option.</source>
         <translation>So drucken Sie einen Satz Lernkarten:
 
-1.  Klicken Sie im ersten Fenster auf „Karten drucken“.
+1.  Klicken Sie im ersten Fenster auf „Drucken“.
 2.  Laden Sie den Satz, den Sie drucken möchten.
 3.  Wählen Sie die Optionen:
       A.  Welche Seite der Karten gedruckt wird.
@@ -862,15 +862,15 @@ Hinweis:  Um auf Nadeldruckern schneller zu drucken, wählen Sie
     </message>
     <message>
         <source>Edit Set</source>
-        <translation>Karten bearbeiten</translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>View Set</source>
-        <translation>Karten ansehen</translation>
+        <translation>Ansehen</translation>
     </message>
     <message>
         <source>Print Set</source>
-        <translation>Karten drucken</translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -967,11 +967,11 @@ Hinweis:  Um auf Nadeldruckern schneller zu drucken, wählen Sie
     </message>
     <message>
         <source>Random Repeating</source>
-        <translation>Zufällig mit Wiederholung</translation>
+        <translation>Zufällig wiederholt</translation>
     </message>
     <message>
         <source>Random Non-repeating</source>
-        <translation>Zufällig ohne Wiederholung</translation>
+        <translation>Zufällig einmalig</translation>
     </message>
     <message>
         <source>Card Face</source>

@@ -367,11 +367,11 @@ impresas, sin ventana.</translation>
     </message>
     <message>
         <source>Card %1 Front Text:</source>
-        <translation>Tarjeta %1, texto del anverso:</translation>
+        <translation>Tarjeta %1, anverso:</translation>
     </message>
     <message>
         <source>Card %1 Back Text:</source>
-        <translation>Tarjeta %1, texto del reverso:</translation>
+        <translation>Tarjeta %1, reverso:</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -539,7 +539,7 @@ Do you wish to save them?</source>
       and click on &apos;Quit&apos;.</source>
         <translation>Para introducir un juego de tarjetas, siga estos pasos:
 
-1.  En la primera pantalla, haga clic en «Editar juego».
+1.  En la primera pantalla, haga clic en «Editar».
 2.  Escriba los títulos del anverso y del reverso.
       Por ejemplo, el anverso podría ser Inglés y el
       reverso Alemán.
@@ -601,7 +601,7 @@ Note:  Viewing previous cards is only available when
         <translation>Para ver un juego de tarjetas, siga estos pasos:
 
 1.  Introduzca las tarjetas o cargue el juego que quiere ver.
-2.  En la primera pantalla, haga clic en «Ver juego».
+2.  En la primera pantalla, haga clic en «Ver».
 3.  Elija «Opciones» en la barra de menús.
 4.  Elija las opciones y haga clic en «Aceptar».
 5.  Haga clic en «Siguiente» para ver la tarjeta siguiente.
@@ -630,7 +630,7 @@ Note:  To speed printing on dot matrix printers, select
               the &apos;Indicate corners&apos; option.</source>
         <translation>Para imprimir un juego de tarjetas, siga estos pasos:
 
-1.  En la primera pantalla, haga clic en «Imprimir juego».
+1.  En la primera pantalla, haga clic en «Imprimir».
 2.  Cargue el juego que quiere imprimir.
 3.  Elija las opciones:
       A.  Qué cara de las tarjetas se imprime.
@@ -862,15 +862,15 @@ Nota:  Para imprimir más rápido en impresoras matriciales,
     </message>
     <message>
         <source>Edit Set</source>
-        <translation>Editar juego</translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>View Set</source>
-        <translation>Ver juego</translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>Print Set</source>
-        <translation>Imprimir juego</translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -979,7 +979,7 @@ Nota:  Para imprimir más rápido en impresoras matriciales,
     </message>
     <message>
         <source>Color Changes?</source>
-        <translation>¿Cambiar colores?</translation>
+        <translation>¿Cambiar color?</translation>
     </message>
     <message>
         <source>OK</source>

@@ -311,7 +311,7 @@ feuilles imprimées, sans fenêtre.</translation>
     </message>
     <message>
         <source>Goto #</source>
-        <translation>Aller au n°</translation>
+        <translation>Aller à</translation>
     </message>
     <message>
         <source>&gt;</source>
@@ -367,11 +367,11 @@ feuilles imprimées, sans fenêtre.</translation>
     </message>
     <message>
         <source>Card %1 Front Text:</source>
-        <translation>Carte %1, texte du recto&#xa0;:</translation>
+        <translation>Carte %1, recto :</translation>
     </message>
     <message>
         <source>Card %1 Back Text:</source>
-        <translation>Carte %1, texte du verso&#xa0;:</translation>
+        <translation>Carte %1, verso :</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -539,7 +539,7 @@ Voulez-vous les enregistrer&#xa0;?</translation>
       and click on &apos;Quit&apos;.</source>
         <translation>Pour saisir un jeu de cartes mémoire, suivez ces étapes&#xa0;:
 
-1.  Dans le premier écran, cliquez sur «&#xa0;Modifier le jeu&#xa0;».
+1.  Dans le premier écran, cliquez sur «&#xa0;Modifier&#xa0;».
 2.  Saisissez les titres du recto et du verso.
       Par exemple, le recto pourrait être Anglais et le
       verso Allemand.
@@ -601,7 +601,7 @@ Note:  Viewing previous cards is only available when
         <translation>Pour voir un jeu de cartes mémoire, suivez ces étapes&#xa0;:
 
 1.  Saisissez les cartes ou chargez le jeu à voir.
-2.  Dans le premier écran, cliquez sur «&#xa0;Voir le jeu&#xa0;».
+2.  Dans le premier écran, cliquez sur «&#xa0;Voir&#xa0;».
 3.  Choisissez «&#xa0;Options&#xa0;» dans la barre de menus.
 4.  Choisissez les options, cliquez sur «&#xa0;OK&#xa0;».
 5.  Cliquez sur «&#xa0;Suivante&#xa0;» pour voir la carte suivante.
@@ -630,7 +630,7 @@ Note:  To speed printing on dot matrix printers, select
               the &apos;Indicate corners&apos; option.</source>
         <translation>Pour imprimer un jeu de cartes mémoire, suivez ces étapes&#xa0;:
 
-1.  Dans le premier écran, cliquez sur «&#xa0;Imprimer le jeu&#xa0;».
+1.  Dans le premier écran, cliquez sur «&#xa0;Imprimer&#xa0;».
 2.  Chargez le jeu que vous voulez imprimer.
 3.  Choisissez les options&#xa0;:
       A.  La face des cartes à imprimer.
@@ -862,15 +862,15 @@ Remarque&#xa0;:  Pour imprimer plus vite sur une imprimante matricielle,
     </message>
     <message>
         <source>Edit Set</source>
-        <translation>Modifier le jeu</translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>View Set</source>
-        <translation>Voir le jeu</translation>
+        <translation>Voir</translation>
     </message>
     <message>
         <source>Print Set</source>
-        <translation>Imprimer le jeu</translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -967,11 +967,11 @@ Remarque&#xa0;:  Pour imprimer plus vite sur une imprimante matricielle,
     </message>
     <message>
         <source>Random Repeating</source>
-        <translation>Au hasard avec répétitions</translation>
+        <translation>Hasard avec répétition</translation>
     </message>
     <message>
         <source>Random Non-repeating</source>
-        <translation>Au hasard sans répétition</translation>
+        <translation>Hasard sans répétition</translation>
     </message>
     <message>
         <source>Card Face</source>
@@ -979,7 +979,7 @@ Remarque&#xa0;:  Pour imprimer plus vite sur une imprimante matricielle,
     </message>
     <message>
         <source>Color Changes?</source>
-        <translation>Changer les couleurs&#xa0;?</translation>
+        <translation>Changer couleur ?</translation>
     </message>
     <message>
         <source>OK</source>

@@ -28,15 +28,23 @@ QStringList ProgramTranslations::languages() {
     return found;
 }
 
-bool ProgramTranslations::install(const QLocale& locale) {
+bool ProgramTranslations::load(const QLocale& locale) {
     // The locale's languages in the user's order (LANGUAGE, then LC_ALL, LC_MESSAGES and
     // LANG), each tried as "de_AT", then "de".
     if (!m_program.load(locale, QStringLiteral("mnemocards"), QStringLiteral("_"), folder()))
         return false;
-    QCoreApplication::installTranslator(&m_program);
     // Qt's texts in the language the program speaks, not in another of the user's.
-    if (m_qt.load(QLocale(m_program.language()), QStringLiteral("qtbase"), QStringLiteral("_"),
-                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    // Without them (qt6-translations-l10n not installed) only Qt's buttons stay English.
+    (void)m_qt.load(QLocale(m_program.language()), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return true;
+}
+
+bool ProgramTranslations::install(const QLocale& locale) {
+    if (!load(locale))
+        return false;
+    QCoreApplication::installTranslator(&m_program);
+    if (!m_qt.isEmpty())
         QCoreApplication::installTranslator(&m_qt);
     return true;
 }

@@ -17,9 +17,14 @@ public:
     // Removes what install() installed.
     ~ProgramTranslations();
 
-    // Finds the translation for the first of locale's languages that has one and installs
-    // it into the running application, with Qt's own; true when one was found.
+    // Finds the translation for the first of locale's languages that has one, and Qt's
+    // own for the same language; true when one was found. Nothing is installed.
+    bool load(const QLocale& locale);
+    // Loads them and installs them into the running application; true when found.
     bool install(const QLocale& locale = QLocale());
+
+    const QTranslator& program() const { return m_program; }
+    const QTranslator& qt() const { return m_qt; }
 
     // The language installed ("de"), empty for none.
     QString language() const { return m_program.language(); }

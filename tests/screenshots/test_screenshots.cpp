@@ -3,6 +3,7 @@
 #include "platform/qtplatform.h"
 #include "printing/printwindow.h"
 #include "tests/screenshots/dialogcamera.h"
+#include "shell/programtranslations.h"
 #include "tests/support/controls.h"
 #include "tests/support/desktopcolours.h"
 #include "tests/support/testprogram.h"
@@ -86,6 +87,7 @@ private:
                             const QString& file);
 
     QTemporaryDir m_scratch;
+    ProgramTranslations m_translations;
     QString m_folder;
     QStringList m_taken;
 };
@@ -97,6 +99,10 @@ void TestScreenshots::initTestCase() {
     QVERIFY2(QDir().mkpath(m_folder), qPrintable(m_folder));
     if (qEnvironmentVariable("MNEMOCARDS_SCREENSHOTS_PALETTE") == QLatin1String("dark"))
         QApplication::setPalette(darkDesktopPalette());
+    // The windows in another language ("de"), as a user with that locale sees them.
+    const QString language = qEnvironmentVariable("MNEMOCARDS_SCREENSHOTS_LANGUAGE");
+    if (!language.isEmpty())
+        QVERIFY2(m_translations.install(QLocale(language)), qPrintable(language));
 }
 
 QString TestScreenshots::picture(QWidget* window, const QString& file) {
