@@ -881,7 +881,7 @@ Hinweis:  Um auf Nadeldruckern schneller zu drucken, wählen Sie
     <name>ViewerTexts</name>
     <message>
         <source>Sequential Backward</source>
-        <translation>Der Reihe nach rückwärts</translation>
+        <translation>Reihenfolge rückwärts</translation>
     </message>
     <message>
         <source>Random, Repeating</source>
@@ -893,7 +893,7 @@ Hinweis:  Um auf Nadeldruckern schneller zu drucken, wählen Sie
     </message>
     <message>
         <source>Sequential Forward</source>
-        <translation>Der Reihe nach vorwärts</translation>
+        <translation>Reihenfolge vorwärts</translation>
     </message>
     <message>
         <source>%1 first, then %2</source>
@@ -959,11 +959,11 @@ Hinweis:  Um auf Nadeldruckern schneller zu drucken, wählen Sie
     </message>
     <message>
         <source>Sequential Forward</source>
-        <translation>Der Reihe nach vorwärts</translation>
+        <translation>Reihenfolge vorwärts</translation>
     </message>
     <message>
         <source>Sequential Backward</source>
-        <translation>Der Reihe nach rückwärts</translation>
+        <translation>Reihenfolge rückwärts</translation>
     </message>
     <message>
         <source>Random Repeating</source>

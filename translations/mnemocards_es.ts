@@ -367,11 +367,11 @@ impresas, sin ventana.</translation>
     </message>
     <message>
         <source>Card %1 Front Text:</source>
-        <translation>Tarjeta %1, anverso:</translation>
+        <translation>Tarj. %1, anverso:</translation>
     </message>
     <message>
         <source>Card %1 Back Text:</source>
-        <translation>Tarjeta %1, reverso:</translation>
+        <translation>Tarj. %1, reverso:</translation>
     </message>
     <message>
         <source>%1 (%2)</source>

@@ -979,7 +979,7 @@ Remarque&#xa0;:  Pour imprimer plus vite sur une imprimante matricielle,
     </message>
     <message>
         <source>Color Changes?</source>
-        <translation>Changer couleur ?</translation>
+        <translation>Autre couleur ?</translation>
     </message>
     <message>
         <source>OK</source>
