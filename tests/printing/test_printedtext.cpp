@@ -82,6 +82,8 @@ class TestPrintedText : public QObject {
 private slots:
     void everyPageHoldsTheWrappedLines_data();
     void everyPageHoldsTheWrappedLines();
+    void textsPrintInTheirOwnDirection_data();
+    void textsPrintInTheirOwnDirection();
 };
 
 void TestPrintedText::everyPageHoldsTheWrappedLines_data() {
@@ -134,6 +136,44 @@ void TestPrintedText::everyPageHoldsTheWrappedLines() {
     QCOMPARE(printed.size(), expected.size());
     for (qsizetype page = 0; page < expected.size(); ++page)
         QCOMPARE(printed.at(page), expected.at(page));
+}
+
+void TestPrintedText::textsPrintInTheirOwnDirection_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("leftToRight"); // the characters as the page shows them
+    // Punctuation and Latin words at either end show the paragraph's direction: read
+    // right to left, the "!" ends up at the left.
+    QTest::newRow("Hebrew with a Latin word") << QStringLiteral(u"\u05E9\u05DC\u05D5\u05DD, abc!")
+                                              << QStringLiteral(u"!abc ,\u05DD\u05D5\u05DC\u05E9");
+    QTest::newRow("Arabic with a number") << QStringLiteral(u"\u0645\u0631\u062D\u0628\u0627 123!")
+                                          << QStringLiteral(u"!123 \u0627\u0628\u062D\u0631\u0645");
+    QTest::newRow("English with a Hebrew word")
+        << QStringLiteral(u"Hello, \u05E9\u05DC\u05D5\u05DD!")
+        << QStringLiteral(u"Hello, \u05DD\u05D5\u05DC\u05E9!");
+}
+
+// A Hebrew or Arabic card is printed right to left, a Latin one left to right, whatever
+// the program's own direction.
+void TestPrintedText::textsPrintInTheirOwnDirection() {
+    QFETCH(QString, text);
+    QFETCH(QString, leftToRight);
+    CardSet set;
+    newCardSet(set);
+    set[1].setFront(text);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("card.pdf"));
+    QtPlatform platform;
+    platform.printer().setOutputFormat(QPrinter::PdfFormat);
+    platform.printer().setOutputFileName(path);
+    {
+        auto job = platform.startPrintJob();
+        printCardRange(*job, set, QString(), 1, 1, CardFace::Front, OutlineStyle::CompleteBorders);
+    }
+    // Arabic letters are drawn in their joined forms, which read back as such.
+    const QList<QStringList> pages = PdfContent(path).pageLines();
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(pages.first().size(), 1);
+    QCOMPARE(pages.first().first().normalized(QString::NormalizationForm_KC), leftToRight);
 }
 
 QTEST_MAIN(TestPrintedText)
