@@ -1,7 +1,12 @@
+#include "core/cards/cardset.h"
+#include "core/cards/settings.h"
+#include "core/files/cardsetfile.h"
+#include "core/files/settingsfile.h"
 #include "editor/editorwindow.h"
 #include "printing/printwindow.h"
 #include "shell/programtranslations.h"
 #include "tests/support/controls.h"
+#include "tests/support/testfiles.h"
 #include "tests/support/testprogram.h"
 #include "viewer/viewerwindow.h"
 #include "viewer/viewingoptionsdialog.h"
@@ -18,6 +23,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -199,6 +205,8 @@ private slots:
     void menusHaveNoClashingAccessKeys();
     void captionsFitTheirControls_data();
     void captionsFitTheirControls();
+    void filesDoNotChangeWithTheLanguage_data();
+    void filesDoNotChangeWithTheLanguage();
 
 private:
     // Installs the row's language; for none, the texts stay as written.
@@ -361,6 +369,38 @@ void TestTranslations::captionsFitTheirControls() {
     });
     m_translations.reset();
     QVERIFY2(overflows.isEmpty(), qPrintable(overflows.join(QLatin1Char('\n'))));
+}
+
+void TestTranslations::filesDoNotChangeWithTheLanguage_data() {
+    translationsMatchTheirTexts_data();
+}
+
+// A card-set file and the settings file hold the same bytes in every language.
+void TestTranslations::filesDoNotChangeWithTheLanguage() {
+    QFETCH(QString, language);
+    CardSet set;
+    fillCards(set, 3, QStringLiteral("English"), QStringLiteral("German"));
+    Settings settings;
+    settings.cardOrder = CardOrder::RandomNonRepeating;
+    settings.faceOrder = FaceOrder::BackFirst;
+    settings.colourChanges = -1;
+    settings.cardFont = QStringLiteral("DejaVu Serif");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    auto written = [&](const QString& name) {
+        const QString setPath = dir.filePath(name + QStringLiteral(".crd"));
+        const QString settingsPath = dir.filePath(name + QStringLiteral(".ini"));
+        if (!writeCardSetFile(setPath, set).ok || !writeSettingsFile(settingsPath, settings).ok)
+            return std::pair<QByteArray, QByteArray>();
+        return std::pair(readBytes(setPath), readBytes(settingsPath));
+    };
+    const auto asWritten = written(QStringLiteral("as-written"));
+    QVERIFY(!asWritten.first.isEmpty() && !asWritten.second.isEmpty());
+    ProgramTranslations translations;
+    QVERIFY(translations.install(QLocale(language)));
+    const auto translated = written(language);
+    QCOMPARE(translated.first, asWritten.first);
+    QCOMPARE(translated.second, asWritten.second);
 }
 
 QTEST_MAIN(TestTranslations)
