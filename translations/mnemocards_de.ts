@@ -544,12 +544,15 @@ Möchten Sie sie speichern?</translation>
       Zum Beispiel könnte die Vorderseite Englisch und die
       Rückseite Deutsch sein.
 3.  Geben Sie den Text für die Vorderseite der Karte ein.
-4.  Drücken Sie die Eingabetaste.  Damit wird das nächste Feld markiert.
+4.  Drücken Sie die Eingabetaste.  Damit wird das nächste Feld
+      markiert.
 5.  Geben Sie den Text für die Rückseite der Karte ein.
-6.  Drücken Sie die Eingabetaste.  Damit wird „Leere Karte anhängen“ markiert.
-7.  Wenn Sie eine weitere Karte in diesem Satz möchten, drücken Sie die
-      Eingabetaste und kehren Sie zu Schritt 3 zurück.  Andernfalls speichern
-      Sie den Kartensatz und klicken auf „Beenden“.</translation>
+6.  Drücken Sie die Eingabetaste.  Damit wird „Leere Karte
+      anhängen“ markiert.
+7.  Wenn Sie eine weitere Karte in diesem Satz möchten,
+      drücken Sie die Eingabetaste und kehren Sie zu Schritt 3
+      zurück.  Andernfalls speichern Sie den Kartensatz und
+      klicken auf „Beenden“.</translation>
     </message>
     <message>
         <source>To use international characters in a set of mnemo cards:
@@ -568,9 +571,11 @@ Note:  Use the Character Map provided with Windows
 
 For more information view the document &apos;internat.wri&apos;
 provided with this program.</source>
-        <translation>So verwenden Sie internationale Zeichen in einem Satz Lernkarten:
+        <translation>So verwenden Sie internationale Zeichen in einem Satz
+Lernkarten:
 
-1.  Öffnen Sie die Systemsteuerung und wählen Sie „Ländereinstellungen“.
+1.  Öffnen Sie die Systemsteuerung und wählen Sie
+      „Ländereinstellungen“.
 2.  Stellen Sie das „Tastaturlayout“ auf „US-International“.
 3.  Internationale Zeichen tippen Sie so:
       A.  Tippen Sie das Sonderzeichen, gefolgt von dem
@@ -600,15 +605,16 @@ Note:  Viewing previous cards is only available when
 </source>
         <translation>So sehen Sie einen Satz Lernkarten an:
 
-1.  Geben Sie die Karten ein oder laden Sie den Satz zum Ansehen.
+1.  Geben Sie die Karten ein oder laden Sie den Satz zum
+      Ansehen.
 2.  Klicken Sie im ersten Fenster auf „Ansehen“.
 3.  Wählen Sie „Optionen“ in der Menüleiste.
 4.  Wählen Sie die Optionen und klicken Sie auf „OK“.
 5.  Klicken Sie auf „Nächste“, um die nächste Karte zu sehen.
 6.  Klicken Sie auf „Umdrehen“, um die andere Seite zu sehen.
 
-Hinweis:  Frühere Karten lassen sich nur ansehen, wenn
-              Sie die Karten der Reihe nach ansehen.
+Hinweis:  Frühere Karten lassen sich nur ansehen, wenn Sie die
+              Karten der Reihe nach ansehen.
 </translation>
     </message>
     <message>
@@ -637,13 +643,14 @@ Note:  To speed printing on dot matrix printers, select
       B.  Welche Schrift verwendet wird.
       C.  Welche Umrisse verwendet werden.
 4.  Klicken Sie auf „Drucken“.
-5.  Wählen Sie die zu druckenden Karten und klicken Sie auf „OK“.
-      (Das Programm nennt jede Karte eine „Seite“, obwohl
-      auf jedes Blatt Papier drei Karten gedruckt werden.)
-6.  Nehmen Sie das Papier aus dem Drucker, drehen Sie es um und
-      drucken Sie die andere Seite der Karten.
-Hinweis:  Um auf Nadeldruckern schneller zu drucken, wählen Sie
-              die Option „Nur Ecken andeuten“.</translation>
+5.  Wählen Sie die zu druckenden Karten und klicken Sie auf
+      „OK“.
+      (Das Programm nennt jede Karte eine „Seite“, obwohl auf
+      jedes Blatt Papier drei Karten gedruckt werden.)
+6.  Nehmen Sie das Papier aus dem Drucker, drehen Sie es um
+      und drucken Sie die andere Seite der Karten.
+Hinweis:  Um auf Nadeldruckern schneller zu drucken, wählen
+              Sie die Option „Nur Ecken andeuten“.</translation>
     </message>
     <message>
         <source>Mnemo Cards ver. %1</source>

@@ -541,15 +541,15 @@ Do you wish to save them?</source>
 
 1.  En la primera pantalla, haga clic en «Editar».
 2.  Escriba los títulos del anverso y del reverso.
-      Por ejemplo, el anverso podría ser Inglés y el
-      reverso Alemán.
+      Por ejemplo, el anverso podría ser Inglés y el reverso
+      Alemán.
 3.  Escriba el texto del anverso de la tarjeta.
 4.  Pulse Intro.  Así se resalta el campo siguiente.
 5.  Escriba el texto del reverso de la tarjeta.
 6.  Pulse Intro.  Así se resalta «Añadir tarjeta vacía».
-7.  Si quiere otra tarjeta en este juego, pulse Intro
-      y vuelva al paso 3.  Si no, guarde el juego de tarjetas
-      y haga clic en «Salir».</translation>
+7.  Si quiere otra tarjeta en este juego, pulse Intro y vuelva
+      al paso 3.  Si no, guarde el juego de tarjetas y haga
+      clic en «Salir».</translation>
     </message>
     <message>
         <source>To use international characters in a set of mnemo cards:
@@ -571,16 +571,17 @@ provided with this program.</source>
         <translation>Para usar caracteres internacionales en un juego de tarjetas:
 
 1.  Abra el Panel de control y elija «Internacional».
-2.  Cambie la «Distribución del teclado» a «EE. UU. internacional».
+2.  Cambie la «Distribución del teclado» a «EE. UU.
+      internacional».
 3.  Los caracteres internacionales se escriben:
-      A.  Escribiendo el símbolo especial seguido de la
-            letra sobre la que debe aparecer.
+      A.  Escribiendo el símbolo especial seguido de la letra
+            sobre la que debe aparecer.
       ej.:  á se escribe tecleando &apos; seguido de a.
       B.  Escribiendo un atajo de teclado para la letra.
       ej.:  ß se escribe pulsando Ctrl-Alt-S.
 
-Nota:  Use el Mapa de caracteres incluido en Windows
-              para saber cómo escribir cada carácter.
+Nota:  Use el Mapa de caracteres incluido en Windows para
+              saber cómo escribir cada carácter.
 
 Para más información, lea el documento «internat.wri»
 incluido con este programa.</translation>
@@ -607,8 +608,8 @@ Note:  Viewing previous cards is only available when
 5.  Haga clic en «Siguiente» para ver la tarjeta siguiente.
 6.  Haga clic en «Voltear» para ver la otra cara.
 
-Nota:  Las tarjetas anteriores solo se pueden ver cuando
-              ve las tarjetas en orden.
+Nota:  Las tarjetas anteriores solo se pueden ver cuando ve
+              las tarjetas en orden.
 </translation>
     </message>
     <message>
@@ -638,10 +639,10 @@ Note:  To speed printing on dot matrix printers, select
       C.  Qué contornos se usan.
 4.  Haga clic en «Imprimir».
 5.  Elija qué tarjetas se imprimen y haga clic en «Aceptar».
-      (El programa llama «página» a cada tarjeta aunque
-      se imprimen tres tarjetas en cada hoja de papel.)
-6.  Saque el papel de la impresora, dele la vuelta e
-      imprima la otra cara de las tarjetas.
+      (El programa llama «página» a cada tarjeta aunque se
+      imprimen tres tarjetas en cada hoja de papel.)
+6.  Saque el papel de la impresora, dele la vuelta e imprima
+      la otra cara de las tarjetas.
 Nota:  Para imprimir más rápido en impresoras matriciales,
               elija la opción «Solo esquinas».</translation>
     </message>

@@ -367,11 +367,11 @@ feuilles imprimées, sans fenêtre.</translation>
     </message>
     <message>
         <source>Card %1 Front Text:</source>
-        <translation>Carte %1, recto :</translation>
+        <translation>Carte %1, recto&#xa0;:</translation>
     </message>
     <message>
         <source>Card %1 Back Text:</source>
-        <translation>Carte %1, verso :</translation>
+        <translation>Carte %1, verso&#xa0;:</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -541,15 +541,17 @@ Voulez-vous les enregistrer&#xa0;?</translation>
 
 1.  Dans le premier écran, cliquez sur «&#xa0;Modifier&#xa0;».
 2.  Saisissez les titres du recto et du verso.
-      Par exemple, le recto pourrait être Anglais et le
-      verso Allemand.
+      Par exemple, le recto pourrait être Anglais et le verso
+      Allemand.
 3.  Saisissez le texte du recto de la carte.
-4.  Appuyez sur Entrée.  Le champ suivant est alors sélectionné.
+4.  Appuyez sur Entrée.  Le champ suivant est alors
+      sélectionné.
 5.  Saisissez le texte du verso de la carte.
-6.  Appuyez sur Entrée.  «&#xa0;Ajouter une carte vide&#xa0;» est alors sélectionné.
-7.  Si vous voulez une autre carte dans ce jeu, appuyez sur Entrée
-      et revenez à l&apos;étape 3.  Sinon, enregistrez le jeu de cartes
-      et cliquez sur «&#xa0;Quitter&#xa0;».</translation>
+6.  Appuyez sur Entrée.  «&#xa0;Ajouter une carte vide&#xa0;» est alors
+      sélectionné.
+7.  Si vous voulez une autre carte dans ce jeu, appuyez sur
+      Entrée et revenez à l&apos;étape 3.  Sinon, enregistrez le
+      jeu de cartes et cliquez sur «&#xa0;Quitter&#xa0;».</translation>
     </message>
     <message>
         <source>To use international characters in a set of mnemo cards:
@@ -568,13 +570,16 @@ Note:  Use the Character Map provided with Windows
 
 For more information view the document &apos;internat.wri&apos;
 provided with this program.</source>
-        <translation>Pour utiliser des caractères internationaux dans un jeu de cartes mémoire&#xa0;:
+        <translation>Pour utiliser des caractères internationaux dans un jeu de
+cartes mémoire&#xa0;:
 
-1.  Ouvrez le Panneau de configuration et choisissez «&#xa0;International&#xa0;».
-2.  Réglez la «&#xa0;Disposition du clavier&#xa0;» sur «&#xa0;US-International&#xa0;».
+1.  Ouvrez le Panneau de configuration et choisissez
+      «&#xa0;International&#xa0;».
+2.  Réglez la «&#xa0;Disposition du clavier&#xa0;» sur
+      «&#xa0;US-International&#xa0;».
 3.  Les caractères internationaux se tapent ainsi&#xa0;:
-      A.  En tapant le symbole spécial suivi de la
-            lettre sur laquelle il doit apparaître.
+      A.  En tapant le symbole spécial suivi de la lettre sur
+            laquelle il doit apparaître.
       ex.&#xa0;:  á se tape en tapant &apos; suivi de a.
       B.  En tapant un raccourci clavier pour la lettre.
       ex.&#xa0;:  ß se tape en appuyant sur Ctrl-Alt-S.
@@ -642,8 +647,9 @@ Note:  To speed printing on dot matrix printers, select
       trois cartes soient imprimées sur chaque feuille.)
 6.  Retirez le papier de l&apos;imprimante, retournez-le et
       imprimez l&apos;autre face des cartes.
-Remarque&#xa0;:  Pour imprimer plus vite sur une imprimante matricielle,
-              choisissez l&apos;option «&#xa0;Coins seulement&#xa0;».</translation>
+Remarque&#xa0;:  Pour imprimer plus vite sur une imprimante
+              matricielle, choisissez l&apos;option «&#xa0;Coins
+              seulement&#xa0;».</translation>
     </message>
     <message>
         <source>Mnemo Cards ver. %1</source>
@@ -979,7 +985,7 @@ Remarque&#xa0;:  Pour imprimer plus vite sur une imprimante matricielle,
     </message>
     <message>
         <source>Color Changes?</source>
-        <translation>Autre couleur ?</translation>
+        <translation>Autre couleur&#xa0;?</translation>
     </message>
     <message>
         <source>OK</source>
