@@ -73,6 +73,16 @@ QStringList expectedLines(const QString& text, const QFontMetricsF& metrics, dou
     return lines;
 }
 
+// Prints one face of every card of set, with borders, into the PDF file path through
+// the platform's printer, as the print window does.
+void printToPdf(QtPlatform& platform, const QString& path, const CardSet& set,
+                const QString& cardFont, CardFace face) {
+    platform.printer().setOutputFormat(QPrinter::PdfFormat);
+    platform.printer().setOutputFileName(path);
+    auto job = platform.startPrintJob();
+    printCardRange(*job, set, cardFont, 1, set.count(), face, OutlineStyle::CompleteBorders);
+}
+
 } // namespace
 
 // What the program's printer puts on paper is what the wrap rule gives: the same text
@@ -103,12 +113,7 @@ void TestPrintedText::everyPageHoldsTheWrappedLines() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("cards.pdf"));
     QtPlatform platform;
-    platform.printer().setOutputFormat(QPrinter::PdfFormat);
-    platform.printer().setOutputFileName(path);
-    {
-        auto job = platform.startPrintJob();
-        printCardRange(*job, set, cardFont, 1, set.count(), face, OutlineStyle::CompleteBorders);
-    }
+    printToPdf(platform, path, set, cardFont, face);
 
     QFont font(QFont().family());
     if (!cardFont.isEmpty())
@@ -163,12 +168,7 @@ void TestPrintedText::textsPrintInTheirOwnDirection() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("card.pdf"));
     QtPlatform platform;
-    platform.printer().setOutputFormat(QPrinter::PdfFormat);
-    platform.printer().setOutputFileName(path);
-    {
-        auto job = platform.startPrintJob();
-        printCardRange(*job, set, QString(), 1, 1, CardFace::Front, OutlineStyle::CompleteBorders);
-    }
+    printToPdf(platform, path, set, QString(), CardFace::Front);
     // Arabic letters are drawn in their joined forms, which read back as such.
     const QList<QStringList> pages = PdfContent(path).pageLines();
     QCOMPARE(pages.size(), 1);
