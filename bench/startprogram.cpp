@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "platform/qtplatform.h"
 #include "scriptedrun.h"
+#include "shell/programtranslations.h"
 
 #include <QApplication>
 
@@ -14,6 +15,8 @@ int main(int argc, char* argv[]) {
     ScriptedRun run;
     application.installEventFilter(&run);
     Program::configureApplication();
+    ProgramTranslations translations;
+    translations.install();
     QtPlatform desktop;
     Program program(desktop);
     program.startUp();

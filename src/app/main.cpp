@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "platform/consoleplatform.h"
 #include "platform/qtplatform.h"
+#include "shell/programtranslations.h"
 #include "study/studycommands.h"
 #include "study/studysettings.h"
 
@@ -23,6 +24,8 @@ int runPdfExport(char* programName, const PdfExportRequest& request) {
     char* argv[] = {programName, nullptr};
     QGuiApplication application(argc, argv);
     Program::nameApplication();
+    ProgramTranslations translations;
+    translations.install();
     ConsolePlatform console;
     return exportPdf(console, request);
 }
@@ -34,10 +37,26 @@ int runStudyCommand(char* programName, const CommandLine& command) {
     char* argv[] = {programName, nullptr};
     QCoreApplication application(argc, argv);
     Program::nameApplication();
+    ProgramTranslations translations;
+    translations.install();
     if (command.action() == CommandLine::Action::ShowDue)
         return printDueCounts(command.studyFile(), reviewLogPath(),
                               QDateTime::currentMSecsSinceEpoch());
     return printEvaluation(command.studyFile(), command.retention());
+}
+
+// The help, the version or what is wrong with the arguments, in the user's language:
+// the arguments are read again once the translations are in, with an application
+// object that needs no display. It is given the program's name alone, which the usage
+// line shows.
+int answerInTheUsersLanguage(int argc, char* argv[]) {
+    int applicationArgc = 1;
+    char programName[] = "mnemocards";
+    char* applicationArgv[] = {programName, nullptr};
+    QCoreApplication application(applicationArgc, applicationArgv);
+    ProgramTranslations translations;
+    translations.install();
+    return CommandLine::parse(CommandLine::arguments(argc, argv)).answer();
 }
 
 } // namespace
@@ -48,7 +67,7 @@ int main(int argc, char* argv[]) {
     case CommandLine::Action::ShowHelp:
     case CommandLine::Action::ShowVersion:
     case CommandLine::Action::Refuse:
-        return command.answer();
+        return answerInTheUsersLanguage(argc, argv);
     case CommandLine::Action::ExportPdf:
         return runPdfExport(argv[0], command.pdfExport());
     case CommandLine::Action::ShowDue:
@@ -61,6 +80,8 @@ int main(int argc, char* argv[]) {
     Program::prepareApplication();
     QApplication application(argc, argv);
     Program::configureApplication();
+    ProgramTranslations translations;
+    translations.install();
     QtPlatform desktop;
     Program program(desktop);
     program.startUp(command.setFile());

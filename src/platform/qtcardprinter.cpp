@@ -96,6 +96,8 @@ const QTextLayout& QtCardPrinter::shapedLine(const QString& line) {
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     option.setFlags(QTextOption::IncludeTrailingSpaces);
+    // A Hebrew or Arabic line reads right to left, whatever the program's direction.
+    option.setTextDirection(Qt::LayoutDirectionAuto);
     layout->setTextOption(option);
     layout->setCacheEnabled(true);
     layout->beginLayout();

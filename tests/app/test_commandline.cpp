@@ -3,6 +3,7 @@
 #include "core/cards/settings.h"
 #include "core/files/cardsetfile.h"
 #include "core/files/settingsfile.h"
+#include "shell/programtranslations.h"
 #include "tests/printing/pdfcontent.h"
 #include "tests/support/markingtranslator.h"
 #include "tests/support/otherprogramsfile.h"
@@ -67,8 +68,9 @@ public:
         QDir().mkpath(runtime);
         QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QDir().mkpath(configFolder());
-        for (const char* name : {"QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME", "DISPLAY",
-                                 "WAYLAND_DISPLAY", "LC_ALL", "LC_MEASUREMENT", "LANG"})
+        for (const char* name :
+             {"QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME", "DISPLAY", "WAYLAND_DISPLAY", "LC_ALL",
+              "LC_MEASUREMENT", "LANG", "LANGUAGE", "LC_MESSAGES"})
             environment.remove(QLatin1String(name));
         environment.insert(QStringLiteral("HOME"), dir.path());
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
@@ -153,7 +155,10 @@ private slots:
     void outputThatIsNoPdfIsKept();
     void pdfOrEmptyOutputIsReplaced_data();
     void pdfOrEmptyOutputIsReplaced();
+    void textsGoThroughTranslation_data();
     void textsGoThroughTranslation();
+    void speaksTheUsersLanguage_data();
+    void speaksTheUsersLanguage();
     void backOffsetMovesEveryBack_data();
     void backOffsetMovesEveryBack();
     void alignmentSheetInsteadOfASet();
@@ -613,9 +618,24 @@ void TestCommandLine::pdfOrEmptyOutputIsReplaced() {
     QCOMPARE(PdfContent(out).pageCount(), 3);
 }
 
-// What the terminal shows goes through Qt's translation, as the windows' texts do.
+void TestCommandLine::textsGoThroughTranslation_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("every text marked") << QString();
+    for (const QString& language : ProgramTranslations::languages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// What the terminal shows goes through Qt's translation, as the windows' texts do: with
+// every text marked, and with each of the program's languages (and Qt's own for it, which
+// gives the usage line and the parser's messages), where every text is translated.
 void TestCommandLine::textsGoThroughTranslation() {
-    MarkingTranslator translator;
+    QFETCH(QString, language);
+    ProgramTranslations translations;
+    if (!language.isEmpty())
+        QVERIFY(translations.load(QLocale(language)));
+    MarkingTranslator translator =
+        language.isEmpty() ? MarkingTranslator()
+                           : MarkingTranslator({&translations.program(), &translations.qt()});
     QVERIFY(QCoreApplication::installTranslator(&translator));
     const auto removeTranslator =
         qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
@@ -631,6 +651,7 @@ void TestCommandLine::textsGoThroughTranslation() {
         {"--print-pdf", "out.pdf", "--from", "0", "set.crd"},
         {"--print-pdf", "out.pdf", "--from", "5", "--to", "3", "set.crd"},
         {"--print-pdf", "out.pdf", "--paper", "a3", "set.crd"},
+        {"--bogus"},
     };
     for (const QStringList& arguments : refused) {
         const CommandLine line = CommandLine::parse(QStringList{"mnemocards"} + arguments);
@@ -725,6 +746,65 @@ void TestCommandLine::alignmentSheetInsteadOfASet() {
     QCOMPARE(pdf.pageTexts().at(0).size(), 40);
     QCOMPARE(pdf.pageSizes().at(0), QSizeF(612, 792));
     QCOMPARE(terminal.files(), QStringList{"alignment.pdf"});
+}
+
+void TestCommandLine::speaksTheUsersLanguage_data() {
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("helpHolds");
+    QTest::addColumn<QString>("refusalHolds");
+    QTest::addColumn<QString>("failureHolds");
+
+    QTest::newRow("German") << QStringList{"LANG=de_DE.UTF-8"}
+                            << "Aufruf: mnemocards [Optionen] [FILE]\n"
+                            << "mnemocards: --side nimmt front, back oder both, nicht „top“."
+                            << "Der Kartensatz konnte nicht aus";
+    QTest::newRow("French of Canada, from LC_MESSAGES")
+        << QStringList{"LANG=en_US.UTF-8", "LC_MESSAGES=fr_CA.UTF-8"}
+        << "  -h, --help                        Afficher cette aide et quitter.\n"
+        << "--side accepte front, back ou both, pas"
+        << "Le jeu de cartes n'a pas pu être chargé";
+    QTest::newRow("Spanish, LC_ALL over LANG")
+        << QStringList{"LANG=de_DE.UTF-8", "LC_ALL=es_ES.UTF-8"} << "Uso: mnemocards [opciones]"
+        << "--side admite front, back o both, no «top»."
+        << "No se pudo cargar el juego";
+    // The first of the user's languages that the program has.
+    QTest::newRow("LANGUAGE: Portuguese, then French")
+        << QStringList{"LANG=pt_BR.UTF-8", "LANGUAGE=pt_BR:fr"} << "Utilisation : mnemocards"
+        << "--side accepte"
+        << "Le jeu de cartes n'a pas pu être chargé";
+    // A language the program does not have: everything as written, Qt's texts too,
+    // though Qt has Portuguese.
+    const QString english =
+        usageLine() + QStringLiteral("\nEdit, drill and print sets of two-sided study cards.\n");
+    QTest::newRow("Portuguese") << QStringList{"LANG=pt_BR.UTF-8"} << english
+                                << "mnemocards: --side takes front, back or both, not 'top'.\n"
+                                << "The card set could not be loaded from";
+    QTest::newRow("C") << QStringList{"LANG=C"} << english
+                       << "mnemocards: --side takes front, back or both, not 'top'.\n"
+                       << "The card set could not be loaded from";
+}
+
+// The help, the refusals and the PDF export's messages in the language the environment
+// asks for.
+void TestCommandLine::speaksTheUsersLanguage() {
+    QFETCH(QStringList, environment);
+    QFETCH(QString, helpHolds);
+    QFETCH(QString, refusalHolds);
+    QFETCH(QString, failureHolds);
+
+    Terminal terminal;
+    for (const QString& variable : environment)
+        terminal.environment.insert(variable.section(QLatin1Char('='), 0, 0),
+                                    variable.section(QLatin1Char('='), 1));
+    const Run help = terminal.run({"--help"});
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY2(help.output.contains(helpHolds), qPrintable(help.output));
+    const Run refused = terminal.run({"--print-pdf", "out.pdf", "--side", "top", "set.crd"});
+    QCOMPARE(refused.exitCode, 2);
+    QVERIFY2(refused.errors.contains(refusalHolds), qPrintable(refused.errors));
+    const Run failed = terminal.run({"--print-pdf", "out.pdf", terminal.path("missing.crd")});
+    QCOMPARE(failed.exitCode, 1);
+    QVERIFY2(failed.errors.contains(failureHolds), qPrintable(failed.errors));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -4,6 +4,7 @@
 #include "printing/printwindow.h"
 #include "shell/helpcontrols.h"
 #include "shell/startcontrols.h"
+#include "shell/programtranslations.h"
 #include "tests/support/controls.h"
 #include "tests/support/markingtranslator.h"
 #include "tests/support/testprogram.h"
@@ -21,6 +22,8 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -104,15 +107,16 @@ bool showHelpTopics(TestProgram& program, const QWidget* window) {
 // Every text the user meets, with a translation installed that marks each text it is
 // asked for: a text shown without the mark, or with words outside it, was not
 // translated. The windows are opened and worked as the user does, and each question
-// the program asks is answered.
+// the program asks is answered. Each test runs once with every text marked, which
+// finds texts that never go through translation, and once with each of the program's
+// languages, marking only what that language translates, which finds texts it lacks.
 class TestTranslatedTexts : public QObject {
     Q_OBJECT
 public:
     static void initMain() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
+    void initTestCase_data();
     void init();
     void cleanup();
     void startWindowAboutAndHelp();
@@ -125,23 +129,39 @@ private:
     // Checks every window there is now, shown or hidden, as it reads at this moment.
     void lookAtTheWindows();
 
-    MarkingTranslator m_translator;
+    // What a text of the sources reads with the row's translation.
+    QString marked(const char* context, const char* sourceText) const {
+        return m_translator->marked(context, sourceText);
+    }
+
+    std::unique_ptr<ProgramTranslations> m_language;
+    std::unique_ptr<MarkingTranslator> m_translator;
     TranslationCheck m_check;
 };
 
-void TestTranslatedTexts::initTestCase() {
-    QVERIFY(QCoreApplication::installTranslator(&m_translator));
-}
-
-void TestTranslatedTexts::cleanupTestCase() {
-    QCoreApplication::removeTranslator(&m_translator);
+void TestTranslatedTexts::initTestCase_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("every text marked") << QString();
+    for (const QString& language : ProgramTranslations::languages())
+        QTest::newRow(qPrintable(language)) << language;
 }
 
 void TestTranslatedTexts::init() {
+    QFETCH_GLOBAL(QString, language);
     m_check = TranslationCheck();
+    if (language.isEmpty()) {
+        m_translator = std::make_unique<MarkingTranslator>();
+    } else {
+        m_language = std::make_unique<ProgramTranslations>();
+        QVERIFY(m_language->load(QLocale(language)));
+        m_translator = std::make_unique<MarkingTranslator>(
+            QList<const QTranslator*>{&m_language->program(), &m_language->qt()});
+    }
+    QVERIFY(QCoreApplication::installTranslator(m_translator.get()));
 }
 
 void TestTranslatedTexts::cleanup() {
+    QCoreApplication::removeTranslator(m_translator.get());
     if (!QTest::currentTestFailed())
         QVERIFY2(m_check.passed(), qPrintable(m_check.report()));
 }
@@ -156,7 +176,7 @@ void TestTranslatedTexts::startWindowAboutAndHelp() {
     QVERIFY(startAndShow(program));
     lookAtTheWindows();
     StartWindow* start = &program.startWindow();
-    QCOMPARE(start->windowTitle(), MarkingTranslator::marked(QStringLiteral("Mnemo Cards")));
+    QCOMPARE(start->windowTitle(), marked("StartWindow", "Mnemo Cards"));
     program.platform.answerMessage(MessageAnswer::Ok);
     QVERIFY(trigger(start, StartControls::AboutItem));
     QVERIFY(showHelpTopics(program, start));
@@ -213,8 +233,7 @@ void TestTranslatedTexts::viewerAndItsOptions() {
     lookAtTheWindows();
     // The face label names the default set's face title, itself translated.
     QCOMPARE(labelText(viewer, ViewerControls::FaceLabel),
-             MarkingTranslator::marked(QStringLiteral("%1 face").arg(
-                 MarkingTranslator::marked(QStringLiteral("English")))));
+             marked("ViewerWindow", "%1 face").arg(marked("CardSet", "English")));
     QVERIFY(click(viewer, ViewerControls::FlipCard));
     lookAtTheWindows();
 
@@ -240,9 +259,7 @@ void TestTranslatedTexts::printWindow() {
     // "Undefined" goes into the label through a placeholder, where the mark around the
     // label would hide it.
     QCOMPARE(labelText(print, PrintControls::FontLabel),
-             MarkingTranslator::marked(
-                 QStringLiteral("Font:  %1")
-                     .arg(MarkingTranslator::marked(QStringLiteral("Undefined")))));
+             marked("PrintWindow", "Font:  %1").arg(marked("PrintWindow", "Undefined")));
     program.platform.answerFont(QString());
     QVERIFY(trigger(print, PrintControls::SetFontItem));
     program.platform.answerFile(QString());

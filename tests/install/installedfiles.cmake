@@ -7,7 +7,10 @@ function(installed_files out)
         share/applications/${DESKTOP_ID}.desktop
         share/mime/packages/${DESKTOP_ID}.xml
         share/metainfo/${DESKTOP_ID}.metainfo.xml
-        share/icons/hicolor/scalable/apps/${DESKTOP_ID}.svg)
+        share/icons/hicolor/scalable/apps/${DESKTOP_ID}.svg
+        share/doc/mnemocards/copyright
+        share/doc/mnemocards/changelog.gz
+        share/man/man1/mnemocards.1.gz)
     foreach(size IN LISTS ICON_SIZES)
         list(APPEND files share/icons/hicolor/${size}x${size}/apps/${DESKTOP_ID}.png)
     endforeach()

@@ -73,6 +73,16 @@ QStringList expectedLines(const QString& text, const QFontMetricsF& metrics, dou
     return lines;
 }
 
+// Prints one face of every card of set, with borders, into the PDF file path through
+// the platform's printer, as the print window does.
+void printToPdf(QtPlatform& platform, const QString& path, const CardSet& set,
+                const QString& cardFont, CardFace face) {
+    platform.printer().setOutputFormat(QPrinter::PdfFormat);
+    platform.printer().setOutputFileName(path);
+    auto job = platform.startPrintJob();
+    printCardRange(*job, set, cardFont, 1, set.count(), face, OutlineStyle::CompleteBorders);
+}
+
 } // namespace
 
 // What the program's printer puts on paper is what the wrap rule gives: the same text
@@ -82,6 +92,8 @@ class TestPrintedText : public QObject {
 private slots:
     void everyPageHoldsTheWrappedLines_data();
     void everyPageHoldsTheWrappedLines();
+    void textsPrintInTheirOwnDirection_data();
+    void textsPrintInTheirOwnDirection();
 };
 
 void TestPrintedText::everyPageHoldsTheWrappedLines_data() {
@@ -101,12 +113,7 @@ void TestPrintedText::everyPageHoldsTheWrappedLines() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("cards.pdf"));
     QtPlatform platform;
-    platform.printer().setOutputFormat(QPrinter::PdfFormat);
-    platform.printer().setOutputFileName(path);
-    {
-        auto job = platform.startPrintJob();
-        printCardRange(*job, set, cardFont, 1, set.count(), face, OutlineStyle::CompleteBorders);
-    }
+    printToPdf(platform, path, set, cardFont, face);
 
     QFont font(QFont().family());
     if (!cardFont.isEmpty())
@@ -134,6 +141,39 @@ void TestPrintedText::everyPageHoldsTheWrappedLines() {
     QCOMPARE(printed.size(), expected.size());
     for (qsizetype page = 0; page < expected.size(); ++page)
         QCOMPARE(printed.at(page), expected.at(page));
+}
+
+void TestPrintedText::textsPrintInTheirOwnDirection_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("leftToRight"); // the characters as the page shows them
+    // Punctuation and Latin words at either end show the paragraph's direction: read
+    // right to left, the "!" ends up at the left.
+    QTest::newRow("Hebrew with a Latin word") << QStringLiteral(u"\u05E9\u05DC\u05D5\u05DD, abc!")
+                                              << QStringLiteral(u"!abc ,\u05DD\u05D5\u05DC\u05E9");
+    QTest::newRow("Arabic with a number") << QStringLiteral(u"\u0645\u0631\u062D\u0628\u0627 123!")
+                                          << QStringLiteral(u"!123 \u0627\u0628\u062D\u0631\u0645");
+    QTest::newRow("English with a Hebrew word")
+        << QStringLiteral(u"Hello, \u05E9\u05DC\u05D5\u05DD!")
+        << QStringLiteral(u"Hello, \u05DD\u05D5\u05DC\u05E9!");
+}
+
+// A Hebrew or Arabic card is printed right to left, a Latin one left to right, whatever
+// the program's own direction.
+void TestPrintedText::textsPrintInTheirOwnDirection() {
+    QFETCH(QString, text);
+    QFETCH(QString, leftToRight);
+    CardSet set;
+    newCardSet(set);
+    set[1].setFront(text);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("card.pdf"));
+    QtPlatform platform;
+    printToPdf(platform, path, set, QString(), CardFace::Front);
+    // Arabic letters are drawn in their joined forms, which read back as such.
+    const QList<QStringList> pages = PdfContent(path).pageLines();
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(pages.first().size(), 1);
+    QCOMPARE(pages.first().first().normalized(QString::NormalizationForm_KC), leftToRight);
 }
 
 QTEST_MAIN(TestPrintedText)

@@ -9,6 +9,7 @@
 #include "study/cardid.h"
 #include "study/reviewlog.h"
 #include "tests/screenshots/dialogcamera.h"
+#include "shell/programtranslations.h"
 #include "tests/support/controls.h"
 #include "tests/support/desktopcolours.h"
 #include "tests/support/testprogram.h"
@@ -137,6 +138,7 @@ private:
     QWidget* openStudiedReview(TestProgram& program);
 
     QTemporaryDir m_scratch;
+    ProgramTranslations m_translations;
     QString m_folder;
     QStringList m_taken;
 };
@@ -148,6 +150,10 @@ void TestScreenshots::initTestCase() {
     QVERIFY2(QDir().mkpath(m_folder), qPrintable(m_folder));
     if (qEnvironmentVariable("MNEMOCARDS_SCREENSHOTS_PALETTE") == QLatin1String("dark"))
         QApplication::setPalette(darkDesktopPalette());
+    // The windows in another language ("de"), as a user with that locale sees them.
+    const QString language = qEnvironmentVariable("MNEMOCARDS_SCREENSHOTS_LANGUAGE");
+    if (!language.isEmpty())
+        QVERIFY2(m_translations.install(QLocale(language)), qPrintable(language));
 }
 
 QString TestScreenshots::picture(QWidget* window, const QString& file) {

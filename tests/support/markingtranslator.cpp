@@ -2,10 +2,14 @@
 
 QString MarkingTranslator::translate(const char* context, const char* sourceText,
                                      const char* disambiguation, int n) const {
-    Q_UNUSED(context)
-    Q_UNUSED(disambiguation)
-    Q_UNUSED(n)
-    return marked(QString::fromUtf8(sourceText));
+    if (m_translations.isEmpty())
+        return marked(QString::fromUtf8(sourceText));
+    for (const QTranslator* translation : m_translations) {
+        const QString translated = translation->translate(context, sourceText, disambiguation, n);
+        if (!translated.isEmpty())
+            return marked(translated);
+    }
+    return QString();
 }
 
 QString unmarkedPart(const QString& text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -7,16 +8,30 @@
 // A translation that marks every text it is asked for: "Quit" comes back as "⟦Quit⟧".
 // Installed in a test, it shows which texts on screen went through translation. The
 // mark holds the whole source text, placeholders included, so arg() still fills them.
+// Given real translations, it marks only the texts one of them translates, in that
+// translation ("⟦Beenden⟧"): a text they lack is shown as written, without the mark.
 class MarkingTranslator : public QTranslator {
 public:
     static constexpr QChar Open = QChar(0x27E6);  // ⟦
     static constexpr QChar Close = QChar(0x27E7); // ⟧
 
+    MarkingTranslator() = default;
+    // The first of translations that translates a text gives its translation.
+    explicit MarkingTranslator(QList<const QTranslator*> translations)
+        : m_translations(std::move(translations)) {}
+
     static QString marked(const QString& text) { return Open + text + Close; }
+    // What a text of the sources reads through this translator.
+    QString marked(const char* context, const char* sourceText) const {
+        return translate(context, sourceText, nullptr, -1);
+    }
 
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* sourceText, const char* disambiguation,
                       int n) const override;
+
+private:
+    QList<const QTranslator*> m_translations;
 };
 
 // What of text lies outside every mark, white space aside: empty when all of it came

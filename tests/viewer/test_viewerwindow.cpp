@@ -55,6 +55,23 @@ bool writeLatinSet(const QString& path, int count) {
     return writeCardSetFile(path, set).ok;
 }
 
+// What a word-wrapping label with the display's font, colours, frame, alignment and
+// text paints.
+QImage likeALabel(const QLabel& display) {
+    QLabel label;
+    label.setTextFormat(Qt::PlainText);
+    label.setWordWrap(true);
+    label.setFont(display.font());
+    label.setPalette(display.palette());
+    label.setAutoFillBackground(true);
+    label.setFrameStyle(display.frameStyle());
+    label.setLineWidth(display.lineWidth());
+    label.setAlignment(display.alignment());
+    label.resize(display.size());
+    label.setText(display.text());
+    return label.grab().toImage();
+}
+
 } // namespace
 
 class TestViewerWindow : public QObject {
@@ -69,6 +86,8 @@ private slots:
     void wordTooLongForALineIsBrokenNotCut();
     void displayPaintsWhatALabelWould_data();
     void displayPaintsWhatALabelWould();
+    void displayReadsInTheTextsOwnDirection_data();
+    void displayReadsInTheTextsOwnDirection();
     void textTooLongIsDrawnSmallerToFit_data();
     void textTooLongIsDrawnSmallerToFit();
     void textIsNeverDrawnBelowEightPoints();
@@ -314,19 +333,54 @@ void TestViewerWindow::displayPaintsWhatALabelWould() {
     ViewerWindow* viewer = openOnFront(program, text);
     QVERIFY(viewer);
     auto* display = child<QLabel>(viewer, ViewerControls::Card);
+    QCOMPARE(display->grab().toImage(), likeALabel(*display));
+}
 
-    QLabel label;
-    label.setTextFormat(Qt::PlainText);
-    label.setWordWrap(true);
-    label.setFont(display->font());
-    label.setPalette(display->palette());
-    label.setAutoFillBackground(true);
-    label.setFrameStyle(display->frameStyle());
-    label.setLineWidth(display->lineWidth());
-    label.setAlignment(display->alignment());
-    label.resize(display->size());
-    label.setText(display->text());
-    QCOMPARE(display->grab().toImage(), label.grab().toImage());
+void TestViewerWindow::displayReadsInTheTextsOwnDirection_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Qt::LayoutDirection>("desktop");
+    // Punctuation and Latin words at either end show the paragraph's direction: read
+    // right to left, the "!" ends up at the left.
+    const QString hebrew = QStringLiteral(u"\u05E9\u05DC\u05D5\u05DD, abc!");
+    const QString arabic =
+        QStringLiteral(u"\u0645\u0631\u062D\u0628\u0627 \u0628\u0643\u0645 123!");
+    const QString english = QStringLiteral(u"Hello, \u05E9\u05DC\u05D5\u05DD!");
+    QTest::newRow("Hebrew on a left-to-right desktop") << hebrew << Qt::LeftToRight;
+    QTest::newRow("Hebrew on a right-to-left desktop") << hebrew << Qt::RightToLeft;
+    QTest::newRow("Arabic on a left-to-right desktop") << arabic << Qt::LeftToRight;
+    QTest::newRow("English on a right-to-left desktop") << english << Qt::RightToLeft;
+}
+
+// A card is shown in the direction of its own text, whatever the desktop's: as its text
+// drawn into the display's text area in that direction.
+void TestViewerWindow::displayReadsInTheTextsOwnDirection() {
+    QFETCH(QString, text);
+    QFETCH(Qt::LayoutDirection, desktop);
+    TestProgram program(1);
+    ViewerWindow* viewer = openOnFront(program, text);
+    QVERIFY(viewer);
+    viewer->setLayoutDirection(desktop);
+    auto* display = child<CardDisplay>(viewer, "Label1");
+    QVERIFY(display);
+    const QImage shown = display->grab().toImage();
+    const QString shownText = display->text();
+    display->setText(QString());
+    const QImage blank = display->grab().toImage();
+    auto drawnIn = [&](Qt::LayoutDirection direction) {
+        QImage image = blank;
+        QPainter painter(&image);
+        painter.setFont(display->font());
+        painter.setPen(display->palette().color(display->foregroundRole()));
+        QTextOption option(display->alignment());
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setTextDirection(direction);
+        painter.drawText(display->textArea(), shownText, option);
+        return image;
+    };
+    const bool rightToLeft = text.isRightToLeft();
+    QCOMPARE(shown, drawnIn(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight));
+    // The direction shows: the other one draws something else.
+    QVERIFY(shown != drawnIn(rightToLeft ? Qt::LeftToRight : Qt::RightToLeft));
 }
 
 namespace {

@@ -1,0 +1,1011 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AnyCardSetFile</name>
+    <message>
+        <source>Card Sets (*.crd)</source>
+        <translation>Kartensätze (*.crd)</translation>
+    </message>
+    <message>
+        <source>Tab-Separated Text (*.txt *.tsv)</source>
+        <translation>Tabulatorgetrennter Text (*.txt *.tsv)</translation>
+    </message>
+    <message>
+        <source>Comma-Separated Values (*.csv)</source>
+        <translation>Kommagetrennte Werte (*.csv)</translation>
+    </message>
+    <message>
+        <source>KDE Vocabulary Files (*.kvtml)</source>
+        <translation>KDE-Vokabeldateien (*.kvtml)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>CardDisplay</name>
+    <message>
+        <source>Card text</source>
+        <translation>Kartentext</translation>
+    </message>
+</context>
+<context>
+    <name>CardSet</name>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>Load a set of mnemo cards or enter text.</source>
+        <translation>Laden Sie einen Satz Lernkarten oder geben Sie Text ein.</translation>
+    </message>
+    <message>
+        <source>There is a limit of 200 cards per set.</source>
+        <translation>Ein Satz hat höchstens 200 Karten.</translation>
+    </message>
+</context>
+<context>
+    <name>CardSetCommands</name>
+    <message>
+        <source>Mnemo Cards</source>
+        <translation>Mnemo Cards</translation>
+    </message>
+    <message>
+        <source>A card text that begins with a space or a double quote, or holds a comma or a line break, cannot keep its double quotes in a card-set file.
+Its double quotes were saved as “ and ” in %1.</source>
+        <translation>Ein Kartentext, der mit einem Leerzeichen oder einem doppelten Anführungszeichen beginnt oder ein Komma oder einen Zeilenumbruch enthält, kann seine doppelten Anführungszeichen in einer Kartensatzdatei nicht behalten.
+Seine doppelten Anführungszeichen wurden in %1 als “ und ” gespeichert.</translation>
+    </message>
+    <message>
+        <source>It is another program&apos;s word list or vocabulary file, not a card-set file: cards are appended only to a card-set file.</source>
+        <translation>Sie ist die Wortliste oder Vokabeldatei eines anderen Programms, keine Kartensatzdatei: Karten werden nur an eine Kartensatzdatei angehängt.</translation>
+    </message>
+    <message>
+        <source>A file ending in .%1 is read as another program&apos;s word list or vocabulary file, not as a card set. Save the set under a name ending in .crd.</source>
+        <translation>Eine Datei mit der Endung .%1 wird als Wortliste oder Vokabeldatei eines anderen Programms gelesen, nicht als Kartensatz. Speichern Sie den Satz unter einem Namen mit der Endung .crd.</translation>
+    </message>
+    <message>
+        <source>The card set could not be loaded from %1
+
+%2</source>
+        <translation>Der Kartensatz konnte nicht aus %1 geladen werden
+
+%2</translation>
+    </message>
+    <message>
+        <source>Not all of %1 fit into a card set.
+
+%2</source>
+        <translation>Nicht alles aus %1 passt in einen Kartensatz.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The card set could not be saved to %1
+
+%2</source>
+        <translation>Der Kartensatz konnte nicht in %1 gespeichert werden
+
+%2</translation>
+    </message>
+    <message>
+        <source>The cards could not be appended to %1
+
+%2</source>
+        <translation>Die Karten konnten nicht an %1 angehängt werden
+
+%2</translation>
+    </message>
+    <message>
+        <source>Card Sets (*.crd)</source>
+        <translation>Kartensätze (*.crd)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>CardSetFile</name>
+    <message>
+        <source>The file is larger than %1 MB, far larger than a card set, so nothing was appended.</source>
+        <translation>Die Datei ist größer als %1 MB, weit größer als ein Kartensatz, daher wurde nichts angehängt.</translation>
+    </message>
+    <message>
+        <source>The file could not be read</source>
+        <translation>Die Datei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>It is not a card set: it is far larger than a set of %1 cards can be.</source>
+        <translation>Sie ist kein Kartensatz: Sie ist weit größer, als ein Satz von %1 Karten sein kann.</translation>
+    </message>
+    <message>
+        <source>The file holds no cards.</source>
+        <translation>Die Datei enthält keine Karten.</translation>
+    </message>
+    <message>
+        <source>The cards hold characters that this file&apos;s character set (Windows-1252) cannot store, so nothing was appended. Save the set to a file of its own instead.</source>
+        <translation>Die Karten enthalten Zeichen, die der Zeichensatz dieser Datei (Windows-1252) nicht speichern kann, daher wurde nichts angehängt. Speichern Sie den Satz stattdessen in einer eigenen Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Edit, drill and print sets of two-sided study cards.
+With FILE, the card set in FILE is loaded at start-up. With --print-pdf,
+the cards of FILE are written to OUT.pdf as printed sheets, with no
+window.</source>
+        <translation>Kartensätze mit zweiseitigen Lernkarten bearbeiten, üben und drucken.
+Mit FILE wird beim Start der Kartensatz in FILE geladen. Mit --print-pdf
+werden die Karten aus FILE als gedruckte Bögen in OUT.pdf geschrieben,
+ohne Fenster.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Write the sheets of the card set to the PDF file OUT.pdf.</source>
+        <translation>Die Bögen des Kartensatzes in die PDF-Datei OUT.pdf schreiben.</translation>
+    </message>
+    <message>
+        <source>The face printed: front (default), back, or both: a page of fronts and a page of their backs for each sheet, for long-side two-sided printing.</source>
+        <translation>Die gedruckte Seite: front (Vorderseite, Vorgabe), back (Rückseite) oder both (beide): für jeden Bogen eine Seite mit den Vorderseiten und eine mit ihren Rückseiten, für beidseitigen Druck an der langen Kante.</translation>
+    </message>
+    <message>
+        <source>The card outlines: borders (default), corners or none.</source>
+        <translation>Die Kartenumrisse: borders (ganze Ränder, Vorgabe), corners (nur Ecken) oder none (keine).</translation>
+    </message>
+    <message>
+        <source>The first card printed (default 1).</source>
+        <translation>Die erste gedruckte Karte (Vorgabe 1).</translation>
+    </message>
+    <message>
+        <source>The last card printed (default the set&apos;s last).</source>
+        <translation>Die letzte gedruckte Karte (Vorgabe die letzte des Satzes).</translation>
+    </message>
+    <message>
+        <source>The card font (default the one chosen in the program).</source>
+        <translation>Die Kartenschrift (Vorgabe die im Programm gewählte).</translation>
+    </message>
+    <message>
+        <source>The paper: a4 or letter (default the desktop&apos;s).</source>
+        <translation>Das Papier: a4 oder letter (Vorgabe das der Arbeitsumgebung).</translation>
+    </message>
+    <message>
+        <source>The card set to load, or with --print-pdf the set to print (SET.crd).</source>
+        <translation>Der zu ladende Kartensatz, mit --print-pdf der zu druckende Satz (SET.crd).</translation>
+    </message>
+    <message>
+        <source>One card set only, not %1: %2.</source>
+        <translation>Nur ein Kartensatz, nicht %1: %2.</translation>
+    </message>
+    <message>
+        <source>--%1 is an option of --print-pdf.</source>
+        <translation>--%1 ist eine Option von --print-pdf.</translation>
+    </message>
+    <message>
+        <source>--print-pdf needs the name of the PDF file.</source>
+        <translation>--print-pdf braucht den Namen der PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>--print-pdf needs the card set to print.</source>
+        <translation>--print-pdf braucht den zu druckenden Kartensatz.</translation>
+    </message>
+    <message>
+        <source>--side takes front, back or both, not &apos;%1&apos;.</source>
+        <translation>--side nimmt front, back oder both, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--outline takes borders, corners or none, not &apos;%1&apos;.</source>
+        <translation>--outline nimmt borders, corners oder none, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--%1 takes a card number from 1 on, not &apos;%2&apos;.</source>
+        <translation>--%1 nimmt eine Kartennummer ab 1, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>--from %1 comes after --to %2.</source>
+        <translation>--from %1 liegt hinter --to %2.</translation>
+    </message>
+    <message>
+        <source>--paper takes a4 or letter, not &apos;%1&apos;.</source>
+        <translation>--paper nimmt a4 oder letter, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>Mnemo Cards %1</source>
+        <translation>Mnemo Cards %1</translation>
+    </message>
+</context>
+<context>
+    <name>EditorWindow</name>
+    <message>
+        <source>Edit Card Set</source>
+        <translation>Kartensatz bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New Set</source>
+        <translation>&amp;Neuer Kartensatz</translation>
+    </message>
+    <message>
+        <source>&amp;Open Set</source>
+        <translation>Kartensatz ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Save Set &amp;As...</source>
+        <translation>Kartensatz speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>App&amp;end to File</source>
+        <translation>An Datei &amp;anhängen</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Set Font</source>
+        <translation>&amp;Schrift wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Card</source>
+        <translation>&amp;Karte</translation>
+    </message>
+    <message>
+        <source>&amp;First Card</source>
+        <translation>&amp;Erste Karte</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Vorherige</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt</source>
+        <translation>&amp;Nächste</translation>
+    </message>
+    <message>
+        <source>Las&amp;t Card</source>
+        <translation>&amp;Letzte Karte</translation>
+    </message>
+    <message>
+        <source>&amp;Goto</source>
+        <translation>&amp;Gehe zu</translation>
+    </message>
+    <message>
+        <source>Insert Card</source>
+        <translation>Karte einfügen</translation>
+    </message>
+    <message>
+        <source>Add Card</source>
+        <translation>Karte anhängen</translation>
+    </message>
+    <message>
+        <source>Delete Card</source>
+        <translation>Karte löschen</translation>
+    </message>
+    <message>
+        <source>Card Fronts are in:</source>
+        <translation>Vorderseiten in:</translation>
+    </message>
+    <message>
+        <source>Card Backs are in:</source>
+        <translation>Rückseiten in:</translation>
+    </message>
+    <message>
+        <source>|&lt;&lt;</source>
+        <translation>|&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>Goto #</source>
+        <translation>Zu Nr.</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;|</source>
+        <translation>&gt;&gt;|</translation>
+    </message>
+    <message>
+        <source>Append Blank Card</source>
+        <translation>Leere Karte anhängen</translation>
+    </message>
+    <message>
+        <source>Del. Card</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Append Set to File</source>
+        <translation>An Datei anhängen</translation>
+    </message>
+    <message>
+        <source>New Set</source>
+        <translation>Neuer Satz</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Ins. Blank Card</source>
+        <translation>Leere einfügen</translation>
+    </message>
+    <message>
+        <source>First Card</source>
+        <translation>Erste Karte</translation>
+    </message>
+    <message>
+        <source>Previous Card</source>
+        <translation>Vorherige Karte</translation>
+    </message>
+    <message>
+        <source>Next Card</source>
+        <translation>Nächste Karte</translation>
+    </message>
+    <message>
+        <source>Last Card</source>
+        <translation>Letzte Karte</translation>
+    </message>
+    <message>
+        <source>Total Cards in this Set: %1</source>
+        <translation>Karten in diesem Satz: %1</translation>
+    </message>
+    <message>
+        <source>Card %1 Front Text:</source>
+        <translation>Karte %1 vorn:</translation>
+    </message>
+    <message>
+        <source>Card %1 Back Text:</source>
+        <translation>Karte %1 hinten:</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>command and its key</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Font:  %1</source>
+        <translation>Schrift:  %1</translation>
+    </message>
+    <message>
+        <source>Enter the card number you want to view.  It must be a number between 1 and %1.</source>
+        <translation>Geben Sie die Nummer der Karte ein, die Sie sehen möchten.  Sie muss zwischen 1 und %1 liegen.</translation>
+    </message>
+    <message>
+        <source>Enter Card Number</source>
+        <translation>Kartennummer eingeben</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete this card?</source>
+        <translation>Möchten Sie diese Karte wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>You have made changes.
+Do you wish to save them?</source>
+        <translation>Sie haben Änderungen vorgenommen.
+Möchten Sie sie speichern?</translation>
+    </message>
+    <message>
+        <source>Changes Made</source>
+        <translation>Änderungen vorgenommen</translation>
+    </message>
+    <message>
+        <source>Load Set</source>
+        <translation>Kartensatz laden</translation>
+    </message>
+    <message>
+        <source>Save Set As...</source>
+        <translation>Kartensatz speichern unter...</translation>
+    </message>
+    <message>
+        <source>Append To Which File?</source>
+        <translation>An welche Datei anhängen?</translation>
+    </message>
+</context>
+<context>
+    <name>FileEntry</name>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Sie ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is not an ordinary file.</source>
+        <translation>Sie ist keine gewöhnliche Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>FileReplacer</name>
+    <message>
+        <source>The file could not be examined</source>
+        <translation>Die Datei konnte nicht untersucht werden</translation>
+    </message>
+    <message>
+        <source>It is not an ordinary file.</source>
+        <translation>Sie ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The file may not be changed</source>
+        <translation>Die Datei darf nicht geändert werden</translation>
+    </message>
+    <message>
+        <source>A new file could not be made in its folder</source>
+        <translation>In ihrem Ordner konnte keine neue Datei angelegt werden</translation>
+    </message>
+    <message>
+        <source>The new file could not be given the old one&apos;s permissions</source>
+        <translation>Die neue Datei konnte die Zugriffsrechte der alten nicht erhalten</translation>
+    </message>
+    <message>
+        <source>Writing to the disk failed</source>
+        <translation>Das Schreiben auf den Datenträger ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The disk did not confirm the write</source>
+        <translation>Der Datenträger hat das Schreiben nicht bestätigt</translation>
+    </message>
+    <message>
+        <source>The new file could not take the old one&apos;s name</source>
+        <translation>Die neue Datei konnte den Namen der alten nicht übernehmen</translation>
+    </message>
+    <message>
+        <source>The disk did not confirm the file&apos;s new name</source>
+        <translation>Der Datenträger hat den neuen Namen der Datei nicht bestätigt</translation>
+    </message>
+    <message>
+        <source>The file could not be opened for writing</source>
+        <translation>Die Datei konnte nicht zum Schreiben geöffnet werden</translation>
+    </message>
+    <message>
+        <source>The file could not be read</source>
+        <translation>Die Datei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The file could not be cut to its new length</source>
+        <translation>Die Datei konnte nicht auf ihre neue Länge gekürzt werden</translation>
+    </message>
+</context>
+<context>
+    <name>FileResult</name>
+    <message>
+        <source>The file was left as it was.</source>
+        <translation>Die Datei blieb, wie sie war.</translation>
+    </message>
+    <message>
+        <source>No file was made.</source>
+        <translation>Es wurde keine Datei angelegt.</translation>
+    </message>
+    <message>
+        <source>The new content is in the file, but it may be lost if the computer loses power now.</source>
+        <translation>Der neue Inhalt steht in der Datei, kann aber verloren gehen, wenn der Computer jetzt den Strom verliert.</translation>
+    </message>
+    <message>
+        <source>Its old content could not be put back, so the file may be damaged.</source>
+        <translation>Ihr alter Inhalt konnte nicht wiederhergestellt werden, daher kann die Datei beschädigt sein.</translation>
+    </message>
+    <message>
+        <source>%1: %2.
+%3</source>
+        <extracomment>The step that failed, the system&apos;s reason and what the file holds now.</extracomment>
+        <translation>%1: %2.
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>&amp;Entering Cards</source>
+        <translation>Karten &amp;eingeben</translation>
+    </message>
+    <message>
+        <source>&amp;International Characters</source>
+        <translation>&amp;Internationale Zeichen</translation>
+    </message>
+    <message>
+        <source>&amp;Viewing Cards</source>
+        <translation>Karten &amp;ansehen</translation>
+    </message>
+    <message>
+        <source>&amp;Printing Cards</source>
+        <translation>Karten &amp;drucken</translation>
+    </message>
+    <message>
+        <source>To enter a set of mnemo cards, follow these steps:
+
+1.  At the first screen, click on &apos;Edit Set&apos;.
+2.  Enter the titles of the front and back faces.
+      For example, the front could be English and the
+      back could be German.
+3.  Enter the text for the front of the card.
+4.  Press &apos;Enter&apos;.  This will highlight the next field.
+5.  Enter the text for the back of the card.
+6.  Press &apos;Enter&apos;.  This will highlight &apos;Append Blank Card&apos;.
+7.  If you want another card in this set, press &apos;Enter&apos;
+      and return to step 3.  Otherwise, save the card set
+      and click on &apos;Quit&apos;.</source>
+        <translation>So geben Sie einen Satz Lernkarten ein:
+
+1.  Klicken Sie im ersten Fenster auf „Bearbeiten“.
+2.  Geben Sie die Titel der Vorder- und Rückseite ein.
+      Zum Beispiel könnte die Vorderseite Englisch und die
+      Rückseite Deutsch sein.
+3.  Geben Sie den Text für die Vorderseite der Karte ein.
+4.  Drücken Sie die Eingabetaste.  Damit wird das nächste Feld
+      markiert.
+5.  Geben Sie den Text für die Rückseite der Karte ein.
+6.  Drücken Sie die Eingabetaste.  Damit wird „Leere Karte
+      anhängen“ markiert.
+7.  Wenn Sie eine weitere Karte in diesem Satz möchten,
+      drücken Sie die Eingabetaste und kehren Sie zu Schritt 3
+      zurück.  Andernfalls speichern Sie den Kartensatz und
+      klicken auf „Beenden“.</translation>
+    </message>
+    <message>
+        <source>To use international characters in a set of mnemo cards:
+
+1.  Open Control Panel and select &apos;International&apos;.
+2.  Change &apos;Keyboard Layout&apos; to &apos;US-International&apos;.
+3.  International characters are typed by:
+      A.  Typing the special symbol followed by the
+            over which it is to appear.
+      ex:  á is typed by typing &apos; followed by a.
+      B.  Typing a keyboard shortcut for the letter.
+      ex:  ß is typed by pressing Ctrl-Alt-S.
+
+Note:  Use the Character Map provided with Windows
+              to find the techniques for specific characters.
+
+For more information view the document &apos;internat.wri&apos;
+provided with this program.</source>
+        <translation>So verwenden Sie internationale Zeichen in einem Satz
+Lernkarten:
+
+1.  Öffnen Sie die Systemsteuerung und wählen Sie
+      „Ländereinstellungen“.
+2.  Stellen Sie das „Tastaturlayout“ auf „US-International“.
+3.  Internationale Zeichen tippen Sie so:
+      A.  Tippen Sie das Sonderzeichen, gefolgt von dem
+            Buchstaben, über dem es erscheinen soll.
+      Bsp.:  á tippen Sie mit &apos; gefolgt von a.
+      B.  Tippen Sie ein Tastenkürzel für den Buchstaben.
+      Bsp.:  ß tippen Sie mit Strg-Alt-S.
+
+Hinweis:  Mit der Zeichentabelle von Windows finden Sie
+              heraus, wie bestimmte Zeichen getippt werden.
+
+Mehr dazu steht im Dokument „internat.wri“, das
+diesem Programm beiliegt.</translation>
+    </message>
+    <message>
+        <source>To view a set of mnemo cards, follow these steps:
+
+1.  Enter the cards or load the set for viewing.
+2.  On the first screen, click &apos;View Set&apos;.
+3.  Select &apos;Options&apos; from the menu bar.
+4.  Choose options, click &apos;OK&apos;.
+5.  Click &apos;Next Card&apos; to view the next card.
+6.  Click &apos;Flip Card&apos; to view the opposite face.
+
+Note:  Viewing previous cards is only available when
+              you view cards sequentially.
+</source>
+        <translation>So sehen Sie einen Satz Lernkarten an:
+
+1.  Geben Sie die Karten ein oder laden Sie den Satz zum
+      Ansehen.
+2.  Klicken Sie im ersten Fenster auf „Ansehen“.
+3.  Wählen Sie „Optionen“ in der Menüleiste.
+4.  Wählen Sie die Optionen und klicken Sie auf „OK“.
+5.  Klicken Sie auf „Nächste“, um die nächste Karte zu sehen.
+6.  Klicken Sie auf „Umdrehen“, um die andere Seite zu sehen.
+
+Hinweis:  Frühere Karten lassen sich nur ansehen, wenn Sie die
+              Karten der Reihe nach ansehen.
+</translation>
+    </message>
+    <message>
+        <source>To print a set of mnemo cards, follow these steps:
+
+1.  At the first screen, click on &apos;Print Set&apos;.
+2.  Load the set you wish to print.
+3.  Select options for:
+      A.  Which face of the cards to print.
+      B.  Which font to use.
+      C.  Which borders to use.
+4.  Click on &apos;Print&apos;.
+5.  Select which cards to print, click &apos;OK&apos;.
+      (The program calls each card a &apos;page&apos; even though
+      three cards are printed on each sheet of paper.)
+6.  Remove your paper from the printer, turn it over, and
+      print the other face of the cards.
+Note:  To speed printing on dot matrix printers, select
+              the &apos;Indicate corners&apos; option.</source>
+        <translation>So drucken Sie einen Satz Lernkarten:
+
+1.  Klicken Sie im ersten Fenster auf „Drucken“.
+2.  Laden Sie den Satz, den Sie drucken möchten.
+3.  Wählen Sie die Optionen:
+      A.  Welche Seite der Karten gedruckt wird.
+      B.  Welche Schrift verwendet wird.
+      C.  Welche Umrisse verwendet werden.
+4.  Klicken Sie auf „Drucken“.
+5.  Wählen Sie die zu druckenden Karten und klicken Sie auf
+      „OK“.
+      (Das Programm nennt jede Karte eine „Seite“, obwohl auf
+      jedes Blatt Papier drei Karten gedruckt werden.)
+6.  Nehmen Sie das Papier aus dem Drucker, drehen Sie es um
+      und drucken Sie die andere Seite der Karten.
+Hinweis:  Um auf Nadeldruckern schneller zu drucken, wählen
+              Sie die Option „Nur Ecken andeuten“.</translation>
+    </message>
+    <message>
+        <source>Mnemo Cards ver. %1</source>
+        <translation>Mnemo Cards Version %1</translation>
+    </message>
+    <message>
+        <source>About Mnemo Cards</source>
+        <translation>Über Mnemo Cards</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>ImportNotice</name>
+    <message>
+        <source>%1 line held no card text and was skipped.</source>
+        <translation>%1 Zeile enthielt keinen Kartentext und wurde übersprungen.</translation>
+    </message>
+    <message>
+        <source>%1 lines held no card text and were skipped.</source>
+        <translation>%1 Zeilen enthielten keinen Kartentext und wurden übersprungen.</translation>
+    </message>
+    <message>
+        <source>%1 entry held no card text and was skipped.</source>
+        <translation>%1 Eintrag enthielt keinen Kartentext und wurde übersprungen.</translation>
+    </message>
+    <message>
+        <source>%1 entries held no card text and were skipped.</source>
+        <translation>%1 Einträge enthielten keinen Kartentext und wurden übersprungen.</translation>
+    </message>
+    <message>
+        <source>Kept the first %1 of the %2 cards: a set holds at most %1.</source>
+        <translation>Die ersten %1 der %2 Karten wurden übernommen: Ein Satz hat höchstens %1.</translation>
+    </message>
+    <message>
+        <source>%1 card text was longer than %2 characters and was cut.</source>
+        <translation>%1 Kartentext war länger als %2 Zeichen und wurde gekürzt.</translation>
+    </message>
+    <message>
+        <source>%1 card texts were longer than %2 characters and were cut.</source>
+        <translation>%1 Kartentexte waren länger als %2 Zeichen und wurden gekürzt.</translation>
+    </message>
+    <message>
+        <source>%1 face title was longer than %2 characters and was cut.</source>
+        <translation>%1 Seitentitel war länger als %2 Zeichen und wurde gekürzt.</translation>
+    </message>
+    <message>
+        <source>%1 face titles were longer than %2 characters and were cut.</source>
+        <translation>%1 Seitentitel waren länger als %2 Zeichen und wurden gekürzt.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportedCards</name>
+    <message>
+        <source>Front</source>
+        <translation>Vorderseite</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Rückseite</translation>
+    </message>
+    <message>
+        <source>The file holds no cards.</source>
+        <translation>Die Datei enthält keine Karten.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportedFile</name>
+    <message>
+        <source>The file is larger than %1 MB, far larger than a list of %2 cards can be, so it was not read.</source>
+        <translation>Die Datei ist größer als %1 MB, weit größer, als eine Liste von %2 Karten sein kann, daher wurde sie nicht gelesen.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfExport</name>
+    <message>
+        <source>Mnemo Cards</source>
+        <translation>Mnemo Cards</translation>
+    </message>
+    <message>
+        <source>There is no card %1 in %2: it holds %3.</source>
+        <translation>Es gibt keine Karte %1 in %2: Die Datei enthält %3.</translation>
+    </message>
+    <message>
+        <source>1 card</source>
+        <translation>1 Karte</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 Karten</translation>
+    </message>
+    <message>
+        <source>No page could be drawn.</source>
+        <translation>Es konnte keine Seite gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written to %1
+
+%2</source>
+        <translation>Die PDF-Datei konnte nicht nach %1 geschrieben werden
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>PrintWindow</name>
+    <message>
+        <source>Print Card Set</source>
+        <translation>Kartensatz drucken</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Load Set</source>
+        <translation>Kartensatz &amp;laden</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Front Side</source>
+        <translation>Vorderseite</translation>
+    </message>
+    <message>
+        <source>Back Side</source>
+        <translation>Rückseite</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Load Set</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Card Outlines</source>
+        <translation>Kartenumrisse</translation>
+    </message>
+    <message>
+        <source>Print complete borders</source>
+        <translation>Ganze Ränder drucken</translation>
+    </message>
+    <message>
+        <source>Indicate corners only</source>
+        <translation>Nur Ecken andeuten</translation>
+    </message>
+    <message>
+        <source>Do not print outlines</source>
+        <translation>Keine Umrisse drucken</translation>
+    </message>
+    <message>
+        <source>%1 Side</source>
+        <translation>Seite: %1</translation>
+    </message>
+    <message>
+        <source>Font:  %1</source>
+        <translation>Schrift:  %1</translation>
+    </message>
+    <message>
+        <source>Undefined</source>
+        <translation>Nicht festgelegt</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Einf&amp;ügen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The viewing options and the card font could not be saved to %1
+
+%2</source>
+        <translation>Die Ansichtsoptionen und die Kartenschrift konnten nicht in %1 gespeichert werden
+
+%2</translation>
+    </message>
+    <message>
+        <source>Mnemo Cards</source>
+        <translation>Mnemo Cards</translation>
+    </message>
+</context>
+<context>
+    <name>StartWindow</name>
+    <message>
+        <source>Mnemo Cards</source>
+        <translation>Mnemo Cards</translation>
+    </message>
+    <message>
+        <source>&amp;About Mnemo Cards</source>
+        <translation>Ü&amp;ber Mnemo Cards</translation>
+    </message>
+    <message>
+        <source>Edit Set</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>View Set</source>
+        <translation>Ansehen</translation>
+    </message>
+    <message>
+        <source>Print Set</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerTexts</name>
+    <message>
+        <source>Sequential Backward</source>
+        <translation>Reihenfolge rückwärts</translation>
+    </message>
+    <message>
+        <source>Random, Repeating</source>
+        <translation>Zufällig, mit Wiederholung</translation>
+    </message>
+    <message>
+        <source>Random, Non-repeating</source>
+        <translation>Zufällig, ohne Wiederholung</translation>
+    </message>
+    <message>
+        <source>Sequential Forward</source>
+        <translation>Reihenfolge vorwärts</translation>
+    </message>
+    <message>
+        <source>%1 first, then %2</source>
+        <translation>Erst %1, dann %2</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerWindow</name>
+    <message>
+        <source>Mnemo Cards</source>
+        <translation>Mnemo Cards</translation>
+    </message>
+    <message>
+        <source>&amp;Load Set</source>
+        <translation>Kartensatz &amp;laden</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>Zur.</translation>
+    </message>
+    <message>
+        <source>Next Card</source>
+        <translation>Nächste</translation>
+    </message>
+    <message>
+        <source>Flip Card</source>
+        <translation>Umdrehen</translation>
+    </message>
+    <message>
+        <source>Start Over</source>
+        <translation>Von vorn</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Card Number: %1</source>
+        <translation>Kartennummer: %1</translation>
+    </message>
+    <message>
+        <source>%1 face</source>
+        <translation>Seite: %1</translation>
+    </message>
+    <message>
+        <source>Total Cards: %1</source>
+        <translation>Karten gesamt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ViewingOptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Card Order</source>
+        <translation>Kartenfolge</translation>
+    </message>
+    <message>
+        <source>Sequential Forward</source>
+        <translation>Reihenfolge vorwärts</translation>
+    </message>
+    <message>
+        <source>Sequential Backward</source>
+        <translation>Reihenfolge rückwärts</translation>
+    </message>
+    <message>
+        <source>Random Repeating</source>
+        <translation>Zufällig wiederholt</translation>
+    </message>
+    <message>
+        <source>Random Non-repeating</source>
+        <translation>Zufällig einmalig</translation>
+    </message>
+    <message>
+        <source>Card Face</source>
+        <translation>Kartenseite</translation>
+    </message>
+    <message>
+        <source>Color Changes?</source>
+        <translation>Farbwechsel?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyReader</name>
+    <message>
+        <source>It is not a well-formed vocabulary file. Line %1: %2</source>
+        <translation>Sie ist keine wohlgeformte Vokabeldatei. Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>It declares entities of its own, which vocabulary files never do, so it was not read.</source>
+        <translation>Sie deklariert eigene Entitäten, was Vokabeldateien nie tun, daher wurde sie nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>It is not a vocabulary file: its outermost element is &lt;%1&gt;, not &lt;kvtml&gt;.</source>
+        <translation>Sie ist keine Vokabeldatei: Ihr äußerstes Element ist &lt;%1&gt;, nicht &lt;kvtml&gt;.</translation>
+    </message>
+</context>
+</TS>

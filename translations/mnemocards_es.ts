@@ -1,0 +1,1005 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AnyCardSetFile</name>
+    <message>
+        <source>Card Sets (*.crd)</source>
+        <translation>Juegos de tarjetas (*.crd)</translation>
+    </message>
+    <message>
+        <source>Tab-Separated Text (*.txt *.tsv)</source>
+        <translation>Texto separado por tabulaciones (*.txt *.tsv)</translation>
+    </message>
+    <message>
+        <source>Comma-Separated Values (*.csv)</source>
+        <translation>Valores separados por comas (*.csv)</translation>
+    </message>
+    <message>
+        <source>KDE Vocabulary Files (*.kvtml)</source>
+        <translation>Archivos de vocabulario de KDE (*.kvtml)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Todos los archivos (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>CardDisplay</name>
+    <message>
+        <source>Card text</source>
+        <translation>Texto de la tarjeta</translation>
+    </message>
+</context>
+<context>
+    <name>CardSet</name>
+    <message>
+        <source>English</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>Load a set of mnemo cards or enter text.</source>
+        <translation>Cargue un juego de tarjetas o escriba texto.</translation>
+    </message>
+    <message>
+        <source>There is a limit of 200 cards per set.</source>
+        <translation>Un juego tiene como máximo 200 tarjetas.</translation>
+    </message>
+</context>
+<context>
+    <name>CardSetCommands</name>
+    <message>
+        <source>Mnemo Cards</source>
+        <translation>Mnemo Cards</translation>
+    </message>
+    <message>
+        <source>A card text that begins with a space or a double quote, or holds a comma or a line break, cannot keep its double quotes in a card-set file.
+Its double quotes were saved as “ and ” in %1.</source>
+        <translation>Un texto de tarjeta que empieza con un espacio o unas comillas dobles, o que contiene una coma o un salto de línea, no puede conservar sus comillas dobles en un archivo de juego de tarjetas.
+Sus comillas dobles se guardaron como “ y ” en %1.</translation>
+    </message>
+    <message>
+        <source>It is another program&apos;s word list or vocabulary file, not a card-set file: cards are appended only to a card-set file.</source>
+        <translation>Es la lista de palabras o el archivo de vocabulario de otro programa, no un archivo de juego de tarjetas: las tarjetas solo se añaden a un archivo de juego de tarjetas.</translation>
+    </message>
+    <message>
+        <source>A file ending in .%1 is read as another program&apos;s word list or vocabulary file, not as a card set. Save the set under a name ending in .crd.</source>
+        <translation>Un archivo que termina en .%1 se lee como la lista de palabras o el archivo de vocabulario de otro programa, no como un juego de tarjetas. Guarde el juego con un nombre que termine en .crd.</translation>
+    </message>
+    <message>
+        <source>The card set could not be loaded from %1
+
+%2</source>
+        <translation>No se pudo cargar el juego de tarjetas desde %1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Not all of %1 fit into a card set.
+
+%2</source>
+        <translation>No todo %1 cabe en un juego de tarjetas.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The card set could not be saved to %1
+
+%2</source>
+        <translation>No se pudo guardar el juego de tarjetas en %1
+
+%2</translation>
+    </message>
+    <message>
+        <source>The cards could not be appended to %1
+
+%2</source>
+        <translation>No se pudieron añadir las tarjetas a %1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Card Sets (*.crd)</source>
+        <translation>Juegos de tarjetas (*.crd)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Todos los archivos (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>CardSetFile</name>
+    <message>
+        <source>The file is larger than %1 MB, far larger than a card set, so nothing was appended.</source>
+        <translation>El archivo supera los %1 MB, mucho más que un juego de tarjetas, así que no se añadió nada.</translation>
+    </message>
+    <message>
+        <source>The file could not be read</source>
+        <translation>No se pudo leer el archivo</translation>
+    </message>
+    <message>
+        <source>It is not a card set: it is far larger than a set of %1 cards can be.</source>
+        <translation>No es un juego de tarjetas: es mucho más grande de lo que puede ser un juego de %1 tarjetas.</translation>
+    </message>
+    <message>
+        <source>The file holds no cards.</source>
+        <translation>El archivo no contiene tarjetas.</translation>
+    </message>
+    <message>
+        <source>The cards hold characters that this file&apos;s character set (Windows-1252) cannot store, so nothing was appended. Save the set to a file of its own instead.</source>
+        <translation>Las tarjetas contienen caracteres que el juego de caracteres de este archivo (Windows-1252) no puede guardar, así que no se añadió nada. Guarde el juego en un archivo propio.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Edit, drill and print sets of two-sided study cards.
+With FILE, the card set in FILE is loaded at start-up. With --print-pdf,
+the cards of FILE are written to OUT.pdf as printed sheets, with no
+window.</source>
+        <translation>Editar, repasar e imprimir juegos de tarjetas de estudio de dos caras.
+Con FILE, el juego de tarjetas de FILE se carga al iniciar. Con
+--print-pdf, las tarjetas de FILE se escriben en OUT.pdf como hojas
+impresas, sin ventana.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostrar esta ayuda y salir.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostrar la versión y salir.</translation>
+    </message>
+    <message>
+        <source>Write the sheets of the card set to the PDF file OUT.pdf.</source>
+        <translation>Escribir las hojas del juego de tarjetas en el archivo PDF OUT.pdf.</translation>
+    </message>
+    <message>
+        <source>The face printed: front (default), back, or both: a page of fronts and a page of their backs for each sheet, for long-side two-sided printing.</source>
+        <translation>La cara impresa: front (anverso, predeterminado), back (reverso) o both (ambas): para cada hoja, una página de anversos y otra de sus reversos, para imprimir a doble cara por el borde largo.</translation>
+    </message>
+    <message>
+        <source>The card outlines: borders (default), corners or none.</source>
+        <translation>Los contornos de las tarjetas: borders (bordes, predeterminado), corners (esquinas) o none (ninguno).</translation>
+    </message>
+    <message>
+        <source>The first card printed (default 1).</source>
+        <translation>La primera tarjeta impresa (predeterminada 1).</translation>
+    </message>
+    <message>
+        <source>The last card printed (default the set&apos;s last).</source>
+        <translation>La última tarjeta impresa (predeterminada la última del juego).</translation>
+    </message>
+    <message>
+        <source>The card font (default the one chosen in the program).</source>
+        <translation>La fuente de las tarjetas (predeterminada la elegida en el programa).</translation>
+    </message>
+    <message>
+        <source>The paper: a4 or letter (default the desktop&apos;s).</source>
+        <translation>El papel: a4 o letter (predeterminado el del escritorio).</translation>
+    </message>
+    <message>
+        <source>The card set to load, or with --print-pdf the set to print (SET.crd).</source>
+        <translation>El juego de tarjetas que se carga o, con --print-pdf, el juego que se imprime (SET.crd).</translation>
+    </message>
+    <message>
+        <source>One card set only, not %1: %2.</source>
+        <translation>Un solo juego de tarjetas, no %1: %2.</translation>
+    </message>
+    <message>
+        <source>--%1 is an option of --print-pdf.</source>
+        <translation>--%1 es una opción de --print-pdf.</translation>
+    </message>
+    <message>
+        <source>--print-pdf needs the name of the PDF file.</source>
+        <translation>--print-pdf necesita el nombre del archivo PDF.</translation>
+    </message>
+    <message>
+        <source>--print-pdf needs the card set to print.</source>
+        <translation>--print-pdf necesita el juego de tarjetas que se imprime.</translation>
+    </message>
+    <message>
+        <source>--side takes front, back or both, not &apos;%1&apos;.</source>
+        <translation>--side admite front, back o both, no «%1».</translation>
+    </message>
+    <message>
+        <source>--outline takes borders, corners or none, not &apos;%1&apos;.</source>
+        <translation>--outline admite borders, corners o none, no «%1».</translation>
+    </message>
+    <message>
+        <source>--%1 takes a card number from 1 on, not &apos;%2&apos;.</source>
+        <translation>--%1 admite un número de tarjeta desde 1, no «%2».</translation>
+    </message>
+    <message>
+        <source>--from %1 comes after --to %2.</source>
+        <translation>--from %1 va después de --to %2.</translation>
+    </message>
+    <message>
+        <source>--paper takes a4 or letter, not &apos;%1&apos;.</source>
+        <translation>--paper admite a4 o letter, no «%1».</translation>
+    </message>
+    <message>
+        <source>Mnemo Cards %1</source>
+        <translation>Mnemo Cards %1</translation>
+    </message>
+</context>
+<context>
+    <name>EditorWindow</name>
+    <message>
+        <source>Edit Card Set</source>
+        <translation>Editar juego de tarjetas</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New Set</source>
+        <translation>&amp;Nuevo juego</translation>
+    </message>
+    <message>
+        <source>&amp;Open Set</source>
+        <translation>&amp;Abrir juego</translation>
+    </message>
+    <message>
+        <source>Save Set &amp;As...</source>
+        <translation>Guardar juego &amp;como...</translation>
+    </message>
+    <message>
+        <source>App&amp;end to File</source>
+        <translation>Añadir a un a&amp;rchivo</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Set Font</source>
+        <translation>&amp;Fuente</translation>
+    </message>
+    <message>
+        <source>&amp;Card</source>
+        <translation>&amp;Tarjeta</translation>
+    </message>
+    <message>
+        <source>&amp;First Card</source>
+        <translation>&amp;Primera tarjeta</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Anterior</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt</source>
+        <translation>&amp;Siguiente</translation>
+    </message>
+    <message>
+        <source>Las&amp;t Card</source>
+        <translation>Ú&amp;ltima tarjeta</translation>
+    </message>
+    <message>
+        <source>&amp;Goto</source>
+        <translation>&amp;Ir a</translation>
+    </message>
+    <message>
+        <source>Insert Card</source>
+        <translation>Insertar tarjeta</translation>
+    </message>
+    <message>
+        <source>Add Card</source>
+        <translation>Añadir tarjeta</translation>
+    </message>
+    <message>
+        <source>Delete Card</source>
+        <translation>Eliminar tarjeta</translation>
+    </message>
+    <message>
+        <source>Card Fronts are in:</source>
+        <translation>Anversos en:</translation>
+    </message>
+    <message>
+        <source>Card Backs are in:</source>
+        <translation>Reversos en:</translation>
+    </message>
+    <message>
+        <source>|&lt;&lt;</source>
+        <translation>|&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>Goto #</source>
+        <translation>Ir a n.º</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;|</source>
+        <translation>&gt;&gt;|</translation>
+    </message>
+    <message>
+        <source>Append Blank Card</source>
+        <translation>Añadir tarjeta vacía</translation>
+    </message>
+    <message>
+        <source>Del. Card</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Append Set to File</source>
+        <translation>Añadir a archivo</translation>
+    </message>
+    <message>
+        <source>New Set</source>
+        <translation>Nuevo juego</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Ins. Blank Card</source>
+        <translation>Insertar vacía</translation>
+    </message>
+    <message>
+        <source>First Card</source>
+        <translation>Primera tarjeta</translation>
+    </message>
+    <message>
+        <source>Previous Card</source>
+        <translation>Tarjeta anterior</translation>
+    </message>
+    <message>
+        <source>Next Card</source>
+        <translation>Tarjeta siguiente</translation>
+    </message>
+    <message>
+        <source>Last Card</source>
+        <translation>Última tarjeta</translation>
+    </message>
+    <message>
+        <source>Total Cards in this Set: %1</source>
+        <translation>Tarjetas en este juego: %1</translation>
+    </message>
+    <message>
+        <source>Card %1 Front Text:</source>
+        <translation>Tarj. %1, anverso:</translation>
+    </message>
+    <message>
+        <source>Card %1 Back Text:</source>
+        <translation>Tarj. %1, reverso:</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>command and its key</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Font:  %1</source>
+        <translation>Fuente:  %1</translation>
+    </message>
+    <message>
+        <source>Enter the card number you want to view.  It must be a number between 1 and %1.</source>
+        <translation>Escriba el número de la tarjeta que quiere ver.  Debe ser un número entre 1 y %1.</translation>
+    </message>
+    <message>
+        <source>Enter Card Number</source>
+        <translation>Número de tarjeta</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete this card?</source>
+        <translation>¿Seguro que quiere eliminar esta tarjeta?</translation>
+    </message>
+    <message>
+        <source>You have made changes.
+Do you wish to save them?</source>
+        <translation>Ha hecho cambios.
+¿Quiere guardarlos?</translation>
+    </message>
+    <message>
+        <source>Changes Made</source>
+        <translation>Cambios hechos</translation>
+    </message>
+    <message>
+        <source>Load Set</source>
+        <translation>Cargar juego</translation>
+    </message>
+    <message>
+        <source>Save Set As...</source>
+        <translation>Guardar juego como...</translation>
+    </message>
+    <message>
+        <source>Append To Which File?</source>
+        <translation>¿A qué archivo añadir?</translation>
+    </message>
+</context>
+<context>
+    <name>FileEntry</name>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>It is not an ordinary file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+</context>
+<context>
+    <name>FileReplacer</name>
+    <message>
+        <source>The file could not be examined</source>
+        <translation>No se pudo examinar el archivo</translation>
+    </message>
+    <message>
+        <source>It is not an ordinary file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The file may not be changed</source>
+        <translation>El archivo no se puede modificar</translation>
+    </message>
+    <message>
+        <source>A new file could not be made in its folder</source>
+        <translation>No se pudo crear un archivo nuevo en su carpeta</translation>
+    </message>
+    <message>
+        <source>The new file could not be given the old one&apos;s permissions</source>
+        <translation>El archivo nuevo no pudo recibir los permisos del anterior</translation>
+    </message>
+    <message>
+        <source>Writing to the disk failed</source>
+        <translation>Falló la escritura en el disco</translation>
+    </message>
+    <message>
+        <source>The disk did not confirm the write</source>
+        <translation>El disco no confirmó la escritura</translation>
+    </message>
+    <message>
+        <source>The new file could not take the old one&apos;s name</source>
+        <translation>El archivo nuevo no pudo tomar el nombre del anterior</translation>
+    </message>
+    <message>
+        <source>The disk did not confirm the file&apos;s new name</source>
+        <translation>El disco no confirmó el nuevo nombre del archivo</translation>
+    </message>
+    <message>
+        <source>The file could not be opened for writing</source>
+        <translation>No se pudo abrir el archivo para escribir</translation>
+    </message>
+    <message>
+        <source>The file could not be read</source>
+        <translation>No se pudo leer el archivo</translation>
+    </message>
+    <message>
+        <source>The file could not be cut to its new length</source>
+        <translation>No se pudo recortar el archivo a su nueva longitud</translation>
+    </message>
+</context>
+<context>
+    <name>FileResult</name>
+    <message>
+        <source>The file was left as it was.</source>
+        <translation>El archivo quedó como estaba.</translation>
+    </message>
+    <message>
+        <source>No file was made.</source>
+        <translation>No se creó ningún archivo.</translation>
+    </message>
+    <message>
+        <source>The new content is in the file, but it may be lost if the computer loses power now.</source>
+        <translation>El contenido nuevo está en el archivo, pero puede perderse si el ordenador se queda sin corriente ahora.</translation>
+    </message>
+    <message>
+        <source>Its old content could not be put back, so the file may be damaged.</source>
+        <translation>No se pudo recuperar su contenido anterior, así que el archivo puede estar dañado.</translation>
+    </message>
+    <message>
+        <source>%1: %2.
+%3</source>
+        <extracomment>The step that failed, the system&apos;s reason and what the file holds now.</extracomment>
+        <translation>%1: %2.
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>&amp;Entering Cards</source>
+        <translation>&amp;Introducir tarjetas</translation>
+    </message>
+    <message>
+        <source>&amp;International Characters</source>
+        <translation>Caracteres i&amp;nternacionales</translation>
+    </message>
+    <message>
+        <source>&amp;Viewing Cards</source>
+        <translation>&amp;Ver tarjetas</translation>
+    </message>
+    <message>
+        <source>&amp;Printing Cards</source>
+        <translation>Im&amp;primir tarjetas</translation>
+    </message>
+    <message>
+        <source>To enter a set of mnemo cards, follow these steps:
+
+1.  At the first screen, click on &apos;Edit Set&apos;.
+2.  Enter the titles of the front and back faces.
+      For example, the front could be English and the
+      back could be German.
+3.  Enter the text for the front of the card.
+4.  Press &apos;Enter&apos;.  This will highlight the next field.
+5.  Enter the text for the back of the card.
+6.  Press &apos;Enter&apos;.  This will highlight &apos;Append Blank Card&apos;.
+7.  If you want another card in this set, press &apos;Enter&apos;
+      and return to step 3.  Otherwise, save the card set
+      and click on &apos;Quit&apos;.</source>
+        <translation>Para introducir un juego de tarjetas, siga estos pasos:
+
+1.  En la primera pantalla, haga clic en «Editar».
+2.  Escriba los títulos del anverso y del reverso.
+      Por ejemplo, el anverso podría ser Inglés y el reverso
+      Alemán.
+3.  Escriba el texto del anverso de la tarjeta.
+4.  Pulse Intro.  Así se resalta el campo siguiente.
+5.  Escriba el texto del reverso de la tarjeta.
+6.  Pulse Intro.  Así se resalta «Añadir tarjeta vacía».
+7.  Si quiere otra tarjeta en este juego, pulse Intro y vuelva
+      al paso 3.  Si no, guarde el juego de tarjetas y haga
+      clic en «Salir».</translation>
+    </message>
+    <message>
+        <source>To use international characters in a set of mnemo cards:
+
+1.  Open Control Panel and select &apos;International&apos;.
+2.  Change &apos;Keyboard Layout&apos; to &apos;US-International&apos;.
+3.  International characters are typed by:
+      A.  Typing the special symbol followed by the
+            over which it is to appear.
+      ex:  á is typed by typing &apos; followed by a.
+      B.  Typing a keyboard shortcut for the letter.
+      ex:  ß is typed by pressing Ctrl-Alt-S.
+
+Note:  Use the Character Map provided with Windows
+              to find the techniques for specific characters.
+
+For more information view the document &apos;internat.wri&apos;
+provided with this program.</source>
+        <translation>Para usar caracteres internacionales en un juego de tarjetas:
+
+1.  Abra el Panel de control y elija «Internacional».
+2.  Cambie la «Distribución del teclado» a «EE. UU.
+      internacional».
+3.  Los caracteres internacionales se escriben:
+      A.  Escribiendo el símbolo especial seguido de la letra
+            sobre la que debe aparecer.
+      ej.:  á se escribe tecleando &apos; seguido de a.
+      B.  Escribiendo un atajo de teclado para la letra.
+      ej.:  ß se escribe pulsando Ctrl-Alt-S.
+
+Nota:  Use el Mapa de caracteres incluido en Windows para
+              saber cómo escribir cada carácter.
+
+Para más información, lea el documento «internat.wri»
+incluido con este programa.</translation>
+    </message>
+    <message>
+        <source>To view a set of mnemo cards, follow these steps:
+
+1.  Enter the cards or load the set for viewing.
+2.  On the first screen, click &apos;View Set&apos;.
+3.  Select &apos;Options&apos; from the menu bar.
+4.  Choose options, click &apos;OK&apos;.
+5.  Click &apos;Next Card&apos; to view the next card.
+6.  Click &apos;Flip Card&apos; to view the opposite face.
+
+Note:  Viewing previous cards is only available when
+              you view cards sequentially.
+</source>
+        <translation>Para ver un juego de tarjetas, siga estos pasos:
+
+1.  Introduzca las tarjetas o cargue el juego que quiere ver.
+2.  En la primera pantalla, haga clic en «Ver».
+3.  Elija «Opciones» en la barra de menús.
+4.  Elija las opciones y haga clic en «Aceptar».
+5.  Haga clic en «Siguiente» para ver la tarjeta siguiente.
+6.  Haga clic en «Voltear» para ver la otra cara.
+
+Nota:  Las tarjetas anteriores solo se pueden ver cuando ve
+              las tarjetas en orden.
+</translation>
+    </message>
+    <message>
+        <source>To print a set of mnemo cards, follow these steps:
+
+1.  At the first screen, click on &apos;Print Set&apos;.
+2.  Load the set you wish to print.
+3.  Select options for:
+      A.  Which face of the cards to print.
+      B.  Which font to use.
+      C.  Which borders to use.
+4.  Click on &apos;Print&apos;.
+5.  Select which cards to print, click &apos;OK&apos;.
+      (The program calls each card a &apos;page&apos; even though
+      three cards are printed on each sheet of paper.)
+6.  Remove your paper from the printer, turn it over, and
+      print the other face of the cards.
+Note:  To speed printing on dot matrix printers, select
+              the &apos;Indicate corners&apos; option.</source>
+        <translation>Para imprimir un juego de tarjetas, siga estos pasos:
+
+1.  En la primera pantalla, haga clic en «Imprimir».
+2.  Cargue el juego que quiere imprimir.
+3.  Elija las opciones:
+      A.  Qué cara de las tarjetas se imprime.
+      B.  Qué fuente se usa.
+      C.  Qué contornos se usan.
+4.  Haga clic en «Imprimir».
+5.  Elija qué tarjetas se imprimen y haga clic en «Aceptar».
+      (El programa llama «página» a cada tarjeta aunque se
+      imprimen tres tarjetas en cada hoja de papel.)
+6.  Saque el papel de la impresora, dele la vuelta e imprima
+      la otra cara de las tarjetas.
+Nota:  Para imprimir más rápido en impresoras matriciales,
+              elija la opción «Solo esquinas».</translation>
+    </message>
+    <message>
+        <source>Mnemo Cards ver. %1</source>
+        <translation>Mnemo Cards versión %1</translation>
+    </message>
+    <message>
+        <source>About Mnemo Cards</source>
+        <translation>Acerca de Mnemo Cards</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+</context>
+<context>
+    <name>ImportNotice</name>
+    <message>
+        <source>%1 line held no card text and was skipped.</source>
+        <translation>%1 línea no tenía texto de tarjeta y se omitió.</translation>
+    </message>
+    <message>
+        <source>%1 lines held no card text and were skipped.</source>
+        <translation>%1 líneas no tenían texto de tarjeta y se omitieron.</translation>
+    </message>
+    <message>
+        <source>%1 entry held no card text and was skipped.</source>
+        <translation>%1 entrada no tenía texto de tarjeta y se omitió.</translation>
+    </message>
+    <message>
+        <source>%1 entries held no card text and were skipped.</source>
+        <translation>%1 entradas no tenían texto de tarjeta y se omitieron.</translation>
+    </message>
+    <message>
+        <source>Kept the first %1 of the %2 cards: a set holds at most %1.</source>
+        <translation>Se conservaron las primeras %1 de las %2 tarjetas: un juego tiene como máximo %1.</translation>
+    </message>
+    <message>
+        <source>%1 card text was longer than %2 characters and was cut.</source>
+        <translation>%1 texto de tarjeta superaba los %2 caracteres y se recortó.</translation>
+    </message>
+    <message>
+        <source>%1 card texts were longer than %2 characters and were cut.</source>
+        <translation>%1 textos de tarjeta superaban los %2 caracteres y se recortaron.</translation>
+    </message>
+    <message>
+        <source>%1 face title was longer than %2 characters and was cut.</source>
+        <translation>%1 título de cara superaba los %2 caracteres y se recortó.</translation>
+    </message>
+    <message>
+        <source>%1 face titles were longer than %2 characters and were cut.</source>
+        <translation>%1 títulos de cara superaban los %2 caracteres y se recortaron.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportedCards</name>
+    <message>
+        <source>Front</source>
+        <translation>Anverso</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Reverso</translation>
+    </message>
+    <message>
+        <source>The file holds no cards.</source>
+        <translation>El archivo no contiene tarjetas.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportedFile</name>
+    <message>
+        <source>The file is larger than %1 MB, far larger than a list of %2 cards can be, so it was not read.</source>
+        <translation>El archivo supera los %1 MB, mucho más de lo que puede ocupar una lista de %2 tarjetas, así que no se leyó.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfExport</name>
+    <message>
+        <source>Mnemo Cards</source>
+        <translation>Mnemo Cards</translation>
+    </message>
+    <message>
+        <source>There is no card %1 in %2: it holds %3.</source>
+        <translation>No hay tarjeta %1 en %2: contiene %3.</translation>
+    </message>
+    <message>
+        <source>1 card</source>
+        <translation>1 tarjeta</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 tarjetas</translation>
+    </message>
+    <message>
+        <source>No page could be drawn.</source>
+        <translation>No se pudo dibujar ninguna página.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written to %1
+
+%2</source>
+        <translation>No se pudo escribir el archivo PDF en %1
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>PrintWindow</name>
+    <message>
+        <source>Print Card Set</source>
+        <translation>Imprimir juego de tarjetas</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Load Set</source>
+        <translation>&amp;Cargar juego</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Cara</translation>
+    </message>
+    <message>
+        <source>Front Side</source>
+        <translation>Anverso</translation>
+    </message>
+    <message>
+        <source>Back Side</source>
+        <translation>Reverso</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Load Set</source>
+        <translation>Cargar</translation>
+    </message>
+    <message>
+        <source>Card Outlines</source>
+        <translation>Contornos</translation>
+    </message>
+    <message>
+        <source>Print complete borders</source>
+        <translation>Bordes completos</translation>
+    </message>
+    <message>
+        <source>Indicate corners only</source>
+        <translation>Solo esquinas</translation>
+    </message>
+    <message>
+        <source>Do not print outlines</source>
+        <translation>Sin contornos</translation>
+    </message>
+    <message>
+        <source>%1 Side</source>
+        <translation>Cara: %1</translation>
+    </message>
+    <message>
+        <source>Font:  %1</source>
+        <translation>Fuente:  %1</translation>
+    </message>
+    <message>
+        <source>Undefined</source>
+        <translation>Sin definir</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>No se pudo crear la carpeta %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The viewing options and the card font could not be saved to %1
+
+%2</source>
+        <translation>No se pudieron guardar las opciones de visualización y la fuente de las tarjetas en %1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Mnemo Cards</source>
+        <translation>Mnemo Cards</translation>
+    </message>
+</context>
+<context>
+    <name>StartWindow</name>
+    <message>
+        <source>Mnemo Cards</source>
+        <translation>Mnemo Cards</translation>
+    </message>
+    <message>
+        <source>&amp;About Mnemo Cards</source>
+        <translation>&amp;Acerca de Mnemo Cards</translation>
+    </message>
+    <message>
+        <source>Edit Set</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>View Set</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Print Set</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerTexts</name>
+    <message>
+        <source>Sequential Backward</source>
+        <translation>En orden, hacia atrás</translation>
+    </message>
+    <message>
+        <source>Random, Repeating</source>
+        <translation>Al azar, con repeticiones</translation>
+    </message>
+    <message>
+        <source>Random, Non-repeating</source>
+        <translation>Al azar, sin repeticiones</translation>
+    </message>
+    <message>
+        <source>Sequential Forward</source>
+        <translation>En orden, hacia delante</translation>
+    </message>
+    <message>
+        <source>%1 first, then %2</source>
+        <translation>Primero %1, luego %2</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerWindow</name>
+    <message>
+        <source>Mnemo Cards</source>
+        <translation>Mnemo Cards</translation>
+    </message>
+    <message>
+        <source>&amp;Load Set</source>
+        <translation>&amp;Cargar juego</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>Ant.</translation>
+    </message>
+    <message>
+        <source>Next Card</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Flip Card</source>
+        <translation>Voltear</translation>
+    </message>
+    <message>
+        <source>Start Over</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Card Number: %1</source>
+        <translation>Tarjeta n.º: %1</translation>
+    </message>
+    <message>
+        <source>%1 face</source>
+        <translation>Cara: %1</translation>
+    </message>
+    <message>
+        <source>Total Cards: %1</source>
+        <translation>Total de tarjetas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ViewingOptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Card Order</source>
+        <translation>Orden de las tarjetas</translation>
+    </message>
+    <message>
+        <source>Sequential Forward</source>
+        <translation>En orden, hacia delante</translation>
+    </message>
+    <message>
+        <source>Sequential Backward</source>
+        <translation>En orden, hacia atrás</translation>
+    </message>
+    <message>
+        <source>Random Repeating</source>
+        <translation>Al azar con repeticiones</translation>
+    </message>
+    <message>
+        <source>Random Non-repeating</source>
+        <translation>Al azar sin repeticiones</translation>
+    </message>
+    <message>
+        <source>Card Face</source>
+        <translation>Cara de las tarjetas</translation>
+    </message>
+    <message>
+        <source>Color Changes?</source>
+        <translation>¿Cambiar color?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyReader</name>
+    <message>
+        <source>It is not a well-formed vocabulary file. Line %1: %2</source>
+        <translation>No es un archivo de vocabulario bien formado. Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>It declares entities of its own, which vocabulary files never do, so it was not read.</source>
+        <translation>Declara entidades propias, algo que los archivos de vocabulario nunca hacen, así que no se leyó.</translation>
+    </message>
+    <message>
+        <source>It is not a vocabulary file: its outermost element is &lt;%1&gt;, not &lt;kvtml&gt;.</source>
+        <translation>No es un archivo de vocabulario: su elemento más externo es &lt;%1&gt;, no &lt;kvtml&gt;.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1010 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AnyCardSetFile</name>
+    <message>
+        <source>Card Sets (*.crd)</source>
+        <translation>Jeux de cartes (*.crd)</translation>
+    </message>
+    <message>
+        <source>Tab-Separated Text (*.txt *.tsv)</source>
+        <translation>Texte séparé par des tabulations (*.txt *.tsv)</translation>
+    </message>
+    <message>
+        <source>Comma-Separated Values (*.csv)</source>
+        <translation>Valeurs séparées par des virgules (*.csv)</translation>
+    </message>
+    <message>
+        <source>KDE Vocabulary Files (*.kvtml)</source>
+        <translation>Fichiers de vocabulaire KDE (*.kvtml)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Tous les fichiers (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>CardDisplay</name>
+    <message>
+        <source>Card text</source>
+        <translation>Texte de la carte</translation>
+    </message>
+</context>
+<context>
+    <name>CardSet</name>
+    <message>
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>Load a set of mnemo cards or enter text.</source>
+        <translation>Chargez un jeu de cartes mémoire ou saisissez du texte.</translation>
+    </message>
+    <message>
+        <source>There is a limit of 200 cards per set.</source>
+        <translation>Un jeu compte au plus 200 cartes.</translation>
+    </message>
+</context>
+<context>
+    <name>CardSetCommands</name>
+    <message>
+        <source>Mnemo Cards</source>
+        <translation>Mnemo Cards</translation>
+    </message>
+    <message>
+        <source>A card text that begins with a space or a double quote, or holds a comma or a line break, cannot keep its double quotes in a card-set file.
+Its double quotes were saved as “ and ” in %1.</source>
+        <translation>Un texte de carte qui commence par une espace ou un guillemet droit, ou qui contient une virgule ou un saut de ligne, ne peut pas garder ses guillemets droits dans un fichier de jeu de cartes.
+Ses guillemets droits ont été enregistrés sous la forme “ et ” dans %1.</translation>
+    </message>
+    <message>
+        <source>It is another program&apos;s word list or vocabulary file, not a card-set file: cards are appended only to a card-set file.</source>
+        <translation>C&apos;est la liste de mots ou le fichier de vocabulaire d&apos;un autre programme, pas un fichier de jeu de cartes&#xa0;: les cartes ne s&apos;ajoutent qu&apos;à un fichier de jeu de cartes.</translation>
+    </message>
+    <message>
+        <source>A file ending in .%1 is read as another program&apos;s word list or vocabulary file, not as a card set. Save the set under a name ending in .crd.</source>
+        <translation>Un fichier qui se termine par .%1 est lu comme la liste de mots ou le fichier de vocabulaire d&apos;un autre programme, pas comme un jeu de cartes. Enregistrez le jeu sous un nom qui se termine par .crd.</translation>
+    </message>
+    <message>
+        <source>The card set could not be loaded from %1
+
+%2</source>
+        <translation>Le jeu de cartes n&apos;a pas pu être chargé depuis %1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Not all of %1 fit into a card set.
+
+%2</source>
+        <translation>Tout le contenu de %1 ne tient pas dans un jeu de cartes.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The card set could not be saved to %1
+
+%2</source>
+        <translation>Le jeu de cartes n&apos;a pas pu être enregistré dans %1
+
+%2</translation>
+    </message>
+    <message>
+        <source>The cards could not be appended to %1
+
+%2</source>
+        <translation>Les cartes n&apos;ont pas pu être ajoutées à %1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Card Sets (*.crd)</source>
+        <translation>Jeux de cartes (*.crd)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Tous les fichiers (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>CardSetFile</name>
+    <message>
+        <source>The file is larger than %1 MB, far larger than a card set, so nothing was appended.</source>
+        <translation>Le fichier dépasse %1&#xa0;Mo, bien plus qu&apos;un jeu de cartes, donc rien n&apos;a été ajouté.</translation>
+    </message>
+    <message>
+        <source>The file could not be read</source>
+        <translation>Le fichier n&apos;a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>It is not a card set: it is far larger than a set of %1 cards can be.</source>
+        <translation>Ce n&apos;est pas un jeu de cartes&#xa0;: il est bien plus grand que ne peut l&apos;être un jeu de %1 cartes.</translation>
+    </message>
+    <message>
+        <source>The file holds no cards.</source>
+        <translation>Le fichier ne contient aucune carte.</translation>
+    </message>
+    <message>
+        <source>The cards hold characters that this file&apos;s character set (Windows-1252) cannot store, so nothing was appended. Save the set to a file of its own instead.</source>
+        <translation>Les cartes contiennent des caractères que le jeu de caractères de ce fichier (Windows-1252) ne peut pas enregistrer, donc rien n&apos;a été ajouté. Enregistrez plutôt le jeu dans un fichier à part.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Edit, drill and print sets of two-sided study cards.
+With FILE, the card set in FILE is loaded at start-up. With --print-pdf,
+the cards of FILE are written to OUT.pdf as printed sheets, with no
+window.</source>
+        <translation>Modifier, réviser et imprimer des jeux de cartes mémoire recto verso.
+Avec FILE, le jeu de cartes de FILE est chargé au démarrage. Avec
+--print-pdf, les cartes de FILE sont écrites dans OUT.pdf sous forme de
+feuilles imprimées, sans fenêtre.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Afficher la version et quitter.</translation>
+    </message>
+    <message>
+        <source>Write the sheets of the card set to the PDF file OUT.pdf.</source>
+        <translation>Écrire les feuilles du jeu de cartes dans le fichier PDF OUT.pdf.</translation>
+    </message>
+    <message>
+        <source>The face printed: front (default), back, or both: a page of fronts and a page of their backs for each sheet, for long-side two-sided printing.</source>
+        <translation>La face imprimée&#xa0;: front (recto, par défaut), back (verso) ou both (les deux)&#xa0;: pour chaque feuille, une page de rectos et une page de leurs versos, pour l&apos;impression recto verso sur le bord long.</translation>
+    </message>
+    <message>
+        <source>The card outlines: borders (default), corners or none.</source>
+        <translation>Les contours des cartes&#xa0;: borders (bordures, par défaut), corners (coins) ou none (aucun).</translation>
+    </message>
+    <message>
+        <source>The first card printed (default 1).</source>
+        <translation>La première carte imprimée (par défaut 1).</translation>
+    </message>
+    <message>
+        <source>The last card printed (default the set&apos;s last).</source>
+        <translation>La dernière carte imprimée (par défaut la dernière du jeu).</translation>
+    </message>
+    <message>
+        <source>The card font (default the one chosen in the program).</source>
+        <translation>La police des cartes (par défaut celle choisie dans le programme).</translation>
+    </message>
+    <message>
+        <source>The paper: a4 or letter (default the desktop&apos;s).</source>
+        <translation>Le papier&#xa0;: a4 ou letter (par défaut celui du bureau).</translation>
+    </message>
+    <message>
+        <source>The card set to load, or with --print-pdf the set to print (SET.crd).</source>
+        <translation>Le jeu de cartes à charger ou, avec --print-pdf, le jeu à imprimer (SET.crd).</translation>
+    </message>
+    <message>
+        <source>One card set only, not %1: %2.</source>
+        <translation>Un seul jeu de cartes, pas %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>--%1 is an option of --print-pdf.</source>
+        <translation>--%1 est une option de --print-pdf.</translation>
+    </message>
+    <message>
+        <source>--print-pdf needs the name of the PDF file.</source>
+        <translation>--print-pdf a besoin du nom du fichier PDF.</translation>
+    </message>
+    <message>
+        <source>--print-pdf needs the card set to print.</source>
+        <translation>--print-pdf a besoin du jeu de cartes à imprimer.</translation>
+    </message>
+    <message>
+        <source>--side takes front, back or both, not &apos;%1&apos;.</source>
+        <translation>--side accepte front, back ou both, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--outline takes borders, corners or none, not &apos;%1&apos;.</source>
+        <translation>--outline accepte borders, corners ou none, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--%1 takes a card number from 1 on, not &apos;%2&apos;.</source>
+        <translation>--%1 accepte un numéro de carte à partir de 1, pas «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--from %1 comes after --to %2.</source>
+        <translation>--from %1 vient après --to %2.</translation>
+    </message>
+    <message>
+        <source>--paper takes a4 or letter, not &apos;%1&apos;.</source>
+        <translation>--paper accepte a4 ou letter, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Mnemo Cards %1</source>
+        <translation>Mnemo Cards %1</translation>
+    </message>
+</context>
+<context>
+    <name>EditorWindow</name>
+    <message>
+        <source>Edit Card Set</source>
+        <translation>Modifier le jeu de cartes</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New Set</source>
+        <translation>&amp;Nouveau jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Open Set</source>
+        <translation>&amp;Ouvrir un jeu</translation>
+    </message>
+    <message>
+        <source>Save Set &amp;As...</source>
+        <translation>Enregistrer le jeu &amp;sous...</translation>
+    </message>
+    <message>
+        <source>App&amp;end to File</source>
+        <translation>Ajout&amp;er à un fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Set Font</source>
+        <translation>&amp;Police</translation>
+    </message>
+    <message>
+        <source>&amp;Card</source>
+        <translation>&amp;Carte</translation>
+    </message>
+    <message>
+        <source>&amp;First Card</source>
+        <translation>&amp;Première carte</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>Pré&amp;cédente</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt</source>
+        <translation>&amp;Suivante</translation>
+    </message>
+    <message>
+        <source>Las&amp;t Card</source>
+        <translation>&amp;Dernière carte</translation>
+    </message>
+    <message>
+        <source>&amp;Goto</source>
+        <translation>&amp;Aller à</translation>
+    </message>
+    <message>
+        <source>Insert Card</source>
+        <translation>Insérer une carte</translation>
+    </message>
+    <message>
+        <source>Add Card</source>
+        <translation>Ajouter une carte</translation>
+    </message>
+    <message>
+        <source>Delete Card</source>
+        <translation>Supprimer la carte</translation>
+    </message>
+    <message>
+        <source>Card Fronts are in:</source>
+        <translation>Rectos en&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Card Backs are in:</source>
+        <translation>Versos en&#xa0;:</translation>
+    </message>
+    <message>
+        <source>|&lt;&lt;</source>
+        <translation>|&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>Goto #</source>
+        <translation>Aller à</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;|</source>
+        <translation>&gt;&gt;|</translation>
+    </message>
+    <message>
+        <source>Append Blank Card</source>
+        <translation>Ajouter une carte vide</translation>
+    </message>
+    <message>
+        <source>Del. Card</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Append Set to File</source>
+        <translation>Ajouter au fichier</translation>
+    </message>
+    <message>
+        <source>New Set</source>
+        <translation>Nouveau jeu</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Ins. Blank Card</source>
+        <translation>Insérer vide</translation>
+    </message>
+    <message>
+        <source>First Card</source>
+        <translation>Première carte</translation>
+    </message>
+    <message>
+        <source>Previous Card</source>
+        <translation>Carte précédente</translation>
+    </message>
+    <message>
+        <source>Next Card</source>
+        <translation>Carte suivante</translation>
+    </message>
+    <message>
+        <source>Last Card</source>
+        <translation>Dernière carte</translation>
+    </message>
+    <message>
+        <source>Total Cards in this Set: %1</source>
+        <translation>Cartes dans ce jeu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Card %1 Front Text:</source>
+        <translation>Carte %1, recto&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Card %1 Back Text:</source>
+        <translation>Carte %1, verso&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>command and its key</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Font:  %1</source>
+        <translation>Police&#xa0;:  %1</translation>
+    </message>
+    <message>
+        <source>Enter the card number you want to view.  It must be a number between 1 and %1.</source>
+        <translation>Saisissez le numéro de la carte que vous voulez voir.  Ce doit être un nombre entre 1 et %1.</translation>
+    </message>
+    <message>
+        <source>Enter Card Number</source>
+        <translation>Numéro de carte</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete this card?</source>
+        <translation>Voulez-vous vraiment supprimer cette carte&#xa0;?</translation>
+    </message>
+    <message>
+        <source>You have made changes.
+Do you wish to save them?</source>
+        <translation>Vous avez fait des modifications.
+Voulez-vous les enregistrer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Changes Made</source>
+        <translation>Modifications faites</translation>
+    </message>
+    <message>
+        <source>Load Set</source>
+        <translation>Charger un jeu</translation>
+    </message>
+    <message>
+        <source>Save Set As...</source>
+        <translation>Enregistrer le jeu sous...</translation>
+    </message>
+    <message>
+        <source>Append To Which File?</source>
+        <translation>Ajouter à quel fichier&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>FileEntry</name>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>C&apos;est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is not an ordinary file.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+</context>
+<context>
+    <name>FileReplacer</name>
+    <message>
+        <source>The file could not be examined</source>
+        <translation>Le fichier n&apos;a pas pu être examiné</translation>
+    </message>
+    <message>
+        <source>It is not an ordinary file.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The file may not be changed</source>
+        <translation>Le fichier ne peut pas être modifié</translation>
+    </message>
+    <message>
+        <source>A new file could not be made in its folder</source>
+        <translation>Aucun nouveau fichier n&apos;a pu être créé dans son dossier</translation>
+    </message>
+    <message>
+        <source>The new file could not be given the old one&apos;s permissions</source>
+        <translation>Le nouveau fichier n&apos;a pas pu recevoir les permissions de l&apos;ancien</translation>
+    </message>
+    <message>
+        <source>Writing to the disk failed</source>
+        <translation>L&apos;écriture sur le disque a échoué</translation>
+    </message>
+    <message>
+        <source>The disk did not confirm the write</source>
+        <translation>Le disque n&apos;a pas confirmé l&apos;écriture</translation>
+    </message>
+    <message>
+        <source>The new file could not take the old one&apos;s name</source>
+        <translation>Le nouveau fichier n&apos;a pas pu prendre le nom de l&apos;ancien</translation>
+    </message>
+    <message>
+        <source>The disk did not confirm the file&apos;s new name</source>
+        <translation>Le disque n&apos;a pas confirmé le nouveau nom du fichier</translation>
+    </message>
+    <message>
+        <source>The file could not be opened for writing</source>
+        <translation>Le fichier n&apos;a pas pu être ouvert en écriture</translation>
+    </message>
+    <message>
+        <source>The file could not be read</source>
+        <translation>Le fichier n&apos;a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>The file could not be cut to its new length</source>
+        <translation>Le fichier n&apos;a pas pu être ramené à sa nouvelle longueur</translation>
+    </message>
+</context>
+<context>
+    <name>FileResult</name>
+    <message>
+        <source>The file was left as it was.</source>
+        <translation>Le fichier est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>No file was made.</source>
+        <translation>Aucun fichier n&apos;a été créé.</translation>
+    </message>
+    <message>
+        <source>The new content is in the file, but it may be lost if the computer loses power now.</source>
+        <translation>Le nouveau contenu est dans le fichier, mais il peut être perdu si l&apos;ordinateur perd l&apos;alimentation maintenant.</translation>
+    </message>
+    <message>
+        <source>Its old content could not be put back, so the file may be damaged.</source>
+        <translation>Son ancien contenu n&apos;a pas pu être rétabli, le fichier est donc peut-être endommagé.</translation>
+    </message>
+    <message>
+        <source>%1: %2.
+%3</source>
+        <extracomment>The step that failed, the system&apos;s reason and what the file holds now.</extracomment>
+        <translation>%1&#xa0;: %2.
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>&amp;Entering Cards</source>
+        <translation>&amp;Saisir des cartes</translation>
+    </message>
+    <message>
+        <source>&amp;International Characters</source>
+        <translation>Caractères &amp;internationaux</translation>
+    </message>
+    <message>
+        <source>&amp;Viewing Cards</source>
+        <translation>&amp;Voir les cartes</translation>
+    </message>
+    <message>
+        <source>&amp;Printing Cards</source>
+        <translation>Im&amp;primer les cartes</translation>
+    </message>
+    <message>
+        <source>To enter a set of mnemo cards, follow these steps:
+
+1.  At the first screen, click on &apos;Edit Set&apos;.
+2.  Enter the titles of the front and back faces.
+      For example, the front could be English and the
+      back could be German.
+3.  Enter the text for the front of the card.
+4.  Press &apos;Enter&apos;.  This will highlight the next field.
+5.  Enter the text for the back of the card.
+6.  Press &apos;Enter&apos;.  This will highlight &apos;Append Blank Card&apos;.
+7.  If you want another card in this set, press &apos;Enter&apos;
+      and return to step 3.  Otherwise, save the card set
+      and click on &apos;Quit&apos;.</source>
+        <translation>Pour saisir un jeu de cartes mémoire, suivez ces étapes&#xa0;:
+
+1.  Dans le premier écran, cliquez sur «&#xa0;Modifier&#xa0;».
+2.  Saisissez les titres du recto et du verso.
+      Par exemple, le recto pourrait être Anglais et le verso
+      Allemand.
+3.  Saisissez le texte du recto de la carte.
+4.  Appuyez sur Entrée.  Le champ suivant est alors
+      sélectionné.
+5.  Saisissez le texte du verso de la carte.
+6.  Appuyez sur Entrée.  «&#xa0;Ajouter une carte vide&#xa0;» est alors
+      sélectionné.
+7.  Si vous voulez une autre carte dans ce jeu, appuyez sur
+      Entrée et revenez à l&apos;étape 3.  Sinon, enregistrez le
+      jeu de cartes et cliquez sur «&#xa0;Quitter&#xa0;».</translation>
+    </message>
+    <message>
+        <source>To use international characters in a set of mnemo cards:
+
+1.  Open Control Panel and select &apos;International&apos;.
+2.  Change &apos;Keyboard Layout&apos; to &apos;US-International&apos;.
+3.  International characters are typed by:
+      A.  Typing the special symbol followed by the
+            over which it is to appear.
+      ex:  á is typed by typing &apos; followed by a.
+      B.  Typing a keyboard shortcut for the letter.
+      ex:  ß is typed by pressing Ctrl-Alt-S.
+
+Note:  Use the Character Map provided with Windows
+              to find the techniques for specific characters.
+
+For more information view the document &apos;internat.wri&apos;
+provided with this program.</source>
+        <translation>Pour utiliser des caractères internationaux dans un jeu de
+cartes mémoire&#xa0;:
+
+1.  Ouvrez le Panneau de configuration et choisissez
+      «&#xa0;International&#xa0;».
+2.  Réglez la «&#xa0;Disposition du clavier&#xa0;» sur
+      «&#xa0;US-International&#xa0;».
+3.  Les caractères internationaux se tapent ainsi&#xa0;:
+      A.  En tapant le symbole spécial suivi de la lettre sur
+            laquelle il doit apparaître.
+      ex.&#xa0;:  á se tape en tapant &apos; suivi de a.
+      B.  En tapant un raccourci clavier pour la lettre.
+      ex.&#xa0;:  ß se tape en appuyant sur Ctrl-Alt-S.
+
+Remarque&#xa0;:  La Table des caractères fournie avec Windows
+              indique comment taper chaque caractère.
+
+Pour en savoir plus, lisez le document «&#xa0;internat.wri&#xa0;»
+fourni avec ce programme.</translation>
+    </message>
+    <message>
+        <source>To view a set of mnemo cards, follow these steps:
+
+1.  Enter the cards or load the set for viewing.
+2.  On the first screen, click &apos;View Set&apos;.
+3.  Select &apos;Options&apos; from the menu bar.
+4.  Choose options, click &apos;OK&apos;.
+5.  Click &apos;Next Card&apos; to view the next card.
+6.  Click &apos;Flip Card&apos; to view the opposite face.
+
+Note:  Viewing previous cards is only available when
+              you view cards sequentially.
+</source>
+        <translation>Pour voir un jeu de cartes mémoire, suivez ces étapes&#xa0;:
+
+1.  Saisissez les cartes ou chargez le jeu à voir.
+2.  Dans le premier écran, cliquez sur «&#xa0;Voir&#xa0;».
+3.  Choisissez «&#xa0;Options&#xa0;» dans la barre de menus.
+4.  Choisissez les options, cliquez sur «&#xa0;OK&#xa0;».
+5.  Cliquez sur «&#xa0;Suivante&#xa0;» pour voir la carte suivante.
+6.  Cliquez sur «&#xa0;Retourner&#xa0;» pour voir l&apos;autre face.
+
+Remarque&#xa0;:  Revenir aux cartes précédentes n&apos;est possible que
+              si vous voyez les cartes dans l&apos;ordre.
+</translation>
+    </message>
+    <message>
+        <source>To print a set of mnemo cards, follow these steps:
+
+1.  At the first screen, click on &apos;Print Set&apos;.
+2.  Load the set you wish to print.
+3.  Select options for:
+      A.  Which face of the cards to print.
+      B.  Which font to use.
+      C.  Which borders to use.
+4.  Click on &apos;Print&apos;.
+5.  Select which cards to print, click &apos;OK&apos;.
+      (The program calls each card a &apos;page&apos; even though
+      three cards are printed on each sheet of paper.)
+6.  Remove your paper from the printer, turn it over, and
+      print the other face of the cards.
+Note:  To speed printing on dot matrix printers, select
+              the &apos;Indicate corners&apos; option.</source>
+        <translation>Pour imprimer un jeu de cartes mémoire, suivez ces étapes&#xa0;:
+
+1.  Dans le premier écran, cliquez sur «&#xa0;Imprimer&#xa0;».
+2.  Chargez le jeu que vous voulez imprimer.
+3.  Choisissez les options&#xa0;:
+      A.  La face des cartes à imprimer.
+      B.  La police à utiliser.
+      C.  Les contours à utiliser.
+4.  Cliquez sur «&#xa0;Imprimer&#xa0;».
+5.  Choisissez les cartes à imprimer, cliquez sur «&#xa0;OK&#xa0;».
+      (Le programme appelle chaque carte une «&#xa0;page&#xa0;» bien que
+      trois cartes soient imprimées sur chaque feuille.)
+6.  Retirez le papier de l&apos;imprimante, retournez-le et
+      imprimez l&apos;autre face des cartes.
+Remarque&#xa0;:  Pour imprimer plus vite sur une imprimante
+              matricielle, choisissez l&apos;option «&#xa0;Coins
+              seulement&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Mnemo Cards ver. %1</source>
+        <translation>Mnemo Cards version %1</translation>
+    </message>
+    <message>
+        <source>About Mnemo Cards</source>
+        <translation>À propos de Mnemo Cards</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+</context>
+<context>
+    <name>ImportNotice</name>
+    <message>
+        <source>%1 line held no card text and was skipped.</source>
+        <translation>%1 ligne ne contenait aucun texte de carte et a été ignorée.</translation>
+    </message>
+    <message>
+        <source>%1 lines held no card text and were skipped.</source>
+        <translation>%1 lignes ne contenaient aucun texte de carte et ont été ignorées.</translation>
+    </message>
+    <message>
+        <source>%1 entry held no card text and was skipped.</source>
+        <translation>%1 entrée ne contenait aucun texte de carte et a été ignorée.</translation>
+    </message>
+    <message>
+        <source>%1 entries held no card text and were skipped.</source>
+        <translation>%1 entrées ne contenaient aucun texte de carte et ont été ignorées.</translation>
+    </message>
+    <message>
+        <source>Kept the first %1 of the %2 cards: a set holds at most %1.</source>
+        <translation>Les %1 premières des %2 cartes ont été gardées&#xa0;: un jeu en compte au plus %1.</translation>
+    </message>
+    <message>
+        <source>%1 card text was longer than %2 characters and was cut.</source>
+        <translation>%1 texte de carte dépassait %2 caractères et a été coupé.</translation>
+    </message>
+    <message>
+        <source>%1 card texts were longer than %2 characters and were cut.</source>
+        <translation>%1 textes de carte dépassaient %2 caractères et ont été coupés.</translation>
+    </message>
+    <message>
+        <source>%1 face title was longer than %2 characters and was cut.</source>
+        <translation>%1 titre de face dépassait %2 caractères et a été coupé.</translation>
+    </message>
+    <message>
+        <source>%1 face titles were longer than %2 characters and were cut.</source>
+        <translation>%1 titres de face dépassaient %2 caractères et ont été coupés.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportedCards</name>
+    <message>
+        <source>Front</source>
+        <translation>Recto</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Verso</translation>
+    </message>
+    <message>
+        <source>The file holds no cards.</source>
+        <translation>Le fichier ne contient aucune carte.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportedFile</name>
+    <message>
+        <source>The file is larger than %1 MB, far larger than a list of %2 cards can be, so it was not read.</source>
+        <translation>Le fichier dépasse %1&#xa0;Mo, bien plus qu&apos;une liste de %2 cartes ne peut l&apos;être, il n&apos;a donc pas été lu.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfExport</name>
+    <message>
+        <source>Mnemo Cards</source>
+        <translation>Mnemo Cards</translation>
+    </message>
+    <message>
+        <source>There is no card %1 in %2: it holds %3.</source>
+        <translation>Il n&apos;y a pas de carte %1 dans %2&#xa0;: il en contient %3.</translation>
+    </message>
+    <message>
+        <source>1 card</source>
+        <translation>1 carte</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 cartes</translation>
+    </message>
+    <message>
+        <source>No page could be drawn.</source>
+        <translation>Aucune page n&apos;a pu être dessinée.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written to %1
+
+%2</source>
+        <translation>Le fichier PDF n&apos;a pas pu être écrit dans %1
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>PrintWindow</name>
+    <message>
+        <source>Print Card Set</source>
+        <translation>Imprimer le jeu de cartes</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Load Set</source>
+        <translation>&amp;Charger un jeu</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Side</source>
+        <translation>Face</translation>
+    </message>
+    <message>
+        <source>Front Side</source>
+        <translation>Recto</translation>
+    </message>
+    <message>
+        <source>Back Side</source>
+        <translation>Verso</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Load Set</source>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>Card Outlines</source>
+        <translation>Contours</translation>
+    </message>
+    <message>
+        <source>Print complete borders</source>
+        <translation>Bordures complètes</translation>
+    </message>
+    <message>
+        <source>Indicate corners only</source>
+        <translation>Coins seulement</translation>
+    </message>
+    <message>
+        <source>Do not print outlines</source>
+        <translation>Aucun contour</translation>
+    </message>
+    <message>
+        <source>%1 Side</source>
+        <translation>Face&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Font:  %1</source>
+        <translation>Police&#xa0;:  %1</translation>
+    </message>
+    <message>
+        <source>Undefined</source>
+        <translation>Non définie</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;ller</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Le dossier %1 n&apos;a pas pu être créé.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>The viewing options and the card font could not be saved to %1
+
+%2</source>
+        <translation>Les options d&apos;affichage et la police des cartes n&apos;ont pas pu être enregistrées dans %1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Mnemo Cards</source>
+        <translation>Mnemo Cards</translation>
+    </message>
+</context>
+<context>
+    <name>StartWindow</name>
+    <message>
+        <source>Mnemo Cards</source>
+        <translation>Mnemo Cards</translation>
+    </message>
+    <message>
+        <source>&amp;About Mnemo Cards</source>
+        <translation>À pr&amp;opos de Mnemo Cards</translation>
+    </message>
+    <message>
+        <source>Edit Set</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>View Set</source>
+        <translation>Voir</translation>
+    </message>
+    <message>
+        <source>Print Set</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerTexts</name>
+    <message>
+        <source>Sequential Backward</source>
+        <translation>Dans l&apos;ordre, à rebours</translation>
+    </message>
+    <message>
+        <source>Random, Repeating</source>
+        <translation>Au hasard, avec répétitions</translation>
+    </message>
+    <message>
+        <source>Random, Non-repeating</source>
+        <translation>Au hasard, sans répétition</translation>
+    </message>
+    <message>
+        <source>Sequential Forward</source>
+        <translation>Dans l&apos;ordre</translation>
+    </message>
+    <message>
+        <source>%1 first, then %2</source>
+        <translation>%1 d&apos;abord, puis %2</translation>
+    </message>
+</context>
+<context>
+    <name>ViewerWindow</name>
+    <message>
+        <source>Mnemo Cards</source>
+        <translation>Mnemo Cards</translation>
+    </message>
+    <message>
+        <source>&amp;Load Set</source>
+        <translation>&amp;Charger un jeu</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Prev.</source>
+        <translation>Préc.</translation>
+    </message>
+    <message>
+        <source>Next Card</source>
+        <translation>Suivante</translation>
+    </message>
+    <message>
+        <source>Flip Card</source>
+        <translation>Retourner</translation>
+    </message>
+    <message>
+        <source>Start Over</source>
+        <translation>Au début</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Card Number: %1</source>
+        <translation>Carte n°&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 face</source>
+        <translation>Face&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Total Cards: %1</source>
+        <translation>Cartes au total&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ViewingOptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Card Order</source>
+        <translation>Ordre des cartes</translation>
+    </message>
+    <message>
+        <source>Sequential Forward</source>
+        <translation>Dans l&apos;ordre</translation>
+    </message>
+    <message>
+        <source>Sequential Backward</source>
+        <translation>Dans l&apos;ordre, à rebours</translation>
+    </message>
+    <message>
+        <source>Random Repeating</source>
+        <translation>Hasard avec répétition</translation>
+    </message>
+    <message>
+        <source>Random Non-repeating</source>
+        <translation>Hasard sans répétition</translation>
+    </message>
+    <message>
+        <source>Card Face</source>
+        <translation>Face des cartes</translation>
+    </message>
+    <message>
+        <source>Color Changes?</source>
+        <translation>Autre couleur&#xa0;?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyReader</name>
+    <message>
+        <source>It is not a well-formed vocabulary file. Line %1: %2</source>
+        <translation>Ce n&apos;est pas un fichier de vocabulaire bien formé. Ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>It declares entities of its own, which vocabulary files never do, so it was not read.</source>
+        <translation>Il déclare ses propres entités, ce que les fichiers de vocabulaire ne font jamais, il n&apos;a donc pas été lu.</translation>
+    </message>
+    <message>
+        <source>It is not a vocabulary file: its outermost element is &lt;%1&gt;, not &lt;kvtml&gt;.</source>
+        <translation>Ce n&apos;est pas un fichier de vocabulaire&#xa0;: son élément le plus externe est &lt;%1&gt;, pas &lt;kvtml&gt;.</translation>
+    </message>
+</context>
+</TS>
