@@ -49,10 +49,6 @@
 <context>
     <name>CardSetCommands</name>
     <message>
-        <source>Mnemo Cards</source>
-        <translation>Mnemo Cards</translation>
-    </message>
-    <message>
         <source>A card text that begins with a space or a double quote, or holds a comma or a line break, cannot keep its double quotes in a card-set file.
 Its double quotes were saved as “ and ” in %1.</source>
         <translation>Un texto de tarjeta que empieza con un espacio o unas comillas dobles, o que contiene una coma o un salto de línea, no puede conservar sus comillas dobles en un archivo de juego de tarjetas.
@@ -61,10 +57,6 @@ Sus comillas dobles se guardaron como “ y ” en %1.</translation>
     <message>
         <source>It is another program&apos;s word list or vocabulary file, not a card-set file: cards are appended only to a card-set file.</source>
         <translation>Es la lista de palabras o el archivo de vocabulario de otro programa, no un archivo de juego de tarjetas: las tarjetas solo se añaden a un archivo de juego de tarjetas.</translation>
-    </message>
-    <message>
-        <source>A file ending in .%1 is read as another program&apos;s word list or vocabulary file, not as a card set. Save the set under a name ending in .crd.</source>
-        <translation>Un archivo que termina en .%1 se lee como la lista de palabras o el archivo de vocabulario de otro programa, no como un juego de tarjetas. Guarde el juego con un nombre que termine en .crd.</translation>
     </message>
     <message>
         <source>The card set could not be loaded from %1
@@ -99,12 +91,24 @@ Sus comillas dobles se guardaron como “ y ” en %1.</translation>
 %2</translation>
     </message>
     <message>
-        <source>Card Sets (*.crd)</source>
-        <translation>Juegos de tarjetas (*.crd)</translation>
+        <source>When %1 was last saved, the program was stopped before the file was complete, so it may have lost cards. A copy of what it held before was kept.
+
+Do you want to put that copy back into the file? No keeps the file as it is and deletes the copy.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>All Files (*.*)</source>
-        <translation>Todos los archivos (*.*)</translation>
+        <source>The copy could not be put back into %1
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds %2 cards, of which only the first %3 were loaded. Saving the set replaces it and keeps only those %3. Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -112,10 +116,6 @@ Sus comillas dobles se guardaron como “ y ” en %1.</translation>
     <message>
         <source>The file is larger than %1 MB, far larger than a card set, so nothing was appended.</source>
         <translation>El archivo supera los %1 MB, mucho más que un juego de tarjetas, así que no se añadió nada.</translation>
-    </message>
-    <message>
-        <source>The file could not be read</source>
-        <translation>No se pudo leer el archivo</translation>
     </message>
     <message>
         <source>It is not a card set: it is far larger than a set of %1 cards can be.</source>
@@ -128,6 +128,10 @@ Sus comillas dobles se guardaron como “ y ” en %1.</translation>
     <message>
         <source>The cards hold characters that this file&apos;s character set (Windows-1252) cannot store, so nothing was appended. Save the set to a file of its own instead.</source>
         <translation>Las tarjetas contienen caracteres que el juego de caracteres de este archivo (Windows-1252) no puede guardar, así que no se añadió nada. Guarde el juego en un archivo propio.</translation>
+    </message>
+    <message>
+        <source>The file could not be examined</source>
+        <translation type="unfinished">No se pudo examinar el archivo</translation>
     </message>
 </context>
 <context>
@@ -221,6 +225,78 @@ impresas, sin ventana.</translation>
     <message>
         <source>Mnemo Cards %1</source>
         <translation>Mnemo Cards %1</translation>
+    </message>
+    <message>
+        <source>What the cards are printed on: three (default; three cards to a sheet of the paper), index-5x3 or index-6x4 (index cards, one to a page of their size), business (ten 3.5 x 2 in cards to a Letter sheet) or business-a4 (ten 85 x 55 mm cards to an A4 sheet).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move every back X mm right and Y mm down as seen on the back, each from -10 to 10 in steps of 0.1 (default 0,0).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the alignment sheet, which measures how far the backs miss their fronts, instead of a card set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print how many cards of the card set SET are due, new and learned, and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print how well the scheduler predicts the reviews of the review log LOG.csv (columns card_id, review_rating, review_time, review_duration), and exit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --evaluate: the desired retention at which the cards&apos; mean next interval is told, 0.70 to 0.97 (default 0.90).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--retention is an option of --evaluate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--alignment-sheet prints no card set: leave out %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 is an option of a card set, not of --alignment-sheet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--stock takes three, index-5x3, index-6x4, business or business-a4, not &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--stock %1 is printed on its own paper; --paper goes with --stock three.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--back-offset takes two numbers from -10 to 10 in steps of 0.1, separated by a comma, as 1.5,-2; not &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--due and --evaluate cannot be given together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--due takes one card set and nothing else.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--evaluate takes one review log and nothing else.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--due needs the card set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--evaluate needs the review log.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--retention takes 0.70 to 0.97, not &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -416,6 +492,10 @@ Do you wish to save them?</source>
         <source>Append To Which File?</source>
         <translation>¿A qué archivo añadir?</translation>
     </message>
+    <message>
+        <source>Card %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FileEntry</name>
@@ -429,14 +509,26 @@ Do you wish to save them?</source>
     </message>
 </context>
 <context>
+    <name>FileReadDevice</name>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>The step that failed and the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be read</source>
+        <translation type="unfinished">No se pudo leer el archivo</translation>
+    </message>
+</context>
+<context>
     <name>FileReplacer</name>
     <message>
         <source>The file could not be examined</source>
         <translation>No se pudo examinar el archivo</translation>
-    </message>
-    <message>
-        <source>It is not an ordinary file.</source>
-        <translation>No es un archivo normal.</translation>
     </message>
     <message>
         <source>The file may not be changed</source>
@@ -478,6 +570,26 @@ Do you wish to save them?</source>
         <source>The file could not be cut to its new length</source>
         <translation>No se pudo recortar el archivo a su nueva longitud</translation>
     </message>
+    <message>
+        <source>Another program kept replacing the file while it was being written, so it was left as that program wrote it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program is at work on the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new file could not be given the old one&apos;s owner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its old content could not be kept in a recovery copy before it was changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A copy of its old content was kept, and is offered when the file is next opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FileResult</name>
@@ -503,6 +615,37 @@ Do you wish to save them?</source>
         <extracomment>The step that failed, the system&apos;s reason and what the file holds now.</extracomment>
         <translation>%1: %2.
 %3</translation>
+    </message>
+</context>
+<context>
+    <name>ForecastChart</name>
+    <message>
+        <source>Cards due in the next 30 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>today %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tomorrow %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in %1 days %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No cards due in the next 30 days.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in %1 days</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -697,6 +840,38 @@ Nota:  Para imprimir más rápido en impresoras matriciales,
         <source>%1 face titles were longer than %2 characters and were cut.</source>
         <translation>%1 títulos de cara superaban los %2 caracteres y se recortaron.</translation>
     </message>
+    <message>
+        <source>%1 line held more texts than a front and a back; the others were left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lines held more texts than a front and a back; the others were left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sound was left out: a card holds only text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sounds were left out: a card holds only text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 picture was left out: a card holds only text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pictures were left out: a card holds only text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds words of one language: %1 card has no back, as its entry holds no other text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds words of one language: %1 cards have no back, as their entries hold no other text.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImportedCards</name>
@@ -721,11 +896,118 @@ Nota:  Para imprimir más rápido en impresoras matriciales,
     </message>
 </context>
 <context>
-    <name>PdfExport</name>
+    <name>MessageTitle</name>
     <message>
         <source>Mnemo Cards</source>
-        <translation>Mnemo Cards</translation>
+        <translation type="unfinished">Mnemo Cards</translation>
     </message>
+</context>
+<context>
+    <name>OffsetDialog</name>
+    <message>
+        <source> mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back Side Offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the alignment sheet and hold it against the light: on each scale, count the whole millimetres from the front&apos;s middle line to the back&apos;s, toward the end marked + or −, and add a tenth for each back mark from there to the one that lines up with a front mark. Add these readings, with their signs, to the numbers below (X from the scale across, Y from the scale down), choose OK and print the sheet again to check.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;For:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;X, right as seen on the back:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Y, down as seen on the back:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PaperMenu</name>
+    <message>
+        <source>Index Card 5 × 3 in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Card 6 × 4 in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Business Cards 3.5 × 2 in, 10 to a Letter sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Business Cards 85 × 55 mm, 10 to an A4 sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three Cards to a Sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card &amp;Stock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print &amp;Alignment Sheet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back Side &amp;Offset...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export &amp;PDF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The paper settings could not be kept in %1. They hold until the print window is closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cards could not be printed: the printer did not take the job, or no printer is installed.
+
+Export PDF in the Paper menu writes the same pages to a PDF file, which can be printed elsewhere.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Card Set</source>
+        <translation type="unfinished">Imprimir juego de tarjetas</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PdfExport</name>
     <message>
         <source>There is no card %1 in %2: it holds %3.</source>
         <translation>No hay tarjeta %1 en %2: contiene %3.</translation>
@@ -749,6 +1031,53 @@ Nota:  Para imprimir más rápido en impresoras matriciales,
         <translation>No se pudo escribir el archivo PDF en %1
 
 %2</translation>
+    </message>
+    <message>
+        <source>It is the card set itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is there and is not a PDF file, so it was left as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintJob</name>
+    <message>
+        <source>backs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fronts and backs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fronts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>both sides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mnemo Cards</source>
+        <translation type="unfinished">Mnemo Cards</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alignment sheet – %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -830,6 +1159,165 @@ Nota:  Para imprimir más rápido en impresoras matriciales,
     </message>
 </context>
 <context>
+    <name>ReviewLog</name>
+    <message>
+        <source>%1 is not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReviewLogAppender</name>
+    <message>
+        <source>The review could not be written to the history %1.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looking at the file failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening the file failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Making the folder failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Making the file failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing to the disk failed</source>
+        <translation type="unfinished">Falló la escritura en el disco</translation>
+    </message>
+    <message>
+        <source>Reading the file failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReviewWindow</name>
+    <message>
+        <source>Mnemo Cards</source>
+        <translation type="unfinished">Mnemo Cards</translation>
+    </message>
+    <message>
+        <source>Review Due Cards - Mnemo Cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reviewing Due Cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cards reviewed in this session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%v of %m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remembered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share remembered in the last 30 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Review history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forgot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished">Salir</translation>
+    </message>
+    <message>
+        <source>New cards a day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New cards a day:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desired retention</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How likely you are to remember a card when it comes back: higher means more reviews.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Desired retention:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The review history could not be read.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The review history could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 face</source>
+        <translation type="unfinished">Cara: %1</translation>
+    </message>
+    <message>
+        <source>%1, comes back in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The cards due come one at a time. Think of the answer, then choose Show Answer (Space or Enter) and say whether you remembered it: Forgot (1) or Remembered (2). Each button tells when the card comes back: a card you remember comes back later each time, just before you would forget it.
+
+New cards come after the due ones, as many a day as you choose. Desired retention is how likely you are to remember a card when it comes back: higher means more reviews.
+
+Every answer is kept in the review history %1, which serves all your sets. A card is known by its two texts: it keeps its history in every set, and a card whose text you edit starts afresh.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reviewing Due Cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingsFile</name>
     <message>
         <source>The folder %1 could not be created.</source>
@@ -849,6 +1337,12 @@ Nota:  Para imprimir más rápido en impresoras matriciales,
     <message>
         <source>Mnemo Cards</source>
         <translation>Mnemo Cards</translation>
+    </message>
+    <message>
+        <source>The viewing options and the card font could not be read from %1, so the program starts with its own.
+
+%2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -877,6 +1371,119 @@ Nota:  Para imprimir más rápido en impresoras matriciales,
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
+    <message>
+        <source>&amp;Study</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Review Due Cards...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StudyCommands</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reviews: %1, cards: %2, lines skipped: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 scored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>log loss %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUC %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RMSE (20 bins) %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mean next interval at %1 %: %2 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StudyTexts</name>
+    <message>
+        <source>%1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 due, %2 new, %3 learned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is due.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is due. The next card is due now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is due. The next card is due in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No reviews in the last 30 days.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remembered in the last 30 days: %1 % of 1 review</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remembered in the last 30 days: %1 % of %2 reviews</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 line of the review history %1 is not a review and was skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lines of the review history %2 are not reviews and were skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TextBox</name>
+    <message>
+        <source>Full: %1 characters at most</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ViewerTexts</name>
@@ -899,6 +1506,15 @@ Nota:  Para imprimir más rápido en impresoras matriciales,
     <message>
         <source>%1 first, then %2</source>
         <translation>Primero %1, luego %2</translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <comment>an empty card face</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 face: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -947,6 +1563,10 @@ Nota:  Para imprimir más rápido en impresoras matriciales,
         <source>Total Cards: %1</source>
         <translation>Total de tarjetas: %1</translation>
     </message>
+    <message>
+        <source>The set has no cards</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ViewingOptionsDialog</name>
@@ -985,6 +1605,21 @@ Nota:  Para imprimir más rápido en impresoras matriciales,
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>VocabularyFile</name>
+    <message>
+        <source>An element has more than %1 attributes, far more than any vocabulary file has, so it was not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A start tag is longer than %1 KB, far longer than in any vocabulary file, so it was not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its elements are nested more than %1 deep, far deeper than in any vocabulary file, so it was not read.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
