@@ -3,8 +3,9 @@
 #include "printing/printcontrols.h"
 #include "printing/printwindow.h"
 #include "shell/helpcontrols.h"
-#include "shell/startcontrols.h"
 #include "shell/programtranslations.h"
+#include "shell/startcontrols.h"
+#include "study/reviewlauncher.h"
 #include "tests/support/controls.h"
 #include "tests/support/markingtranslator.h"
 #include "tests/support/testprogram.h"
@@ -15,6 +16,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -123,6 +125,8 @@ private slots:
     void editorWithItsQuestions();
     void viewerAndItsOptions();
     void printWindow();
+    void paperMenuAndBackSideOffset();
+    void reviewWindowAndItsHelp();
     void settingsThatCannotBeSaved();
 
 private:
@@ -269,6 +273,44 @@ void TestTranslatedTexts::printWindow() {
     QVERIFY(showHelpTopics(program, print));
     lookAtTheWindows();
     checkQuestions(m_check, program.platform);
+}
+
+// The Paper menu's items, the back-side offset dialog and the Export PDF question.
+void TestTranslatedTexts::paperMenuAndBackSideOffset() {
+    TestProgram program;
+    QVERIFY(startAndShow(program));
+    PrintWindow* print = program.openPrintWindow();
+    QVERIFY(print);
+    QVERIFY(trigger(print, "mnuOffset"));
+    QWidget* offset = shownWindow("frmOffset");
+    QVERIFY(offset);
+    lookAtTheWindows();
+    offset->close();
+    program.platform.answerFile(QString());
+    QVERIFY(trigger(print, "mnuExportPdf"));
+    lookAtTheWindows();
+    checkQuestions(m_check, program.platform);
+}
+
+// The review window with a card, its answer and the two buttons, and its help topic.
+void TestTranslatedTexts::reviewWindowAndItsHelp() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    TestProgram program(2);
+    const qint64 now = QDateTime(QDate(2026, 6, 15), QTime(12, 0)).toMSecsSinceEpoch();
+    program.reviewLauncher().setEnvironment(
+        {dir.filePath(QStringLiteral("reviews.csv")), [now]() { return now; }, nullptr});
+    QVERIFY(startAndShow(program));
+    QVERIFY(trigger(&program.startWindow(), "mnuReview"));
+    QWidget* review = shownWindow("frmReview");
+    QVERIFY(review);
+    lookAtTheWindows();
+    QVERIFY(click(review, "cmdShow"));
+    lookAtTheWindows();
+    program.platform.answerMessage(MessageAnswer::Ok);
+    QVERIFY(trigger(review, "mnuReviewHelp"));
+    checkQuestions(m_check, program.platform);
+    QVERIFY(click(review, "cmdQuit"));
 }
 
 void TestTranslatedTexts::settingsThatCannotBeSaved() {
