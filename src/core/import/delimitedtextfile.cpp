@@ -83,10 +83,11 @@ bool holdsText(const QString& field) {
 
 // Whether the record held a text in a column past the back that is not one of the
 // columns that hold no card text.
-bool holdsFurtherTexts(const QStringList& fields, const TextFileHeader& header,
+bool holdsFurtherTexts(const QStringList& fields, const TextFileHeader& header, int back,
                        const DelimitedRecords& records) {
-    for (int column = header.backColumn() + 1; column <= fields.size(); ++column) {
-        if (!header.otherColumns.contains(column) && holdsText(fields.at(column - 1)))
+    for (int column = back + 1; column <= fields.size(); ++column) {
+        if (!std::binary_search(header.otherColumns.cbegin(), header.otherColumns.cend(), column) &&
+            holdsText(fields.at(column - 1)))
             return true;
     }
     return records.leftOutText();
@@ -135,7 +136,7 @@ LoadResult readDelimitedText(const QString& path, CardSet& set,
             continue;
         }
         CardTexts texts = cardTexts(frontField, backField, header.html);
-        texts.leftOut.furtherTexts = holdsFurtherTexts(fields, header, records);
+        texts.leftOut.furtherTexts = holdsFurtherTexts(fields, header, back, records);
         cards.add(texts.front, texts.back, texts.leftOut);
     }
     return cards.putInto(set);

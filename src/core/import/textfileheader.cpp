@@ -70,8 +70,7 @@ qsizetype nextLine(QStringView text, qsizetype end) {
 
 // Walks the columns and the sorted other columns side by side: a header may name
 // thousands of them.
-int textColumn(QList<int> otherColumns, int which) {
-    std::sort(otherColumns.begin(), otherColumns.end());
+int textColumn(const QList<int>& otherColumns, int which) {
     auto other = otherColumns.cbegin();
     int column = 0;
     for (int found = -1; found < which;) {
@@ -111,5 +110,9 @@ TextFileHeader readTextFileHeader(QStringView text) {
         at = nextLine(text, end);
     }
     header.bodyStart = at;
+    // Sorted once, without repeats, for the walks and searches that use them.
+    std::sort(header.otherColumns.begin(), header.otherColumns.end());
+    header.otherColumns.erase(std::unique(header.otherColumns.begin(), header.otherColumns.end()),
+                              header.otherColumns.end());
     return header;
 }

@@ -15,7 +15,7 @@ struct TextFileHeader {
     std::optional<QChar> separator; // named by "#separator:"
     bool html = false;              // "#html:true": fields are written in HTML
     QString columns;                // the titles of the columns, not split yet
-    QList<int> otherColumns;        // 1-based columns that hold no card text
+    QList<int> otherColumns;        // 1-based columns that hold no card text, sorted
     qsizetype bodyStart = 0;        // where the first record begins
 
     // The 1-based columns of the front and back texts: the first two that are not

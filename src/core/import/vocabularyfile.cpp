@@ -42,37 +42,63 @@ constexpr int MostAttributes = 256;
 constexpr qsizetype LongestStartTag = 16 * 1024;
 constexpr int DeepestNesting = 64;
 
+// The tags' characters are all ASCII, so that an 8-bit file is looked at as its bytes and
+// a UTF-16 one as its text, without a copy of the one as the other.
+qsizetype findIn(QByteArrayView text, char c, qsizetype from) {
+    return text.indexOf(c, from);
+}
+qsizetype findIn(QStringView text, char c, qsizetype from) {
+    return text.indexOf(QLatin1Char(c), from);
+}
+qsizetype findIn(QByteArrayView text, const char* ascii, qsizetype from) {
+    return text.indexOf(QByteArrayView(ascii), from);
+}
+qsizetype findIn(QStringView text, const char* ascii, qsizetype from) {
+    return text.indexOf(QLatin1StringView(ascii), from);
+}
+bool startsAt(QByteArrayView text, qsizetype at, const char* ascii) {
+    return text.sliced(at).startsWith(QByteArrayView(ascii));
+}
+bool startsAt(QStringView text, qsizetype at, const char* ascii) {
+    return text.sliced(at).startsWith(QLatin1StringView(ascii));
+}
+char16_t unitAt(QByteArrayView text, qsizetype at) {
+    return static_cast<unsigned char>(text.at(at));
+}
+char16_t unitAt(QStringView text, qsizetype at) {
+    return text.at(at).unicode();
+}
+
 // Why a document is refused before it is parsed, told from its tags alone: a quick
 // look that only counts, in one pass.
-std::optional<QString> refusedStructure(QStringView text) {
+template <typename Text> std::optional<QString> refusedStructure(Text text) {
     const qsizetype size = text.size();
     qsizetype at = 0;
-    const auto skipPast = [&](QStringView end) {
-        const qsizetype found = text.indexOf(end, at);
-        at = found < 0 ? size : found + end.size();
+    const auto skipPast = [&](const char* end) {
+        const qsizetype found = findIn(text, end, at);
+        at = found < 0 ? size : found + qsizetype(qstrlen(end));
     };
     int depth = 0;
-    while ((at = text.indexOf(u'<', at)) >= 0) {
-        const QStringView rest = text.sliced(at);
-        if (rest.startsWith(u"<!--")) {
-            skipPast(u"-->");
-        } else if (rest.startsWith(u"<![CDATA[")) {
-            skipPast(u"]]>");
-        } else if (rest.startsWith(u"<?")) {
-            skipPast(u"?>");
-        } else if (rest.startsWith(u"<!")) { // a declaration, each of a DTD's on its own
-            skipPast(u">");
-        } else if (rest.startsWith(u"</")) {
+    while ((at = findIn(text, '<', at)) >= 0) {
+        if (startsAt(text, at, "<!--")) {
+            skipPast("-->");
+        } else if (startsAt(text, at, "<![CDATA[")) {
+            skipPast("]]>");
+        } else if (startsAt(text, at, "<?")) {
+            skipPast("?>");
+        } else if (startsAt(text, at, "<!")) { // a declaration, each of a DTD's on its own
+            skipPast(">");
+        } else if (startsAt(text, at, "</")) {
             --depth;
-            skipPast(u">");
+            skipPast(">");
         } else {
             qsizetype end = at + 1;
             int attributes = 0;
-            QChar quote;
-            for (; end < size && (!quote.isNull() || text.at(end) != u'>'); ++end) {
-                const QChar c = text.at(end);
-                if (!quote.isNull())
-                    quote = c == quote ? QChar() : quote;
+            char16_t quote = 0;
+            for (; end < size && (quote != 0 || unitAt(text, end) != u'>'); ++end) {
+                const char16_t c = unitAt(text, end);
+                if (quote != 0)
+                    quote = c == quote ? 0 : quote;
                 else if (c == u'"' || c == u'\'')
                     quote = c;
                 else
@@ -90,7 +116,7 @@ std::optional<QString> refusedStructure(QStringView text) {
                                "vocabulary file, so it was not read.")
                         .arg(LongestStartTag / 1024);
             }
-            const bool empty = text.at(end - 1) == u'/';
+            const bool empty = unitAt(text, end - 1) == u'/';
             if (!empty && ++depth > DeepestNesting)
                 return QCoreApplication::translate(
                            "VocabularyFile",
@@ -114,8 +140,8 @@ LoadResult readVocabularyFile(const QString& path, CardSet& set, FileOperations&
     if (const FileResult read = readImportedFile(path, bytes, files); !read.ok)
         return read;
     const bool utf16 = isMarkedUtf16(bytes) || isUnmarkedUtf16(bytes);
-    if (const auto refusal =
-            refusedStructure(utf16 ? decodeImportedText(bytes) : QString::fromLatin1(bytes)))
+    if (const auto refusal = utf16 ? refusedStructure(QStringView(decodeImportedText(bytes)))
+                                   : refusedStructure(QByteArrayView(bytes)))
         return FileResult::failure(*refusal);
     QXmlStreamReader xml;
     if (isWindows1252(bytes))
