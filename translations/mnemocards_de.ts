@@ -94,21 +94,25 @@ Seine doppelten Anführungszeichen wurden in %1 als “ und ” gespeichert.</tr
         <source>When %1 was last saved, the program was stopped before the file was complete, so it may have lost cards. A copy of what it held before was kept.
 
 Do you want to put that copy back into the file? No keeps the file as it is and deletes the copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als %1 zuletzt gespeichert wurde, wurde das Programm beendet, bevor die Datei vollständig war, daher können Karten verloren gegangen sein. Eine Kopie des vorherigen Inhalts wurde aufbewahrt.
+
+Möchten Sie diese Kopie in die Datei zurückschreiben? Nein lässt die Datei, wie sie ist, und löscht die Kopie.</translation>
     </message>
     <message>
         <source>The copy could not be put back into %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kopie konnte nicht in %1 zurückgeschrieben werden
+
+%2</translation>
     </message>
     <message>
         <source>%1 already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert bereits. Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>%1 holds %2 cards, of which only the first %3 were loaded. Saving the set replaces it and keeps only those %3. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält %2 Karten, von denen nur die ersten %3 geladen wurden. Beim Speichern des Satzes wird die Datei ersetzt und behält nur diese %3. Möchten Sie sie ersetzen?</translation>
     </message>
 </context>
 <context>
@@ -131,7 +135,7 @@ Do you want to put that copy back into the file? No keeps the file as it is and 
     </message>
     <message>
         <source>The file could not be examined</source>
-        <translation type="unfinished">Die Datei konnte nicht untersucht werden</translation>
+        <translation>Die Datei konnte nicht untersucht werden</translation>
     </message>
 </context>
 <context>
@@ -228,75 +232,75 @@ ohne Fenster.</translation>
     </message>
     <message>
         <source>What the cards are printed on: three (default; three cards to a sheet of the paper), index-5x3 or index-6x4 (index cards, one to a page of their size), business (ten 3.5 x 2 in cards to a Letter sheet) or business-a4 (ten 85 x 55 mm cards to an A4 sheet).</source>
-        <translation type="unfinished"></translation>
+        <translation>Worauf die Karten gedruckt werden: three (Vorgabe; drei Karten auf einem Bogen des Papiers), index-5x3 oder index-6x4 (Karteikarten, eine auf einer Seite ihrer Größe), business (zehn Karten von 3,5 x 2 Zoll auf einem Letter-Bogen) oder business-a4 (zehn Karten von 85 x 55 mm auf einem A4-Bogen).</translation>
     </message>
     <message>
         <source>Move every back X mm right and Y mm down as seen on the back, each from -10 to 10 in steps of 0.1 (default 0,0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Rückseite, von der Rückseite aus gesehen, um X mm nach rechts und Y mm nach unten verschieben, beide von -10 bis 10 in Schritten von 0.1 (Vorgabe 0,0).</translation>
     </message>
     <message>
         <source>Write the alignment sheet, which measures how far the backs miss their fronts, instead of a card set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Statt eines Kartensatzes den Justierbogen schreiben, der misst, wie weit die Rückseiten ihre Vorderseiten verfehlen.</translation>
     </message>
     <message>
         <source>Print how many cards of the card set SET are due, new and learned, and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeben, wie viele Karten des Kartensatzes SET fällig, neu und gelernt sind, und beenden.</translation>
     </message>
     <message>
         <source>Print how well the scheduler predicts the reviews of the review log LOG.csv (columns card_id, review_rating, review_time, review_duration), and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeben, wie gut die Planung die Wiederholungen des Wiederholungsprotokolls LOG.csv vorhersagt (Spalten card_id, review_rating, review_time, review_duration), und beenden.</translation>
     </message>
     <message>
         <source>With --evaluate: the desired retention at which the cards&apos; mean next interval is told, 0.70 to 0.97 (default 0.90).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --evaluate: die gewünschte Behaltensquote, für die der mittlere nächste Abstand der Karten genannt wird, 0.70 bis 0.97 (Vorgabe 0.90).</translation>
     </message>
     <message>
         <source>--retention is an option of --evaluate.</source>
-        <translation type="unfinished"></translation>
+        <translation>--retention ist eine Option von --evaluate.</translation>
     </message>
     <message>
         <source>--alignment-sheet prints no card set: leave out %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--alignment-sheet druckt keinen Kartensatz: Lassen Sie %1 weg.</translation>
     </message>
     <message>
         <source>--%1 is an option of a card set, not of --alignment-sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 ist eine Option für einen Kartensatz, nicht für --alignment-sheet.</translation>
     </message>
     <message>
         <source>--stock takes three, index-5x3, index-6x4, business or business-a4, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--stock nimmt three, index-5x3, index-6x4, business oder business-a4, nicht „%1“.</translation>
     </message>
     <message>
         <source>--stock %1 is printed on its own paper; --paper goes with --stock three.</source>
-        <translation type="unfinished"></translation>
+        <translation>--stock %1 wird auf eigenes Papier gedruckt; --paper gehört zu --stock three.</translation>
     </message>
     <message>
         <source>--back-offset takes two numbers from -10 to 10 in steps of 0.1, separated by a comma, as 1.5,-2; not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--back-offset nimmt zwei Zahlen von -10 bis 10 in Schritten von 0.1, durch ein Komma getrennt, etwa 1.5,-2; nicht „%1“.</translation>
     </message>
     <message>
         <source>--due and --evaluate cannot be given together.</source>
-        <translation type="unfinished"></translation>
+        <translation>--due und --evaluate können nicht zusammen angegeben werden.</translation>
     </message>
     <message>
         <source>--due takes one card set and nothing else.</source>
-        <translation type="unfinished"></translation>
+        <translation>--due nimmt einen Kartensatz und sonst nichts.</translation>
     </message>
     <message>
         <source>--evaluate takes one review log and nothing else.</source>
-        <translation type="unfinished"></translation>
+        <translation>--evaluate nimmt ein Wiederholungsprotokoll und sonst nichts.</translation>
     </message>
     <message>
         <source>--due needs the card set.</source>
-        <translation type="unfinished"></translation>
+        <translation>--due braucht den Kartensatz.</translation>
     </message>
     <message>
         <source>--evaluate needs the review log.</source>
-        <translation type="unfinished"></translation>
+        <translation>--evaluate braucht das Wiederholungsprotokoll.</translation>
     </message>
     <message>
         <source>--retention takes 0.70 to 0.97, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--retention nimmt 0.70 bis 0.97, nicht „%1“.</translation>
     </message>
 </context>
 <context>
@@ -494,7 +498,7 @@ Möchten Sie sie speichern?</translation>
     </message>
     <message>
         <source>Card %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte %1 von %2</translation>
     </message>
 </context>
 <context>
@@ -513,15 +517,15 @@ Möchten Sie sie speichern?</translation>
     <message>
         <source>%1: %2.</source>
         <extracomment>The step that failed and the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>The file could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht geöffnet werden</translation>
     </message>
     <message>
         <source>The file could not be read</source>
-        <translation type="unfinished">Die Datei konnte nicht gelesen werden</translation>
+        <translation>Die Datei konnte nicht gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -572,23 +576,23 @@ Möchten Sie sie speichern?</translation>
     </message>
     <message>
         <source>Another program kept replacing the file while it was being written, so it was left as that program wrote it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hat die Datei immer wieder ersetzt, während sie geschrieben wurde, daher blieb sie so, wie jenes Programm sie geschrieben hat.</translation>
     </message>
     <message>
         <source>Another program is at work on the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm arbeitet gerade an der Datei</translation>
     </message>
     <message>
         <source>The new file could not be given the old one&apos;s owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neue Datei konnte den Eigentümer der alten nicht erhalten</translation>
     </message>
     <message>
         <source>Its old content could not be kept in a recovery copy before it was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr alter Inhalt konnte vor der Änderung nicht in einer Wiederherstellungskopie aufbewahrt werden</translation>
     </message>
     <message>
         <source>A copy of its old content was kept, and is offered when the file is next opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Kopie ihres alten Inhalts wurde aufbewahrt und wird angeboten, wenn die Datei das nächste Mal geöffnet wird.</translation>
     </message>
 </context>
 <context>
@@ -621,31 +625,31 @@ Möchten Sie sie speichern?</translation>
     <name>ForecastChart</name>
     <message>
         <source>Cards due in the next 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>In den nächsten 30 Tagen fällige Karten</translation>
     </message>
     <message>
         <source>today %1</source>
-        <translation type="unfinished"></translation>
+        <translation>heute %1</translation>
     </message>
     <message>
         <source>tomorrow %1</source>
-        <translation type="unfinished"></translation>
+        <translation>morgen %1</translation>
     </message>
     <message>
         <source>in %1 days %2</source>
-        <translation type="unfinished"></translation>
+        <translation>in %1 Tagen %2</translation>
     </message>
     <message>
         <source>No cards due in the next 30 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>In den nächsten 30 Tagen sind keine Karten fällig.</translation>
     </message>
     <message>
         <source>today</source>
-        <translation type="unfinished"></translation>
+        <translation>heute</translation>
     </message>
     <message>
         <source>in %1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>in %1 Tagen</translation>
     </message>
 </context>
 <context>
@@ -848,35 +852,35 @@ Hinweis:  Um auf Nadeldruckern schneller zu drucken, wählen
     </message>
     <message>
         <source>%1 line held more texts than a front and a back; the others were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeile enthielt mehr Texte als eine Vorder- und eine Rückseite; die übrigen wurden weggelassen.</translation>
     </message>
     <message>
         <source>%1 lines held more texts than a front and a back; the others were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeilen enthielten mehr Texte als eine Vorder- und eine Rückseite; die übrigen wurden weggelassen.</translation>
     </message>
     <message>
         <source>%1 sound was left out: a card holds only text.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ton wurde weggelassen: Eine Karte enthält nur Text.</translation>
     </message>
     <message>
         <source>%1 sounds were left out: a card holds only text.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Töne wurden weggelassen: Eine Karte enthält nur Text.</translation>
     </message>
     <message>
         <source>%1 picture was left out: a card holds only text.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bild wurde weggelassen: Eine Karte enthält nur Text.</translation>
     </message>
     <message>
         <source>%1 pictures were left out: a card holds only text.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bilder wurden weggelassen: Eine Karte enthält nur Text.</translation>
     </message>
     <message>
         <source>The file holds words of one language: %1 card has no back, as its entry holds no other text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält Wörter einer einzigen Sprache: %1 Karte hat keine Rückseite, da ihr Eintrag keinen weiteren Text enthält.</translation>
     </message>
     <message>
         <source>The file holds words of one language: %1 cards have no back, as their entries hold no other text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält Wörter einer einzigen Sprache: %1 Karten haben keine Rückseite, da ihre Einträge keinen weiteren Text enthalten.</translation>
     </message>
 </context>
 <context>
@@ -905,111 +909,113 @@ Hinweis:  Um auf Nadeldruckern schneller zu drucken, wählen
     <name>MessageTitle</name>
     <message>
         <source>Mnemo Cards</source>
-        <translation type="unfinished">Mnemo Cards</translation>
+        <translation>Mnemo Cards</translation>
     </message>
 </context>
 <context>
     <name>OffsetDialog</name>
     <message>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <source>Back Side Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückseitenversatz</translation>
     </message>
     <message>
         <source>Print the alignment sheet and hold it against the light: on each scale, count the whole millimetres from the front&apos;s middle line to the back&apos;s, toward the end marked + or −, and add a tenth for each back mark from there to the one that lines up with a front mark. Add these readings, with their signs, to the numbers below (X from the scale across, Y from the scale down), choose OK and print the sheet again to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken Sie den Justierbogen und halten Sie ihn gegen das Licht: Zählen Sie auf jeder Skala die ganzen Millimeter von der Mittellinie der Vorderseite bis zu der der Rückseite, zu dem mit + oder − markierten Ende hin, und zählen Sie ein Zehntel für jeden Strich der Rückseite hinzu, von dort bis zu dem, der mit einem Strich der Vorderseite übereinstimmt. Addieren Sie diese Werte mit ihren Vorzeichen zu den Zahlen unten (X von der waagerechten Skala, Y von der senkrechten), wählen Sie OK und drucken Sie den Bogen zur Kontrolle erneut.</translation>
     </message>
     <message>
         <source>PDF files</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien</translation>
     </message>
     <message>
         <source>&amp;For:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Für:</translation>
     </message>
     <message>
         <source>&amp;X, right as seen on the back:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;X, nach rechts von der Rückseite gesehen:</translation>
     </message>
     <message>
         <source>&amp;Y, down as seen on the back:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Y, nach unten von der Rückseite gesehen:</translation>
     </message>
 </context>
 <context>
     <name>PaperMenu</name>
     <message>
         <source>Index Card 5 × 3 in</source>
-        <translation type="unfinished"></translation>
+        <translation>Karteikarte 5 × 3 Zoll</translation>
     </message>
     <message>
         <source>Index Card 6 × 4 in</source>
-        <translation type="unfinished"></translation>
+        <translation>Karteikarte 6 × 4 Zoll</translation>
     </message>
     <message>
         <source>Business Cards 3.5 × 2 in, 10 to a Letter sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Visitenkarten 3,5 × 2 Zoll, 10 auf einem Letter-Bogen</translation>
     </message>
     <message>
         <source>Business Cards 85 × 55 mm, 10 to an A4 sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Visitenkarten 85 × 55 mm, 10 auf einem A4-Bogen</translation>
     </message>
     <message>
         <source>Three Cards to a Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei Karten auf einem Bogen</translation>
     </message>
     <message>
         <source>cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten</translation>
     </message>
     <message>
         <source>&amp;Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Papier</translation>
     </message>
     <message>
         <source>Card &amp;Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kartenmaterial</translation>
     </message>
     <message>
         <source>Print &amp;Alignment Sheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Justierbogen drucken...</translation>
     </message>
     <message>
         <source>Back Side &amp;Offset...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückseitenversatz...</translation>
     </message>
     <message>
         <source>Export &amp;PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;PDF exportieren...</translation>
     </message>
     <message>
         <source>The paper settings could not be kept in %1. They hold until the print window is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Papiereinstellungen konnten nicht in %1 gespeichert werden. Sie gelten, bis das Druckfenster geschlossen wird.</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier</translation>
     </message>
     <message>
         <source>The cards could not be printed: the printer did not take the job, or no printer is installed.
 
 Export PDF in the Paper menu writes the same pages to a PDF file, which can be printed elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Karten konnten nicht gedruckt werden: Der Drucker hat den Auftrag nicht angenommen, oder es ist kein Drucker installiert.
+
+„PDF exportieren“ im Menü „Papier“ schreibt dieselben Seiten in eine PDF-Datei, die anderswo gedruckt werden kann.</translation>
     </message>
     <message>
         <source>Print Card Set</source>
-        <translation type="unfinished">Kartensatz drucken</translation>
+        <translation>Kartensatz drucken</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF exportieren</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -1040,50 +1046,50 @@ Export PDF in the Paper menu writes the same pages to a PDF file, which can be p
     </message>
     <message>
         <source>It is the card set itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie ist der Kartensatz selbst.</translation>
     </message>
     <message>
         <source>The file is there and is not a PDF file, so it was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei existiert bereits und ist keine PDF-Datei, daher blieb sie, wie sie war.</translation>
     </message>
 </context>
 <context>
     <name>PrintJob</name>
     <message>
         <source>backs</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückseiten</translation>
     </message>
     <message>
         <source>fronts and backs</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorder- und Rückseiten</translation>
     </message>
     <message>
         <source>fronts</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorderseiten</translation>
     </message>
     <message>
         <source>back</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückseite</translation>
     </message>
     <message>
         <source>both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>beide Seiten</translation>
     </message>
     <message>
         <source>front</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorderseite</translation>
     </message>
     <message>
         <source>Mnemo Cards</source>
-        <translation type="unfinished">Mnemo Cards</translation>
+        <translation>Mnemo Cards</translation>
     </message>
     <message>
         <source>%1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Alignment sheet – %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Justierbogen – %1</translation>
     </message>
 </context>
 <context>
@@ -1168,11 +1174,11 @@ Export PDF in the Paper menu writes the same pages to a PDF file, which can be p
     <name>ReviewLog</name>
     <message>
         <source>%1 is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Datei.</translation>
     </message>
     <message>
         <source>%1 could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gelesen werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -1180,135 +1186,137 @@ Export PDF in the Paper menu writes the same pages to a PDF file, which can be p
     <message>
         <source>The review could not be written to the history %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederholung konnte nicht in den Wiederholungsverlauf %1 geschrieben werden.
+%2</translation>
     </message>
     <message>
         <source>Looking at the file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Prüfen der Datei ist fehlgeschlagen</translation>
     </message>
     <message>
         <source>Opening the file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Öffnen der Datei ist fehlgeschlagen</translation>
     </message>
     <message>
         <source>Making the folder failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Anlegen des Ordners ist fehlgeschlagen</translation>
     </message>
     <message>
         <source>Making the file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Anlegen der Datei ist fehlgeschlagen</translation>
     </message>
     <message>
         <source>Writing to the disk failed</source>
-        <translation type="unfinished">Das Schreiben auf den Datenträger ist fehlgeschlagen</translation>
+        <translation>Das Schreiben auf den Datenträger ist fehlgeschlagen</translation>
     </message>
     <message>
         <source>Reading the file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Lesen der Datei ist fehlgeschlagen</translation>
     </message>
 </context>
 <context>
     <name>ReviewWindow</name>
     <message>
         <source>Mnemo Cards</source>
-        <translation type="unfinished">Mnemo Cards</translation>
+        <translation>Mnemo Cards</translation>
     </message>
     <message>
         <source>Review Due Cards - Mnemo Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Fällige Karten wiederholen - Mnemo Cards</translation>
     </message>
     <message>
         <source>&amp;Reviewing Due Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Fällige Karten &amp;wiederholen</translation>
     </message>
     <message>
         <source>Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten</translation>
     </message>
     <message>
         <source>Cards reviewed in this session</source>
-        <translation type="unfinished"></translation>
+        <translation>In dieser Sitzung wiederholte Karten</translation>
     </message>
     <message>
         <source>%v of %m</source>
-        <translation type="unfinished"></translation>
+        <translation>%v von %m</translation>
     </message>
     <message>
         <source>Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite</translation>
     </message>
     <message>
         <source>Remembered</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewusst</translation>
     </message>
     <message>
         <source>Share remembered in the last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil der gewussten Antworten in den letzten 30 Tagen</translation>
     </message>
     <message>
         <source>Review history</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholungsverlauf</translation>
     </message>
     <message>
         <source>Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort</translation>
     </message>
     <message>
         <source>Show Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort zeigen</translation>
     </message>
     <message>
         <source>Forgot</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergessen</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>New cards a day</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Karten pro Tag</translation>
     </message>
     <message>
         <source>&amp;New cards a day:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neue Karten pro Tag:</translation>
     </message>
     <message>
         <source> %</source>
-        <translation type="unfinished"></translation>
+        <translation> %</translation>
     </message>
     <message>
         <source>Desired retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewünschte Behaltensquote</translation>
     </message>
     <message>
         <source>How likely you are to remember a card when it comes back: higher means more reviews.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie wahrscheinlich Sie eine Karte noch wissen, wenn sie wiederkommt: höher heißt mehr Wiederholungen.</translation>
     </message>
     <message>
         <source>&amp;Desired retention:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gewünschte Behaltensquote:</translation>
     </message>
     <message>
         <source>The review history could not be read.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wiederholungsverlauf konnte nicht gelesen werden.
+%1</translation>
     </message>
     <message>
         <source>The review history could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wiederholungsverlauf konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>%1 face</source>
-        <translation type="unfinished">Seite: %1</translation>
+        <translation>Seite: %1</translation>
     </message>
     <message>
         <source>%1, comes back in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, bis zur nächsten Wiederholung: %2</translation>
     </message>
     <message>
         <source>The cards due come one at a time. Think of the answer, then choose Show Answer (Space or Enter) and say whether you remembered it: Forgot (1) or Remembered (2). Each button tells when the card comes back: a card you remember comes back later each time, just before you would forget it.
@@ -1316,11 +1324,15 @@ Export PDF in the Paper menu writes the same pages to a PDF file, which can be p
 New cards come after the due ones, as many a day as you choose. Desired retention is how likely you are to remember a card when it comes back: higher means more reviews.
 
 Every answer is kept in the review history %1, which serves all your sets. A card is known by its two texts: it keeps its history in every set, and a card whose text you edit starts afresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die fälligen Karten kommen eine nach der anderen. Denken Sie an die Antwort, wählen Sie dann „Antwort zeigen“ (Leertaste oder Eingabetaste) und sagen Sie, ob Sie sie wussten: „Vergessen“ (1) oder „Gewusst“ (2). Jede Schaltfläche sagt, wann die Karte wiederkommt: Eine Karte, die Sie wissen, kommt jedes Mal später wieder, kurz bevor Sie sie vergessen würden.
+
+Neue Karten kommen nach den fälligen, so viele pro Tag, wie Sie wählen. Die gewünschte Behaltensquote gibt an, wie wahrscheinlich Sie eine Karte noch wissen, wenn sie wiederkommt: höher heißt mehr Wiederholungen.
+
+Jede Antwort wird im Wiederholungsverlauf %1 festgehalten, der für alle Ihre Sätze gilt. Eine Karte wird an ihren beiden Texten erkannt: Sie behält ihren Verlauf in jedem Satz, und eine Karte, deren Text Sie bearbeiten, beginnt von vorn.</translation>
     </message>
     <message>
         <source>Reviewing Due Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Fällige Karten wiederholen</translation>
     </message>
 </context>
 <context>
@@ -1348,7 +1360,9 @@ Every answer is kept in the review history %1, which serves all your sets. A car
         <source>The viewing options and the card font could not be read from %1, so the program starts with its own.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ansichtsoptionen und die Kartenschrift konnten nicht aus %1 gelesen werden, daher startet das Programm mit seinen eigenen.
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -1379,116 +1393,116 @@ Every answer is kept in the review history %1, which serves all your sets. A car
     </message>
     <message>
         <source>&amp;Study</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lernen</translation>
     </message>
     <message>
         <source>&amp;Review Due Cards...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fällige Karten &amp;wiederholen...</translation>
     </message>
 </context>
 <context>
     <name>StudyCommands</name>
     <message>
         <source>%1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert nicht.</translation>
     </message>
     <message>
         <source>reviews: %1, cards: %2, lines skipped: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholungen: %1, Karten: %2, übersprungene Zeilen: %3</translation>
     </message>
     <message>
         <source>%1 scored</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bewertet</translation>
     </message>
     <message>
         <source>log loss %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Log-Loss %1</translation>
     </message>
     <message>
         <source>AUC %1</source>
-        <translation type="unfinished"></translation>
+        <translation>AUC %1</translation>
     </message>
     <message>
         <source>RMSE (20 bins) %1</source>
-        <translation type="unfinished"></translation>
+        <translation>RMSE (20 Klassen) %1</translation>
     </message>
     <message>
         <source>mean next interval at %1 %: %2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>mittlerer nächster Abstand bei %1 %: %2 Tage</translation>
     </message>
 </context>
 <context>
     <name>StudyTexts</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Min.</translation>
     </message>
     <message>
         <source>1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Tag</translation>
     </message>
     <message>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tage</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Monat</translation>
     </message>
     <message>
         <source>%1 months</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Monate</translation>
     </message>
     <message>
         <source>1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Jahr</translation>
     </message>
     <message>
         <source>%1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Jahre</translation>
     </message>
     <message>
         <source>%1 due, %2 new, %3 learned</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fällig, %2 neu, %3 gelernt</translation>
     </message>
     <message>
         <source>Nothing is due.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts ist fällig.</translation>
     </message>
     <message>
         <source>Nothing is due. The next card is due now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts ist fällig. Die nächste Karte ist jetzt fällig.</translation>
     </message>
     <message>
         <source>Nothing is due. The next card is due in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts ist fällig. Bis zur nächsten fälligen Karte: %1.</translation>
     </message>
     <message>
         <source>No reviews in the last 30 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Wiederholungen in den letzten 30 Tagen.</translation>
     </message>
     <message>
         <source>Remembered in the last 30 days: %1 % of 1 review</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewusst in den letzten 30 Tagen: %1 % von 1 Wiederholung</translation>
     </message>
     <message>
         <source>Remembered in the last 30 days: %1 % of %2 reviews</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewusst in den letzten 30 Tagen: %1 % von %2 Wiederholungen</translation>
     </message>
     <message>
         <source>1 line of the review history %1 is not a review and was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Zeile des Wiederholungsverlaufs %1 ist keine Wiederholung und wurde übersprungen.</translation>
     </message>
     <message>
         <source>%1 lines of the review history %2 are not reviews and were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeilen des Wiederholungsverlaufs %2 sind keine Wiederholungen und wurden übersprungen.</translation>
     </message>
 </context>
 <context>
     <name>TextBox</name>
     <message>
         <source>Full: %1 characters at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Voll: höchstens %1 Zeichen</translation>
     </message>
 </context>
 <context>
@@ -1516,11 +1530,11 @@ Every answer is kept in the review history %1, which serves all your sets. A car
     <message>
         <source>blank</source>
         <comment>an empty card face</comment>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>%1 face: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1571,7 +1585,7 @@ Every answer is kept in the review history %1, which serves all your sets. A car
     </message>
     <message>
         <source>The set has no cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Satz enthält keine Karten</translation>
     </message>
 </context>
 <context>
@@ -1617,15 +1631,15 @@ Every answer is kept in the review history %1, which serves all your sets. A car
     <name>VocabularyFile</name>
     <message>
         <source>An element has more than %1 attributes, far more than any vocabulary file has, so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Element hat mehr als %1 Attribute, weit mehr als in jeder Vokabeldatei, daher wurde sie nicht gelesen.</translation>
     </message>
     <message>
         <source>A start tag is longer than %1 KB, far longer than in any vocabulary file, so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Start-Tag ist länger als %1 KB, weit länger als in jeder Vokabeldatei, daher wurde sie nicht gelesen.</translation>
     </message>
     <message>
         <source>Its elements are nested more than %1 deep, far deeper than in any vocabulary file, so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Elemente sind mehr als %1 Ebenen tief verschachtelt, weit tiefer als in jeder Vokabeldatei, daher wurde sie nicht gelesen.</translation>
     </message>
 </context>
 <context>
