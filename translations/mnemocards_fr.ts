@@ -94,21 +94,25 @@ Ses guillemets droits ont été enregistrés sous la forme “ et ” dans %1.</
         <source>When %1 was last saved, the program was stopped before the file was complete, so it may have lost cards. A copy of what it held before was kept.
 
 Do you want to put that copy back into the file? No keeps the file as it is and deletes the copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lors du dernier enregistrement de %1, le programme a été arrêté avant que le fichier soit complet, il a donc pu perdre des cartes. Une copie de ce qu&apos;il contenait avant a été conservée.
+
+Voulez-vous remettre cette copie dans le fichier&#xa0;? Non garde le fichier tel quel et supprime la copie.</translation>
     </message>
     <message>
         <source>The copy could not be put back into %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie n&apos;a pas pu être remise dans %1
+
+%2</translation>
     </message>
     <message>
         <source>%1 already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>%1 holds %2 cards, of which only the first %3 were loaded. Saving the set replaces it and keeps only those %3. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient %2 cartes, dont seules les %3 premières ont été chargées. Enregistrer le jeu le remplace et ne garde que ces %3 cartes. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -131,7 +135,7 @@ Do you want to put that copy back into the file? No keeps the file as it is and 
     </message>
     <message>
         <source>The file could not be examined</source>
-        <translation type="unfinished">Le fichier n&apos;a pas pu être examiné</translation>
+        <translation>Le fichier n&apos;a pas pu être examiné</translation>
     </message>
 </context>
 <context>
@@ -228,75 +232,75 @@ feuilles imprimées, sans fenêtre.</translation>
     </message>
     <message>
         <source>What the cards are printed on: three (default; three cards to a sheet of the paper), index-5x3 or index-6x4 (index cards, one to a page of their size), business (ten 3.5 x 2 in cards to a Letter sheet) or business-a4 (ten 85 x 55 mm cards to an A4 sheet).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le support des cartes&#xa0;: three (par défaut&#xa0;; trois cartes par feuille du papier), index-5x3 ou index-6x4 (fiches bristol, une par page de leur format), business (dix cartes de 3,5 x 2 pouces par feuille Letter) ou business-a4 (dix cartes de 85 x 55 mm par feuille A4).</translation>
     </message>
     <message>
         <source>Move every back X mm right and Y mm down as seen on the back, each from -10 to 10 in steps of 0.1 (default 0,0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Décaler chaque verso de X mm vers la droite et de Y mm vers le bas, vu du verso, chacun de -10 à 10 par pas de 0.1 (par défaut 0,0).</translation>
     </message>
     <message>
         <source>Write the alignment sheet, which measures how far the backs miss their fronts, instead of a card set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire la feuille d&apos;alignement, qui mesure le décalage des versos par rapport à leurs rectos, au lieu d&apos;un jeu de cartes.</translation>
     </message>
     <message>
         <source>Print how many cards of the card set SET are due, new and learned, and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher combien de cartes du jeu SET sont à réviser, nouvelles et apprises, et quitter.</translation>
     </message>
     <message>
         <source>Print how well the scheduler predicts the reviews of the review log LOG.csv (columns card_id, review_rating, review_time, review_duration), and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la justesse avec laquelle le planificateur prédit les révisions du journal de révisions LOG.csv (colonnes card_id, review_rating, review_time, review_duration), et quitter.</translation>
     </message>
     <message>
         <source>With --evaluate: the desired retention at which the cards&apos; mean next interval is told, 0.70 to 0.97 (default 0.90).</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --evaluate&#xa0;: la rétention souhaitée pour laquelle l&apos;intervalle suivant moyen des cartes est donné, de 0.70 à 0.97 (par défaut 0.90).</translation>
     </message>
     <message>
         <source>--retention is an option of --evaluate.</source>
-        <translation type="unfinished"></translation>
+        <translation>--retention est une option de --evaluate.</translation>
     </message>
     <message>
         <source>--alignment-sheet prints no card set: leave out %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--alignment-sheet n&apos;imprime aucun jeu de cartes&#xa0;: retirez %1.</translation>
     </message>
     <message>
         <source>--%1 is an option of a card set, not of --alignment-sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 est une option d&apos;un jeu de cartes, pas de --alignment-sheet.</translation>
     </message>
     <message>
         <source>--stock takes three, index-5x3, index-6x4, business or business-a4, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--stock accepte three, index-5x3, index-6x4, business ou business-a4, pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--stock %1 is printed on its own paper; --paper goes with --stock three.</source>
-        <translation type="unfinished"></translation>
+        <translation>--stock %1 s&apos;imprime sur son propre papier&#xa0;; --paper va avec --stock three.</translation>
     </message>
     <message>
         <source>--back-offset takes two numbers from -10 to 10 in steps of 0.1, separated by a comma, as 1.5,-2; not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--back-offset accepte deux nombres de -10 à 10 par pas de 0.1, séparés par une virgule, comme 1.5,-2&#xa0;; pas «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>--due and --evaluate cannot be given together.</source>
-        <translation type="unfinished"></translation>
+        <translation>--due et --evaluate ne peuvent pas être donnés ensemble.</translation>
     </message>
     <message>
         <source>--due takes one card set and nothing else.</source>
-        <translation type="unfinished"></translation>
+        <translation>--due accepte un seul jeu de cartes et rien d&apos;autre.</translation>
     </message>
     <message>
         <source>--evaluate takes one review log and nothing else.</source>
-        <translation type="unfinished"></translation>
+        <translation>--evaluate accepte un seul journal de révisions et rien d&apos;autre.</translation>
     </message>
     <message>
         <source>--due needs the card set.</source>
-        <translation type="unfinished"></translation>
+        <translation>--due a besoin du jeu de cartes.</translation>
     </message>
     <message>
         <source>--evaluate needs the review log.</source>
-        <translation type="unfinished"></translation>
+        <translation>--evaluate a besoin du journal de révisions.</translation>
     </message>
     <message>
         <source>--retention takes 0.70 to 0.97, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--retention accepte de 0.70 à 0.97, pas «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -494,7 +498,7 @@ Voulez-vous les enregistrer&#xa0;?</translation>
     </message>
     <message>
         <source>Card %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte %1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -513,15 +517,15 @@ Voulez-vous les enregistrer&#xa0;?</translation>
     <message>
         <source>%1: %2.</source>
         <extracomment>The step that failed and the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The file could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas pu être ouvert</translation>
     </message>
     <message>
         <source>The file could not be read</source>
-        <translation type="unfinished">Le fichier n&apos;a pas pu être lu</translation>
+        <translation>Le fichier n&apos;a pas pu être lu</translation>
     </message>
 </context>
 <context>
@@ -572,23 +576,23 @@ Voulez-vous les enregistrer&#xa0;?</translation>
     </message>
     <message>
         <source>Another program kept replacing the file while it was being written, so it was left as that program wrote it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre programme remplaçait sans cesse le fichier pendant son écriture, il est donc resté tel que ce programme l&apos;a écrit.</translation>
     </message>
     <message>
         <source>Another program is at work on the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre programme travaille sur le fichier</translation>
     </message>
     <message>
         <source>The new file could not be given the old one&apos;s owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau fichier n&apos;a pas pu recevoir le propriétaire de l&apos;ancien</translation>
     </message>
     <message>
         <source>Its old content could not be kept in a recovery copy before it was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Son ancien contenu n&apos;a pas pu être conservé dans une copie de secours avant sa modification</translation>
     </message>
     <message>
         <source>A copy of its old content was kept, and is offered when the file is next opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une copie de son ancien contenu a été conservée, elle est proposée à la prochaine ouverture du fichier.</translation>
     </message>
 </context>
 <context>
@@ -621,31 +625,31 @@ Voulez-vous les enregistrer&#xa0;?</translation>
     <name>ForecastChart</name>
     <message>
         <source>Cards due in the next 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes à réviser dans les 30 prochains jours</translation>
     </message>
     <message>
         <source>today %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aujourd&apos;hui %1</translation>
     </message>
     <message>
         <source>tomorrow %1</source>
-        <translation type="unfinished"></translation>
+        <translation>demain %1</translation>
     </message>
     <message>
         <source>in %1 days %2</source>
-        <translation type="unfinished"></translation>
+        <translation>dans %1 jours %2</translation>
     </message>
     <message>
         <source>No cards due in the next 30 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune carte à réviser dans les 30 prochains jours.</translation>
     </message>
     <message>
         <source>today</source>
-        <translation type="unfinished"></translation>
+        <translation>aujourd&apos;hui</translation>
     </message>
     <message>
         <source>in %1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>dans %1 jours</translation>
     </message>
 </context>
 <context>
@@ -847,35 +851,35 @@ Remarque&#xa0;:  Pour imprimer plus vite sur une imprimante
     </message>
     <message>
         <source>%1 line held more texts than a front and a back; the others were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ligne contenait plus de textes qu&apos;un recto et un verso&#xa0;; les autres ont été laissés de côté.</translation>
     </message>
     <message>
         <source>%1 lines held more texts than a front and a back; the others were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lignes contenaient plus de textes qu&apos;un recto et un verso&#xa0;; les autres ont été laissés de côté.</translation>
     </message>
     <message>
         <source>%1 sound was left out: a card holds only text.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 son a été laissé de côté&#xa0;: une carte ne contient que du texte.</translation>
     </message>
     <message>
         <source>%1 sounds were left out: a card holds only text.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sons ont été laissés de côté&#xa0;: une carte ne contient que du texte.</translation>
     </message>
     <message>
         <source>%1 picture was left out: a card holds only text.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 image a été laissée de côté&#xa0;: une carte ne contient que du texte.</translation>
     </message>
     <message>
         <source>%1 pictures were left out: a card holds only text.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 images ont été laissées de côté&#xa0;: une carte ne contient que du texte.</translation>
     </message>
     <message>
         <source>The file holds words of one language: %1 card has no back, as its entry holds no other text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier contient des mots d&apos;une seule langue&#xa0;: %1 carte n&apos;a pas de verso, car son entrée ne contient aucun autre texte.</translation>
     </message>
     <message>
         <source>The file holds words of one language: %1 cards have no back, as their entries hold no other text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier contient des mots d&apos;une seule langue&#xa0;: %1 cartes n&apos;ont pas de verso, car leurs entrées ne contiennent aucun autre texte.</translation>
     </message>
 </context>
 <context>
@@ -904,111 +908,113 @@ Remarque&#xa0;:  Pour imprimer plus vite sur une imprimante
     <name>MessageTitle</name>
     <message>
         <source>Mnemo Cards</source>
-        <translation type="unfinished">Mnemo Cards</translation>
+        <translation>Mnemo Cards</translation>
     </message>
 </context>
 <context>
     <name>OffsetDialog</name>
     <message>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;mm</translation>
     </message>
     <message>
         <source>Back Side Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage du verso</translation>
     </message>
     <message>
         <source>Print the alignment sheet and hold it against the light: on each scale, count the whole millimetres from the front&apos;s middle line to the back&apos;s, toward the end marked + or −, and add a tenth for each back mark from there to the one that lines up with a front mark. Add these readings, with their signs, to the numbers below (X from the scale across, Y from the scale down), choose OK and print the sheet again to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimez la feuille d&apos;alignement et regardez-la à contre-jour&#xa0;: sur chaque échelle, comptez les millimètres entiers de la ligne médiane du recto à celle du verso, vers l&apos;extrémité marquée + ou −, et ajoutez un dixième pour chaque repère du verso entre celle-ci et le repère qui est aligné sur un repère du recto. Ajoutez ces lectures, avec leur signe, aux nombres ci-dessous (X d&apos;après l&apos;échelle horizontale, Y d&apos;après l&apos;échelle verticale), choisissez OK et imprimez de nouveau la feuille pour vérifier.</translation>
     </message>
     <message>
         <source>PDF files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF</translation>
     </message>
     <message>
         <source>&amp;For:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pour&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;X, right as seen on the back:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;X, vers la droite vu du verso&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Y, down as seen on the back:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Y, vers le bas vu du verso&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>PaperMenu</name>
     <message>
         <source>Index Card 5 × 3 in</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche bristol 5 × 3 pouces</translation>
     </message>
     <message>
         <source>Index Card 6 × 4 in</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiche bristol 6 × 4 pouces</translation>
     </message>
     <message>
         <source>Business Cards 3.5 × 2 in, 10 to a Letter sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes de visite 3,5 × 2 pouces, 10 par feuille Letter</translation>
     </message>
     <message>
         <source>Business Cards 85 × 55 mm, 10 to an A4 sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes de visite 85 × 55 mm, 10 par feuille A4</translation>
     </message>
     <message>
         <source>Three Cards to a Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois cartes par feuille</translation>
     </message>
     <message>
         <source>cards</source>
-        <translation type="unfinished"></translation>
+        <translation>cartes</translation>
     </message>
     <message>
         <source>&amp;Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Papier</translation>
     </message>
     <message>
         <source>Card &amp;Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Support des cartes</translation>
     </message>
     <message>
         <source>Print &amp;Alignment Sheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la feuille d&apos;&amp;alignement...</translation>
     </message>
     <message>
         <source>Back Side &amp;Offset...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Décalage du verso...</translation>
     </message>
     <message>
         <source>Export &amp;PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en &amp;PDF...</translation>
     </message>
     <message>
         <source>The paper settings could not be kept in %1. They hold until the print window is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réglages du papier n&apos;ont pas pu être conservés dans %1. Ils valent jusqu&apos;à la fermeture de la fenêtre d&apos;impression.</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier</translation>
     </message>
     <message>
         <source>The cards could not be printed: the printer did not take the job, or no printer is installed.
 
 Export PDF in the Paper menu writes the same pages to a PDF file, which can be printed elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cartes n&apos;ont pas pu être imprimées&#xa0;: l&apos;imprimante n&apos;a pas accepté la tâche, ou aucune imprimante n&apos;est installée.
+
+«&#xa0;Exporter en PDF&#xa0;», dans le menu Papier, écrit les mêmes pages dans un fichier PDF, qui peut être imprimé ailleurs.</translation>
     </message>
     <message>
         <source>Print Card Set</source>
-        <translation type="unfinished">Imprimer le jeu de cartes</translation>
+        <translation>Imprimer le jeu de cartes</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en PDF</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -1039,50 +1045,50 @@ Export PDF in the Paper menu writes the same pages to a PDF file, which can be p
     </message>
     <message>
         <source>It is the card set itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est le jeu de cartes lui-même.</translation>
     </message>
     <message>
         <source>The file is there and is not a PDF file, so it was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier existe et n&apos;est pas un fichier PDF, il est donc resté tel quel.</translation>
     </message>
 </context>
 <context>
     <name>PrintJob</name>
     <message>
         <source>backs</source>
-        <translation type="unfinished"></translation>
+        <translation>versos</translation>
     </message>
     <message>
         <source>fronts and backs</source>
-        <translation type="unfinished"></translation>
+        <translation>rectos et versos</translation>
     </message>
     <message>
         <source>fronts</source>
-        <translation type="unfinished"></translation>
+        <translation>rectos</translation>
     </message>
     <message>
         <source>back</source>
-        <translation type="unfinished"></translation>
+        <translation>verso</translation>
     </message>
     <message>
         <source>both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>les deux faces</translation>
     </message>
     <message>
         <source>front</source>
-        <translation type="unfinished"></translation>
+        <translation>recto</translation>
     </message>
     <message>
         <source>Mnemo Cards</source>
-        <translation type="unfinished">Mnemo Cards</translation>
+        <translation>Mnemo Cards</translation>
     </message>
     <message>
         <source>%1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Alignment sheet – %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuille d&apos;alignement – %1</translation>
     </message>
 </context>
 <context>
@@ -1167,11 +1173,11 @@ Export PDF in the Paper menu writes the same pages to a PDF file, which can be p
     <name>ReviewLog</name>
     <message>
         <source>%1 is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier.</translation>
     </message>
     <message>
         <source>%1 could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être lu&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1179,135 +1185,137 @@ Export PDF in the Paper menu writes the same pages to a PDF file, which can be p
     <message>
         <source>The review could not be written to the history %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La révision n&apos;a pas pu être écrite dans l&apos;historique %1.
+%2</translation>
     </message>
     <message>
         <source>Looking at the file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;examen du fichier a échoué</translation>
     </message>
     <message>
         <source>Opening the file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ouverture du fichier a échoué</translation>
     </message>
     <message>
         <source>Making the folder failed</source>
-        <translation type="unfinished"></translation>
+        <translation>La création du dossier a échoué</translation>
     </message>
     <message>
         <source>Making the file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>La création du fichier a échoué</translation>
     </message>
     <message>
         <source>Writing to the disk failed</source>
-        <translation type="unfinished">L&apos;écriture sur le disque a échoué</translation>
+        <translation>L&apos;écriture sur le disque a échoué</translation>
     </message>
     <message>
         <source>Reading the file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>La lecture du fichier a échoué</translation>
     </message>
 </context>
 <context>
     <name>ReviewWindow</name>
     <message>
         <source>Mnemo Cards</source>
-        <translation type="unfinished">Mnemo Cards</translation>
+        <translation>Mnemo Cards</translation>
     </message>
     <message>
         <source>Review Due Cards - Mnemo Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes à réviser - Mnemo Cards</translation>
     </message>
     <message>
         <source>&amp;Reviewing Due Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réviser les cartes</translation>
     </message>
     <message>
         <source>Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes</translation>
     </message>
     <message>
         <source>Cards reviewed in this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes révisées dans cette séance</translation>
     </message>
     <message>
         <source>%v of %m</source>
-        <translation type="unfinished"></translation>
+        <translation>%v sur %m</translation>
     </message>
     <message>
         <source>Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Face</translation>
     </message>
     <message>
         <source>Remembered</source>
-        <translation type="unfinished"></translation>
+        <translation>Retenu</translation>
     </message>
     <message>
         <source>Share remembered in the last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Part retenue ces 30 derniers jours</translation>
     </message>
     <message>
         <source>Review history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des révisions</translation>
     </message>
     <message>
         <source>Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse</translation>
     </message>
     <message>
         <source>Show Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir la réponse</translation>
     </message>
     <message>
         <source>Forgot</source>
-        <translation type="unfinished"></translation>
+        <translation>Oublié</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished">Quitter</translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>New cards a day</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelles cartes par jour</translation>
     </message>
     <message>
         <source>&amp;New cards a day:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelles cartes par jour&#xa0;:</translation>
     </message>
     <message>
         <source> %</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;%</translation>
     </message>
     <message>
         <source>Desired retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétention souhaitée</translation>
     </message>
     <message>
         <source>How likely you are to remember a card when it comes back: higher means more reviews.</source>
-        <translation type="unfinished"></translation>
+        <translation>La probabilité que vous vous souveniez d&apos;une carte quand elle revient&#xa0;: plus elle est haute, plus il y a de révisions.</translation>
     </message>
     <message>
         <source>&amp;Desired retention:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétention souhaitée&#xa0;:</translation>
     </message>
     <message>
         <source>The review history could not be read.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique des révisions n&apos;a pas pu être lu.
+%1</translation>
     </message>
     <message>
         <source>The review history could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique des révisions n&apos;a pas pu être lu.</translation>
     </message>
     <message>
         <source>%1 face</source>
-        <translation type="unfinished">Face&#xa0;: %1</translation>
+        <translation>Face&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1, comes back in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, revient dans %2</translation>
     </message>
     <message>
         <source>The cards due come one at a time. Think of the answer, then choose Show Answer (Space or Enter) and say whether you remembered it: Forgot (1) or Remembered (2). Each button tells when the card comes back: a card you remember comes back later each time, just before you would forget it.
@@ -1315,11 +1323,15 @@ Export PDF in the Paper menu writes the same pages to a PDF file, which can be p
 New cards come after the due ones, as many a day as you choose. Desired retention is how likely you are to remember a card when it comes back: higher means more reviews.
 
 Every answer is kept in the review history %1, which serves all your sets. A card is known by its two texts: it keeps its history in every set, and a card whose text you edit starts afresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cartes à réviser viennent une à une. Pensez à la réponse, puis choisissez «&#xa0;Voir la réponse&#xa0;» (Espace ou Entrée) et dites si vous vous en êtes souvenu&#xa0;: «&#xa0;Oublié&#xa0;» (1) ou «&#xa0;Retenu&#xa0;» (2). Chaque bouton indique quand la carte reviendra&#xa0;: une carte dont vous vous souvenez revient chaque fois plus tard, juste avant que vous l&apos;oubliiez.
+
+Les nouvelles cartes viennent après celles à réviser, autant par jour que vous le choisissez. La rétention souhaitée est la probabilité que vous vous souveniez d&apos;une carte quand elle revient&#xa0;: plus elle est haute, plus il y a de révisions.
+
+Chaque réponse est conservée dans l&apos;historique des révisions %1, qui sert à tous vos jeux. Une carte est reconnue à ses deux textes&#xa0;: elle garde son historique dans chaque jeu, et une carte dont vous modifiez le texte repart de zéro.</translation>
     </message>
     <message>
         <source>Reviewing Due Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Réviser les cartes</translation>
     </message>
 </context>
 <context>
@@ -1347,7 +1359,9 @@ Every answer is kept in the review history %1, which serves all your sets. A car
         <source>The viewing options and the card font could not be read from %1, so the program starts with its own.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les options d&apos;affichage et la police des cartes n&apos;ont pas pu être lues depuis %1, le programme démarre donc avec les siennes.
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -1378,116 +1392,116 @@ Every answer is kept in the review history %1, which serves all your sets. A car
     </message>
     <message>
         <source>&amp;Study</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;tude</translation>
     </message>
     <message>
         <source>&amp;Review Due Cards...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes à &amp;réviser...</translation>
     </message>
 </context>
 <context>
     <name>StudyCommands</name>
     <message>
         <source>%1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;existe pas.</translation>
     </message>
     <message>
         <source>reviews: %1, cards: %2, lines skipped: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>révisions&#xa0;: %1, cartes&#xa0;: %2, lignes ignorées&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1 scored</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 évaluées</translation>
     </message>
     <message>
         <source>log loss %1</source>
-        <translation type="unfinished"></translation>
+        <translation>perte logarithmique %1</translation>
     </message>
     <message>
         <source>AUC %1</source>
-        <translation type="unfinished"></translation>
+        <translation>AUC %1</translation>
     </message>
     <message>
         <source>RMSE (20 bins) %1</source>
-        <translation type="unfinished"></translation>
+        <translation>RMSE (20 classes) %1</translation>
     </message>
     <message>
         <source>mean next interval at %1 %: %2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>intervalle suivant moyen à %1&#xa0;%&#xa0;: %2 jours</translation>
     </message>
 </context>
 <context>
     <name>StudyTexts</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;min</translation>
     </message>
     <message>
         <source>1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 jour</translation>
     </message>
     <message>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jours</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 mois</translation>
     </message>
     <message>
         <source>%1 months</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mois</translation>
     </message>
     <message>
         <source>1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>1 an</translation>
     </message>
     <message>
         <source>%1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ans</translation>
     </message>
     <message>
         <source>%1 due, %2 new, %3 learned</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à réviser, %2 nouvelles, %3 apprises</translation>
     </message>
     <message>
         <source>Nothing is due.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à réviser.</translation>
     </message>
     <message>
         <source>Nothing is due. The next card is due now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à réviser. La prochaine carte est à réviser maintenant.</translation>
     </message>
     <message>
         <source>Nothing is due. The next card is due in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à réviser. La prochaine carte sera à réviser dans %1.</translation>
     </message>
     <message>
         <source>No reviews in the last 30 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune révision ces 30 derniers jours.</translation>
     </message>
     <message>
         <source>Remembered in the last 30 days: %1 % of 1 review</source>
-        <translation type="unfinished"></translation>
+        <translation>Retenu ces 30 derniers jours&#xa0;: %1&#xa0;% sur 1 révision</translation>
     </message>
     <message>
         <source>Remembered in the last 30 days: %1 % of %2 reviews</source>
-        <translation type="unfinished"></translation>
+        <translation>Retenu ces 30 derniers jours&#xa0;: %1&#xa0;% sur %2 révisions</translation>
     </message>
     <message>
         <source>1 line of the review history %1 is not a review and was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ligne de l&apos;historique des révisions %1 n&apos;est pas une révision et a été ignorée.</translation>
     </message>
     <message>
         <source>%1 lines of the review history %2 are not reviews and were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lignes de l&apos;historique des révisions %2 ne sont pas des révisions et ont été ignorées.</translation>
     </message>
 </context>
 <context>
     <name>TextBox</name>
     <message>
         <source>Full: %1 characters at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein&#xa0;: %1 caractères au plus</translation>
     </message>
 </context>
 <context>
@@ -1515,11 +1529,11 @@ Every answer is kept in the review history %1, which serves all your sets. A car
     <message>
         <source>blank</source>
         <comment>an empty card face</comment>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <source>%1 face: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Face %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1570,7 +1584,7 @@ Every answer is kept in the review history %1, which serves all your sets. A car
     </message>
     <message>
         <source>The set has no cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu ne contient aucune carte</translation>
     </message>
 </context>
 <context>
@@ -1616,15 +1630,15 @@ Every answer is kept in the review history %1, which serves all your sets. A car
     <name>VocabularyFile</name>
     <message>
         <source>An element has more than %1 attributes, far more than any vocabulary file has, so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un élément a plus de %1 attributs, bien plus que dans tout fichier de vocabulaire, il n&apos;a donc pas été lu.</translation>
     </message>
     <message>
         <source>A start tag is longer than %1 KB, far longer than in any vocabulary file, so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une balise ouvrante dépasse %1&#xa0;Ko, bien plus que dans tout fichier de vocabulaire, il n&apos;a donc pas été lu.</translation>
     </message>
     <message>
         <source>Its elements are nested more than %1 deep, far deeper than in any vocabulary file, so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses éléments sont imbriqués sur plus de %1 niveaux, bien plus que dans tout fichier de vocabulaire, il n&apos;a donc pas été lu.</translation>
     </message>
 </context>
 <context>
