@@ -1457,7 +1457,7 @@ Cada respuesta se guarda en el historial de repasos %1, que sirve para todos sus
     </message>
     <message>
         <source>%1 due, %2 new, %3 learned</source>
-        <translation>%1 pendientes, %2 nuevas, %3 aprendidas</translation>
+        <translation>Pendientes: %1, nuevas: %2, aprendidas: %3</translation>
     </message>
     <message>
         <source>Nothing is due.</source>
