@@ -94,21 +94,25 @@ Sus comillas dobles se guardaron como “ y ” en %1.</translation>
         <source>When %1 was last saved, the program was stopped before the file was complete, so it may have lost cards. A copy of what it held before was kept.
 
 Do you want to put that copy back into the file? No keeps the file as it is and deletes the copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando se guardó %1 por última vez, el programa se detuvo antes de completar el archivo, así que puede haber perdido tarjetas. Se conservó una copia de lo que contenía antes.
+
+¿Quiere volver a poner esa copia en el archivo? No deja el archivo como está y elimina la copia.</translation>
     </message>
     <message>
         <source>The copy could not be put back into %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo volver a poner la copia en %1
+
+%2</translation>
     </message>
     <message>
         <source>%1 already exists. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe. ¿Quiere reemplazarlo?</translation>
     </message>
     <message>
         <source>%1 holds %2 cards, of which only the first %3 were loaded. Saving the set replaces it and keeps only those %3. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene %2 tarjetas, de las que solo se cargaron las primeras %3. Al guardar el juego, se reemplaza y se conservan solo esas %3. ¿Quiere reemplazarlo?</translation>
     </message>
 </context>
 <context>
@@ -131,7 +135,7 @@ Do you want to put that copy back into the file? No keeps the file as it is and 
     </message>
     <message>
         <source>The file could not be examined</source>
-        <translation type="unfinished">No se pudo examinar el archivo</translation>
+        <translation>No se pudo examinar el archivo</translation>
     </message>
 </context>
 <context>
@@ -228,75 +232,75 @@ impresas, sin ventana.</translation>
     </message>
     <message>
         <source>What the cards are printed on: three (default; three cards to a sheet of the paper), index-5x3 or index-6x4 (index cards, one to a page of their size), business (ten 3.5 x 2 in cards to a Letter sheet) or business-a4 (ten 85 x 55 mm cards to an A4 sheet).</source>
-        <translation type="unfinished"></translation>
+        <translation>En qué se imprimen las tarjetas: three (predeterminado; tres tarjetas por hoja del papel), index-5x3 o index-6x4 (fichas, una por página de su tamaño), business (diez tarjetas de 3.5 x 2 in por hoja Letter) o business-a4 (diez tarjetas de 85 x 55 mm por hoja A4).</translation>
     </message>
     <message>
         <source>Move every back X mm right and Y mm down as seen on the back, each from -10 to 10 in steps of 0.1 (default 0,0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover cada reverso X mm a la derecha e Y mm hacia abajo, visto desde el reverso, cada uno de -10 a 10 en pasos de 0.1 (predeterminado 0,0).</translation>
     </message>
     <message>
         <source>Write the alignment sheet, which measures how far the backs miss their fronts, instead of a card set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir la hoja de alineación, que mide cuánto se desvían los reversos de sus anversos, en lugar de un juego de tarjetas.</translation>
     </message>
     <message>
         <source>Print how many cards of the card set SET are due, new and learned, and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar cuántas tarjetas del juego de tarjetas SET están pendientes, son nuevas y están aprendidas, y salir.</translation>
     </message>
     <message>
         <source>Print how well the scheduler predicts the reviews of the review log LOG.csv (columns card_id, review_rating, review_time, review_duration), and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar lo bien que el planificador predice los repasos del registro de repasos LOG.csv (columnas card_id, review_rating, review_time, review_duration) y salir.</translation>
     </message>
     <message>
         <source>With --evaluate: the desired retention at which the cards&apos; mean next interval is told, 0.70 to 0.97 (default 0.90).</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --evaluate: la retención deseada con la que se indica el intervalo siguiente medio de las tarjetas, de 0.70 a 0.97 (predeterminada 0.90).</translation>
     </message>
     <message>
         <source>--retention is an option of --evaluate.</source>
-        <translation type="unfinished"></translation>
+        <translation>--retention es una opción de --evaluate.</translation>
     </message>
     <message>
         <source>--alignment-sheet prints no card set: leave out %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>--alignment-sheet no imprime ningún juego de tarjetas: omita %1.</translation>
     </message>
     <message>
         <source>--%1 is an option of a card set, not of --alignment-sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 es una opción de un juego de tarjetas, no de --alignment-sheet.</translation>
     </message>
     <message>
         <source>--stock takes three, index-5x3, index-6x4, business or business-a4, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--stock admite three, index-5x3, index-6x4, business o business-a4, no «%1».</translation>
     </message>
     <message>
         <source>--stock %1 is printed on its own paper; --paper goes with --stock three.</source>
-        <translation type="unfinished"></translation>
+        <translation>--stock %1 se imprime en su propio papel; --paper va con --stock three.</translation>
     </message>
     <message>
         <source>--back-offset takes two numbers from -10 to 10 in steps of 0.1, separated by a comma, as 1.5,-2; not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--back-offset admite dos números de -10 a 10 en pasos de 0.1, separados por una coma, como 1.5,-2; no «%1».</translation>
     </message>
     <message>
         <source>--due and --evaluate cannot be given together.</source>
-        <translation type="unfinished"></translation>
+        <translation>--due y --evaluate no se pueden indicar a la vez.</translation>
     </message>
     <message>
         <source>--due takes one card set and nothing else.</source>
-        <translation type="unfinished"></translation>
+        <translation>--due admite un juego de tarjetas y nada más.</translation>
     </message>
     <message>
         <source>--evaluate takes one review log and nothing else.</source>
-        <translation type="unfinished"></translation>
+        <translation>--evaluate admite un registro de repasos y nada más.</translation>
     </message>
     <message>
         <source>--due needs the card set.</source>
-        <translation type="unfinished"></translation>
+        <translation>--due necesita el juego de tarjetas.</translation>
     </message>
     <message>
         <source>--evaluate needs the review log.</source>
-        <translation type="unfinished"></translation>
+        <translation>--evaluate necesita el registro de repasos.</translation>
     </message>
     <message>
         <source>--retention takes 0.70 to 0.97, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--retention admite de 0.70 a 0.97, no «%1».</translation>
     </message>
 </context>
 <context>
@@ -494,7 +498,7 @@ Do you wish to save them?</source>
     </message>
     <message>
         <source>Card %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjeta %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -513,15 +517,15 @@ Do you wish to save them?</source>
     <message>
         <source>%1: %2.</source>
         <extracomment>The step that failed and the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>The file could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el archivo</translation>
     </message>
     <message>
         <source>The file could not be read</source>
-        <translation type="unfinished">No se pudo leer el archivo</translation>
+        <translation>No se pudo leer el archivo</translation>
     </message>
 </context>
 <context>
@@ -572,23 +576,23 @@ Do you wish to save them?</source>
     </message>
     <message>
         <source>Another program kept replacing the file while it was being written, so it was left as that program wrote it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa reemplazaba el archivo una y otra vez mientras se escribía, así que se dejó como lo escribió ese programa.</translation>
     </message>
     <message>
         <source>Another program is at work on the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa está trabajando con el archivo</translation>
     </message>
     <message>
         <source>The new file could not be given the old one&apos;s owner</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo nuevo no pudo recibir el propietario del anterior</translation>
     </message>
     <message>
         <source>Its old content could not be kept in a recovery copy before it was changed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo conservar su contenido anterior en una copia de recuperación antes de modificarlo</translation>
     </message>
     <message>
         <source>A copy of its old content was kept, and is offered when the file is next opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se conservó una copia de su contenido anterior, que se ofrecerá la próxima vez que se abra el archivo.</translation>
     </message>
 </context>
 <context>
@@ -621,31 +625,31 @@ Do you wish to save them?</source>
     <name>ForecastChart</name>
     <message>
         <source>Cards due in the next 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjetas pendientes en los próximos 30 días</translation>
     </message>
     <message>
         <source>today %1</source>
-        <translation type="unfinished"></translation>
+        <translation>hoy %1</translation>
     </message>
     <message>
         <source>tomorrow %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mañana %1</translation>
     </message>
     <message>
         <source>in %1 days %2</source>
-        <translation type="unfinished"></translation>
+        <translation>dentro de %1 días %2</translation>
     </message>
     <message>
         <source>No cards due in the next 30 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna tarjeta pendiente en los próximos 30 días.</translation>
     </message>
     <message>
         <source>today</source>
-        <translation type="unfinished"></translation>
+        <translation>hoy</translation>
     </message>
     <message>
         <source>in %1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>en %1 días</translation>
     </message>
 </context>
 <context>
@@ -842,35 +846,35 @@ Nota:  Para imprimir más rápido en impresoras matriciales,
     </message>
     <message>
         <source>%1 line held more texts than a front and a back; the others were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 línea contenía más textos que un anverso y un reverso; los demás se omitieron.</translation>
     </message>
     <message>
         <source>%1 lines held more texts than a front and a back; the others were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 líneas contenían más textos que un anverso y un reverso; los demás se omitieron.</translation>
     </message>
     <message>
         <source>%1 sound was left out: a card holds only text.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sonido se omitió: una tarjeta solo contiene texto.</translation>
     </message>
     <message>
         <source>%1 sounds were left out: a card holds only text.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sonidos se omitieron: una tarjeta solo contiene texto.</translation>
     </message>
     <message>
         <source>%1 picture was left out: a card holds only text.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 imagen se omitió: una tarjeta solo contiene texto.</translation>
     </message>
     <message>
         <source>%1 pictures were left out: a card holds only text.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 imágenes se omitieron: una tarjeta solo contiene texto.</translation>
     </message>
     <message>
         <source>The file holds words of one language: %1 card has no back, as its entry holds no other text.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo contiene palabras de un solo idioma: %1 tarjeta no tiene reverso, ya que su entrada no contiene otro texto.</translation>
     </message>
     <message>
         <source>The file holds words of one language: %1 cards have no back, as their entries hold no other text.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo contiene palabras de un solo idioma: %1 tarjetas no tienen reverso, ya que sus entradas no contienen otro texto.</translation>
     </message>
 </context>
 <context>
@@ -899,111 +903,113 @@ Nota:  Para imprimir más rápido en impresoras matriciales,
     <name>MessageTitle</name>
     <message>
         <source>Mnemo Cards</source>
-        <translation type="unfinished">Mnemo Cards</translation>
+        <translation>Mnemo Cards</translation>
     </message>
 </context>
 <context>
     <name>OffsetDialog</name>
     <message>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <source>Back Side Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazamiento del reverso</translation>
     </message>
     <message>
         <source>Print the alignment sheet and hold it against the light: on each scale, count the whole millimetres from the front&apos;s middle line to the back&apos;s, toward the end marked + or −, and add a tenth for each back mark from there to the one that lines up with a front mark. Add these readings, with their signs, to the numbers below (X from the scale across, Y from the scale down), choose OK and print the sheet again to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprima la hoja de alineación y mírela a contraluz: en cada escala, cuente los milímetros enteros desde la línea central del anverso hasta la del reverso, hacia el extremo marcado con + o −, y sume una décima por cada marca del reverso desde ahí hasta la que coincide con una marca del anverso. Sume estas lecturas, con sus signos, a los números de abajo (X de la escala horizontal, Y de la escala vertical), elija Aceptar y vuelva a imprimir la hoja para comprobarlo.</translation>
     </message>
     <message>
         <source>PDF files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF</translation>
     </message>
     <message>
         <source>&amp;For:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Para:</translation>
     </message>
     <message>
         <source>&amp;X, right as seen on the back:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;X, a la derecha visto desde el reverso:</translation>
     </message>
     <message>
         <source>&amp;Y, down as seen on the back:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Y, hacia abajo visto desde el reverso:</translation>
     </message>
 </context>
 <context>
     <name>PaperMenu</name>
     <message>
         <source>Index Card 5 × 3 in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficha de 5 × 3 pulg.</translation>
     </message>
     <message>
         <source>Index Card 6 × 4 in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficha de 6 × 4 pulg.</translation>
     </message>
     <message>
         <source>Business Cards 3.5 × 2 in, 10 to a Letter sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjetas de visita de 3,5 × 2 pulg., 10 por hoja Letter</translation>
     </message>
     <message>
         <source>Business Cards 85 × 55 mm, 10 to an A4 sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjetas de visita de 85 × 55 mm, 10 por hoja A4</translation>
     </message>
     <message>
         <source>Three Cards to a Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tres tarjetas por hoja</translation>
     </message>
     <message>
         <source>cards</source>
-        <translation type="unfinished"></translation>
+        <translation>tarjetas</translation>
     </message>
     <message>
         <source>&amp;Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Papel</translation>
     </message>
     <message>
         <source>Card &amp;Stock</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cartulina</translation>
     </message>
     <message>
         <source>Print &amp;Alignment Sheet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir hoja de &amp;alineación...</translation>
     </message>
     <message>
         <source>Back Side &amp;Offset...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desplazamiento del reverso...</translation>
     </message>
     <message>
         <source>Export &amp;PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar &amp;PDF...</translation>
     </message>
     <message>
         <source>The paper settings could not be kept in %1. They hold until the print window is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración del papel no se pudo guardar en %1. Se mantiene hasta que se cierre la ventana de impresión.</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papel</translation>
     </message>
     <message>
         <source>The cards could not be printed: the printer did not take the job, or no printer is installed.
 
 Export PDF in the Paper menu writes the same pages to a PDF file, which can be printed elsewhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron imprimir las tarjetas: la impresora no aceptó el trabajo o no hay ninguna impresora instalada.
+
+Exportar PDF, en el menú Papel, escribe las mismas páginas en un archivo PDF, que se puede imprimir en otro sitio.</translation>
     </message>
     <message>
         <source>Print Card Set</source>
-        <translation type="unfinished">Imprimir juego de tarjetas</translation>
+        <translation>Imprimir juego de tarjetas</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar PDF</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -1034,50 +1040,50 @@ Export PDF in the Paper menu writes the same pages to a PDF file, which can be p
     </message>
     <message>
         <source>It is the card set itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es el propio juego de tarjetas.</translation>
     </message>
     <message>
         <source>The file is there and is not a PDF file, so it was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ya existe y no es un archivo PDF, así que quedó como estaba.</translation>
     </message>
 </context>
 <context>
     <name>PrintJob</name>
     <message>
         <source>backs</source>
-        <translation type="unfinished"></translation>
+        <translation>reversos</translation>
     </message>
     <message>
         <source>fronts and backs</source>
-        <translation type="unfinished"></translation>
+        <translation>anversos y reversos</translation>
     </message>
     <message>
         <source>fronts</source>
-        <translation type="unfinished"></translation>
+        <translation>anversos</translation>
     </message>
     <message>
         <source>back</source>
-        <translation type="unfinished"></translation>
+        <translation>reverso</translation>
     </message>
     <message>
         <source>both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>ambas caras</translation>
     </message>
     <message>
         <source>front</source>
-        <translation type="unfinished"></translation>
+        <translation>anverso</translation>
     </message>
     <message>
         <source>Mnemo Cards</source>
-        <translation type="unfinished">Mnemo Cards</translation>
+        <translation>Mnemo Cards</translation>
     </message>
     <message>
         <source>%1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Alignment sheet – %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja de alineación – %1</translation>
     </message>
 </context>
 <context>
@@ -1162,11 +1168,11 @@ Export PDF in the Paper menu writes the same pages to a PDF file, which can be p
     <name>ReviewLog</name>
     <message>
         <source>%1 is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un archivo.</translation>
     </message>
     <message>
         <source>%1 could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1174,135 +1180,137 @@ Export PDF in the Paper menu writes the same pages to a PDF file, which can be p
     <message>
         <source>The review could not be written to the history %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el repaso en el historial %1.
+%2</translation>
     </message>
     <message>
         <source>Looking at the file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la consulta del archivo</translation>
     </message>
     <message>
         <source>Opening the file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la apertura del archivo</translation>
     </message>
     <message>
         <source>Making the folder failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la creación de la carpeta</translation>
     </message>
     <message>
         <source>Making the file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la creación del archivo</translation>
     </message>
     <message>
         <source>Writing to the disk failed</source>
-        <translation type="unfinished">Falló la escritura en el disco</translation>
+        <translation>Falló la escritura en el disco</translation>
     </message>
     <message>
         <source>Reading the file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la lectura del archivo</translation>
     </message>
 </context>
 <context>
     <name>ReviewWindow</name>
     <message>
         <source>Mnemo Cards</source>
-        <translation type="unfinished">Mnemo Cards</translation>
+        <translation>Mnemo Cards</translation>
     </message>
     <message>
         <source>Review Due Cards - Mnemo Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Repasar tarjetas pendientes - Mnemo Cards</translation>
     </message>
     <message>
         <source>&amp;Reviewing Due Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Repasar tarjetas pendientes</translation>
     </message>
     <message>
         <source>Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjetas</translation>
     </message>
     <message>
         <source>Cards reviewed in this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjetas repasadas en esta sesión</translation>
     </message>
     <message>
         <source>%v of %m</source>
-        <translation type="unfinished"></translation>
+        <translation>%v de %m</translation>
     </message>
     <message>
         <source>Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Cara</translation>
     </message>
     <message>
         <source>Remembered</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordada</translation>
     </message>
     <message>
         <source>Share remembered in the last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporción recordada en los últimos 30 días</translation>
     </message>
     <message>
         <source>Review history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial de repasos</translation>
     </message>
     <message>
         <source>Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjeta</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta</translation>
     </message>
     <message>
         <source>Show Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar respuesta</translation>
     </message>
     <message>
         <source>Forgot</source>
-        <translation type="unfinished"></translation>
+        <translation>Olvidada</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished">Salir</translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>New cards a day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjetas nuevas al día</translation>
     </message>
     <message>
         <source>&amp;New cards a day:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarjetas &amp;nuevas al día:</translation>
     </message>
     <message>
         <source> %</source>
-        <translation type="unfinished"></translation>
+        <translation> %</translation>
     </message>
     <message>
         <source>Desired retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Retención deseada</translation>
     </message>
     <message>
         <source>How likely you are to remember a card when it comes back: higher means more reviews.</source>
-        <translation type="unfinished"></translation>
+        <translation>La probabilidad de que recuerde una tarjeta cuando vuelva: más alta significa más repasos.</translation>
     </message>
     <message>
         <source>&amp;Desired retention:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retención deseada:</translation>
     </message>
     <message>
         <source>The review history could not be read.
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el historial de repasos.
+%1</translation>
     </message>
     <message>
         <source>The review history could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el historial de repasos.</translation>
     </message>
     <message>
         <source>%1 face</source>
-        <translation type="unfinished">Cara: %1</translation>
+        <translation>Cara: %1</translation>
     </message>
     <message>
         <source>%1, comes back in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, vuelve dentro de %2</translation>
     </message>
     <message>
         <source>The cards due come one at a time. Think of the answer, then choose Show Answer (Space or Enter) and say whether you remembered it: Forgot (1) or Remembered (2). Each button tells when the card comes back: a card you remember comes back later each time, just before you would forget it.
@@ -1310,11 +1318,15 @@ Export PDF in the Paper menu writes the same pages to a PDF file, which can be p
 New cards come after the due ones, as many a day as you choose. Desired retention is how likely you are to remember a card when it comes back: higher means more reviews.
 
 Every answer is kept in the review history %1, which serves all your sets. A card is known by its two texts: it keeps its history in every set, and a card whose text you edit starts afresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las tarjetas pendientes llegan de una en una. Piense la respuesta, elija Mostrar respuesta (Espacio o Intro) y diga si la recordó: Olvidada (1) o Recordada (2). Cada botón indica cuándo vuelve la tarjeta: una tarjeta que recuerda vuelve cada vez más tarde, justo antes de que la olvidara.
+
+Las tarjetas nuevas llegan después de las pendientes, tantas al día como elija. La retención deseada es la probabilidad de que recuerde una tarjeta cuando vuelva: más alta significa más repasos.
+
+Cada respuesta se guarda en el historial de repasos %1, que sirve para todos sus juegos. Una tarjeta se reconoce por sus dos textos: conserva su historial en todos los juegos, y una tarjeta cuyo texto edite empieza de cero.</translation>
     </message>
     <message>
         <source>Reviewing Due Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Repasar tarjetas pendientes</translation>
     </message>
 </context>
 <context>
@@ -1342,7 +1354,9 @@ Every answer is kept in the review history %1, which serves all your sets. A car
         <source>The viewing options and the card font could not be read from %1, so the program starts with its own.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer las opciones de visualización y la fuente de las tarjetas de %1, así que el programa empieza con las suyas.
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -1373,116 +1387,116 @@ Every answer is kept in the review history %1, which serves all your sets. A car
     </message>
     <message>
         <source>&amp;Study</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Estudio</translation>
     </message>
     <message>
         <source>&amp;Review Due Cards...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Repasar tarjetas pendientes...</translation>
     </message>
 </context>
 <context>
     <name>StudyCommands</name>
     <message>
         <source>%1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no existe.</translation>
     </message>
     <message>
         <source>reviews: %1, cards: %2, lines skipped: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>repasos: %1, tarjetas: %2, líneas omitidas: %3</translation>
     </message>
     <message>
         <source>%1 scored</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 evaluados</translation>
     </message>
     <message>
         <source>log loss %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pérdida logarítmica %1</translation>
     </message>
     <message>
         <source>AUC %1</source>
-        <translation type="unfinished"></translation>
+        <translation>AUC %1</translation>
     </message>
     <message>
         <source>RMSE (20 bins) %1</source>
-        <translation type="unfinished"></translation>
+        <translation>RMSE (20 intervalos) %1</translation>
     </message>
     <message>
         <source>mean next interval at %1 %: %2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>intervalo siguiente medio al %1 %: %2 días</translation>
     </message>
 </context>
 <context>
     <name>StudyTexts</name>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>1 day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 día</translation>
     </message>
     <message>
         <source>%1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 días</translation>
     </message>
     <message>
         <source>1 month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 mes</translation>
     </message>
     <message>
         <source>%1 months</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 meses</translation>
     </message>
     <message>
         <source>1 year</source>
-        <translation type="unfinished"></translation>
+        <translation>1 año</translation>
     </message>
     <message>
         <source>%1 years</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 años</translation>
     </message>
     <message>
         <source>%1 due, %2 new, %3 learned</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendientes: %1, nuevas: %2, aprendidas: %3</translation>
     </message>
     <message>
         <source>Nothing is due.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada pendiente.</translation>
     </message>
     <message>
         <source>Nothing is due. The next card is due now.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada pendiente. La próxima tarjeta toca ahora.</translation>
     </message>
     <message>
         <source>Nothing is due. The next card is due in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada pendiente. La próxima tarjeta toca dentro de %1.</translation>
     </message>
     <message>
         <source>No reviews in the last 30 days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún repaso en los últimos 30 días.</translation>
     </message>
     <message>
         <source>Remembered in the last 30 days: %1 % of 1 review</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordadas en los últimos 30 días: %1 % de 1 repaso</translation>
     </message>
     <message>
         <source>Remembered in the last 30 days: %1 % of %2 reviews</source>
-        <translation type="unfinished"></translation>
+        <translation>Recordadas en los últimos 30 días: %1 % de %2 repasos</translation>
     </message>
     <message>
         <source>1 line of the review history %1 is not a review and was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 línea del historial de repasos %1 no es un repaso y se omitió.</translation>
     </message>
     <message>
         <source>%1 lines of the review history %2 are not reviews and were skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 líneas del historial de repasos %2 no son repasos y se omitieron.</translation>
     </message>
 </context>
 <context>
     <name>TextBox</name>
     <message>
         <source>Full: %1 characters at most</source>
-        <translation type="unfinished"></translation>
+        <translation>Lleno: %1 caracteres como máximo</translation>
     </message>
 </context>
 <context>
@@ -1510,11 +1524,11 @@ Every answer is kept in the review history %1, which serves all your sets. A car
     <message>
         <source>blank</source>
         <comment>an empty card face</comment>
-        <translation type="unfinished"></translation>
+        <translation>vacía</translation>
     </message>
     <message>
         <source>%1 face: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cara %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1565,7 +1579,7 @@ Every answer is kept in the review history %1, which serves all your sets. A car
     </message>
     <message>
         <source>The set has no cards</source>
-        <translation type="unfinished"></translation>
+        <translation>El juego no tiene tarjetas</translation>
     </message>
 </context>
 <context>
@@ -1611,15 +1625,15 @@ Every answer is kept in the review history %1, which serves all your sets. A car
     <name>VocabularyFile</name>
     <message>
         <source>An element has more than %1 attributes, far more than any vocabulary file has, so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un elemento tiene más de %1 atributos, muchos más que cualquier archivo de vocabulario, así que no se leyó.</translation>
     </message>
     <message>
         <source>A start tag is longer than %1 KB, far longer than in any vocabulary file, so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una etiqueta de apertura supera los %1 KB, mucho más que en cualquier archivo de vocabulario, así que no se leyó.</translation>
     </message>
     <message>
         <source>Its elements are nested more than %1 deep, far deeper than in any vocabulary file, so it was not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus elementos están anidados a más de %1 niveles, mucho más que en cualquier archivo de vocabulario, así que no se leyó.</translation>
     </message>
 </context>
 <context>
