@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnemo Cards developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The benchmark: the program's own routines against what bare Qt costs for the same
 // work, as one table. Run it through scripts/bench.sh (release build, offscreen).
 //

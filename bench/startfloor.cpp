@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnemo Cards developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor of the start-up benchmark: a bare Qt program with the start window's four
 // buttons and its Study and Help menus, in its 8-point face on its grey, and the About box, shown
 // in the same order as the program shows them, driven by the same ScriptedRun.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnemo Cards developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's side of the start-up benchmark: what main() does, with the same
 // ScriptedRun as the floor program answering the About box and clicking Exit. Exit
 // writes the settings file, as it does for the user.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Mnemo Cards developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package, mnemocards_<version>_<arch>.deb: `cpack --preset deb`, or
 # `cpack -G DEB` in a configured build folder.
 set(CPACK_PACKAGE_NAME mnemocards)

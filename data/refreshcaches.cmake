@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Mnemo Cards developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Run at the end of an install: rebuilds the desktop's MIME, application and icon
 # caches below the prefix, so that the file manager knows card-set files at once. An
 # install into a DESTDIR (a package build, a test) is left alone: the caches belong to

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnemo Cards developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any file must load without a crash, a hang or runaway memory. What loads is a set the
 // windows can show; a file that is refused leaves the set in memory as it was.
 #include "core/files/cardsetfile.h"

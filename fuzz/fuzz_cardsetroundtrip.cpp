@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnemo Cards developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A set saved and loaded again is the same set: the same titles, the same number of
 // cards, and every text the same as the windows show it (trailing spaces removed),
 // except for the double quotes the writer says it turned into typographic ones. Cards

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnemo Cards developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every byte decodes to a character that encodes to the same byte, so a Windows-1252
 // file read and saved keeps its bytes; and a text that can be encoded decodes back to
 // itself (the input taken as UTF-16 for that).

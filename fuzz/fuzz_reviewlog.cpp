@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnemo Cards developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Review logs, the program's own or any tool's: any file must read without a crash, a hang
 // or runaway memory; every review read must be written back as a line that reads as the
 // same review; and the evaluation must give scores in range.

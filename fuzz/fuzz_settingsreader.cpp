@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnemo Cards developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any settings file must load without a crash, a hang or runaway memory, and what it
 // gave must come back the same from the file the program writes at its end.
 #include "core/files/settingsfile.h"

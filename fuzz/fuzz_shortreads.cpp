@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnemo Cards developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The items of a file do not depend on how the device hands out its bytes: read in short
 // reads of any sizes, a file gives the items, the encoding and the end that one buffer
 // gives. Input: the file, followed by the read sizes (1 to 8 of them, 1 to 4096 bytes

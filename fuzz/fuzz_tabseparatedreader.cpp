@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnemo Cards developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tab-separated word lists, as Anki exports notes: any file must load without a crash, a hang or
 // runaway memory, as a set the windows can show; a file that is refused leaves the set alone.
 #include "fuzz/fuzzing.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mnemo Cards developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Mnemo Cards (release) and prints the benchmark's table: the program's own
 # routines against bare Qt doing the same work, offscreen, with the settings in a
 # temporary folder and CUPS pointed at no server. Where Xvfb and Openbox are installed,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mnemo Cards developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures every window and dialog of Mnemo Cards as a user meets them: on an X display
 # (Xvfb) with a window manager (Openbox), the desktop's own dialogs, with the default
 # and with a dark colour scheme. For people looking at the program, not for CI.

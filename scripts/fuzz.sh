@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mnemo Cards developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets (preset fuzz) and runs each for SECONDS (default 60), as many at
 # once as there are cores. Every target starts from the seeds in fuzz/seeds/ and the
 # inputs earlier runs found (build/fuzz/corpus/), with the dictionary fuzz/items.dict.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mnemo Cards developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the tree as it is kept: every C++ file formatted by .clang-format, and every
 # source file that the release-tests build compiles (the program, the tests and the
 # benchmark) clean of the checks in .clang-tidy. With --fix, clang-format rewrites the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mnemo Cards developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the program's icon PNGs, which the repository keeps, from their SVG drawings:
 # data/icons/mnemocards-<size>.svg where a size is drawn on its own pixel grid,
 # data/icons/mnemocards.svg for the others. Run it after changing a drawing.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mnemo Cards developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drills a set of three cards with Orca, the screen reader of the GNOME and KDE desktops,
 # listening, and fails unless Orca says every card text with its face, the caption of
 # each group of option buttons in the viewing options, and the card an editor step

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mnemo Cards developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Mnemo Cards with its tests and saves a picture of each window, as the program
 # draws it offscreen, into docs/screenshots/ (or MNEMOCARDS_SCREENSHOTS), in English (or
 # the language MNEMOCARDS_SCREENSHOTS_LANGUAGE names). Run it whenever a window changes.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Mnemo Cards developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The alignment sheet as its user sees it held against the light: the front page and
 the back page (both rendered by pdftoppm as 8-bit grey PGM files of the same size) laid
 over each other, the back turned over the sheet's long edge and paler, as the light shows

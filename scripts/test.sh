@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mnemo Cards developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Mnemo Cards with its tests and runs the whole suite offscreen. With "asan", the
 # same suite runs under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer
 # (built with Clang); any report fails the test that caused it.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Mnemo Cards developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Brings the .ts files in translations/ up to date with the sources: a new text is added
 # to each language as unfinished (for a translator to fill in), a text no longer in the
 # sources is dropped. The suite's test_translations_complete fails until every

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnemo Cards developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Linked into every test program: keeps every test away from the machine's printers
 // and print servers, also when a test program is started by hand outside CTest. CUPS
 // is pointed at a socket that does not exist; only such a setting is left as it is, and a

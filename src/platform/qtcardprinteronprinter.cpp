@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnemo Cards developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The card printer's constructor on a QPrinter, apart from the rest of the class: it
 // needs Qt Print Support, and with it the widgets, which the PDF export of the command
 // line does without. It is built into the platform library with the desktop's printer.

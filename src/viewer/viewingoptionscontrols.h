@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnemo Cards developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The viewing options dialog and its controls by their role, each as the object name it

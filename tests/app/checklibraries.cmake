@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Mnemo Cards developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fails when the program BINARY loads a shared library whose file name matches FORBIDDEN
 # (a regular expression), directly or through another library.
 cmake_minimum_required(VERSION 3.25)

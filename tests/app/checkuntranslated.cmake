@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Mnemo Cards developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # lupdate run over the sources into copies of the .ts files, as
 # scripts/update-translations.sh runs it: a text of the sources that a language lacks
 # comes out unfinished, a translated text the sources no longer hold as vanished or

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Mnemo Cards developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build with the prefix /usr into a fresh DESTDIR, then checks the tree:
 # exactly the files the desktop needs, every icon in its size, and that the desktop
 # entry, the MIME file and the metainfo name each other and the installed program.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Mnemo Cards developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Debian's package checker on the package test_debian_package made: no error and no
 # warning. The info-level remarks are listed in the test's output.
 cmake_minimum_required(VERSION 3.25)

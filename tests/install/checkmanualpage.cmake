@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Mnemo Cards developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The installed manual page against the program's --help: every option that --help
 # lists has its entry under OPTIONS, and the page describes no option the program does
 # not take. The page names this version.

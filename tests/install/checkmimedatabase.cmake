@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Mnemo Cards developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the desktop's MIME and application caches from the installed files alone, the
 # way the system's triggers do after installing: a "*.crd" file is then a card set,
 # read as text where no program knows card sets, a "*.kvtml" file a vocabulary file, and

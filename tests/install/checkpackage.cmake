@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Mnemo Cards developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package from this build into a folder of its own and checks its
 # name, its control fields and that it holds exactly the installed files.
 cmake_minimum_required(VERSION 3.25)

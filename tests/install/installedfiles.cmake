@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Mnemo Cards developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the install checks: the files an install holds, and reading a PNG's size.
 
 # installed_files(<out>): every file below the prefix, sorted, as "bin/mnemocards".

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Mnemo Cards developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tests/support/markingtranslator.h"
 
 QString MarkingTranslator::translate(const char* context, const char* sourceText,
