@@ -16,6 +16,8 @@
 #include <QStringEncoder>
 #include <QXmlStreamReader>
 
+#include <functional>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -100,6 +102,23 @@ void checkSameBytes(const QString& oursPath, const QString& floorPath) {
 QByteArray sampleBytes(const CardSet& set, const char* encoding) {
     QStringEncoder encoder(encoding);
     return encoder.encode(linesOf(set).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+// Opening another program's file as a set against a floor that gives how much it saw.
+BenchRow importRow(const QString& path, const QString& work,
+                   const std::function<qsizetype()>& floorPass, double goal) {
+    auto loaded = std::make_unique<CardSet>();
+    qsizetype seen = 0;
+    auto ours = [&]() {
+        if (!readAnyCardSetFile(path, *loaded).ok)
+            qFatal("%s could not be read", qPrintable(path));
+        seen += loaded->count();
+    };
+    auto floor = [&]() {
+        seen += floorPass();
+    };
+    BenchRow row = fileRow(work, ours, floor, goal, 15, 2);
+    return seen > 0 ? row : BenchRow{};
 }
 
 } // namespace
@@ -204,23 +223,19 @@ BenchRow tabSeparatedImportRow(const QDir& folder) {
                  "\n";
     writeWhole(path, bytes);
 
-    auto loaded = std::make_unique<CardSet>();
-    qsizetype seen = 0;
-    auto ours = [&]() {
-        if (!readAnyCardSetFile(path, *loaded).ok)
-            qFatal("The word list could not be read");
-        seen += loaded->count();
-    };
     // Floor: read, decode, split into lines and each line into its fields.
-    auto floor = [&]() {
-        const QString text = QString::fromUtf8(readWhole(path));
-        for (QStringView line : QStringView(text).split(u'\n'))
-            seen += line.split(u'\t').size();
-    };
-    BenchRow row = fileRow(QStringLiteral("open a 16 MiB tab-separated word list (%1 records)")
-                               .arg(bytes.count('\n') - 2),
-                           ours, floor, 1.5, 15, 2);
-    return seen > 0 ? row : BenchRow{};
+    return importRow(
+        path,
+        QStringLiteral("open a 16 MiB tab-separated word list (%1 records)")
+            .arg(bytes.count('\n') - 2),
+        [&path]() {
+            qsizetype seen = 0;
+            const QString text = QString::fromUtf8(readWhole(path));
+            for (QStringView line : QStringView(text).split(u'\n'))
+                seen += line.split(u'\t').size();
+            return seen;
+        },
+        1.5);
 }
 
 BenchRow vocabularyImportRow(const QDir& folder) {
@@ -240,21 +255,17 @@ BenchRow vocabularyImportRow(const QDir& folder) {
     bytes += "</entries>\n</kvtml>\n";
     writeWhole(path, bytes);
 
-    auto loaded = std::make_unique<CardSet>();
-    qsizetype seen = 0;
-    auto ours = [&]() {
-        if (!readAnyCardSetFile(path, *loaded).ok)
-            qFatal("The vocabulary file could not be read");
-        seen += loaded->count();
-    };
     // Floor: one pass of QXmlStreamReader over the file, every token read.
-    auto floor = [&]() {
-        QXmlStreamReader xml(readWhole(path));
-        while (!xml.atEnd())
-            seen += xml.readNext();
-        if (xml.hasError())
-            qFatal("The floor could not read the vocabulary file");
-    };
-    BenchRow row = fileRow(QStringLiteral("open a 5 MB vocabulary file"), ours, floor, 1.2, 15, 2);
-    return seen > 0 ? row : BenchRow{};
+    return importRow(
+        path, QStringLiteral("open a 5 MB vocabulary file"),
+        [&path]() {
+            qsizetype seen = 0;
+            QXmlStreamReader xml(readWhole(path));
+            while (!xml.atEnd())
+                seen += xml.readNext();
+            if (xml.hasError())
+                qFatal("The floor could not read the vocabulary file");
+            return seen;
+        },
+        1.2);
 }
