@@ -20,4 +20,8 @@ inline constexpr char Exit[] = "cmdQuit";         // "Exit"
 inline constexpr char HelpBar[] = "mnuBreak";
 inline constexpr char AboutItem[] = "mnuAbout";
 
+// The Study menu and its item.
+inline constexpr char StudyMenu[] = "mnuStudy";
+inline constexpr char ReviewDueCardsItem[] = "mnuReview"; // "Review Due Cards..."
+
 } // namespace StartControls

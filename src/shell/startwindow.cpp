@@ -24,10 +24,10 @@ StartWindow::StartWindow(AppContext& app, Openers openers)
     setWindowIcon(programIcon());
 
     QMenu* study = menuBar()->addMenu(tr("&Study"));
-    study->setObjectName(QStringLiteral("mnuStudy"));
-    study->menuAction()->setObjectName(QStringLiteral("mnuStudy"));
+    study->setObjectName(QString::fromLatin1(StartControls::StudyMenu));
+    study->menuAction()->setObjectName(QString::fromLatin1(StartControls::StudyMenu));
     QAction* review = study->addAction(tr("&Review Due Cards..."));
-    review->setObjectName(QStringLiteral("mnuReview"));
+    review->setObjectName(QString::fromLatin1(StartControls::ReviewDueCardsItem));
     review->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(review, &QAction::triggered, this, [this]() { open(m_openers.openReviewWindow); });
 

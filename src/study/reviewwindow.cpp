@@ -11,6 +11,7 @@
 #include "shell/help.h"
 #include "shell/programicon.h"
 #include "study/forecastchart.h"
+#include "study/reviewcontrols.h"
 #include "study/studysettings.h"
 #include "study/studytexts.h"
 #include "viewer/viewertexts.h"
@@ -45,7 +46,7 @@ ReviewWindow::ReviewWindow(AppContext& app, QWidget* startWindow, StudyEnvironme
     , m_session(m_history, studyCards(app.cards), loadStudyOptions())
     , m_log(m_environment.logPath,
             m_environment.files ? *m_environment.files : systemFileOperations()) {
-    setObjectName(QStringLiteral("frmReview"));
+    setObjectName(QString::fromLatin1(ReviewControls::Window));
     setWindowTitle(tr("Review Due Cards - Mnemo Cards"));
     setWindowIcon(programIcon());
     buildMenus();
@@ -57,7 +58,7 @@ void ReviewWindow::buildMenus() {
     QMenu* help = addHelpMenu(menuBar(), m_app.platform, this);
     help->addSeparator();
     QAction* reviewing = help->addAction(tr("&Reviewing Due Cards"));
-    reviewing->setObjectName(QStringLiteral("mnuReviewHelp"));
+    reviewing->setObjectName(QString::fromLatin1(ReviewControls::ReviewHelpItem));
     connect(reviewing, &QAction::triggered, this, &ReviewWindow::showReviewHelp);
 }
 
@@ -68,29 +69,29 @@ void ReviewWindow::buildControls() {
     auto* layout = new QVBoxLayout(client);
 
     auto* top = new QHBoxLayout;
-    m_countsLabel = namedLabel("lblCounts", tr("Cards"));
+    m_countsLabel = namedLabel(ReviewControls::Counts, tr("Cards"));
     m_progress = new QProgressBar(client);
-    m_progress->setObjectName(QStringLiteral("prgSession"));
+    m_progress->setObjectName(QString::fromLatin1(ReviewControls::Session));
     m_progress->setAccessibleName(tr("Cards reviewed in this session"));
     m_progress->setFormat(tr("%v of %m"));
     top->addWidget(m_countsLabel, 1);
     top->addWidget(m_progress, 1);
     layout->addLayout(top);
 
-    m_faceLabel = namedLabel("lblFace", tr("Face"));
+    m_faceLabel = namedLabel(ReviewControls::Face, tr("Face"));
     layout->addWidget(m_faceLabel);
     buildCardFaces(layout);
     buildAnswerButtons(layout);
     layout->addWidget(buildOptions());
 
     m_forecast = new ForecastChart(client);
-    m_forecast->setObjectName(QStringLiteral("picForecast"));
+    m_forecast->setObjectName(QString::fromLatin1(ReviewControls::Forecast));
     layout->addWidget(m_forecast);
     auto* remembered = new QHBoxLayout;
-    m_rememberedLabel = namedLabel("lblRemembered", tr("Remembered"));
+    m_rememberedLabel = namedLabel(ReviewControls::RememberedShare, tr("Remembered"));
     // The share as a bar beside its words.
     m_rememberedBar = new QProgressBar(client);
-    m_rememberedBar->setObjectName(QStringLiteral("prgRemembered"));
+    m_rememberedBar->setObjectName(QString::fromLatin1(ReviewControls::RememberedBar));
     m_rememberedBar->setAccessibleName(tr("Share remembered in the last 30 days"));
     m_rememberedBar->setRange(0, 100);
     m_rememberedBar->setTextVisible(false);
@@ -98,7 +99,7 @@ void ReviewWindow::buildControls() {
     remembered->addWidget(m_rememberedLabel, 1);
     remembered->addWidget(m_rememberedBar, 1);
     layout->addLayout(remembered);
-    m_skippedLabel = namedLabel("lblSkipped", tr("Review history"));
+    m_skippedLabel = namedLabel(ReviewControls::SkippedLines, tr("Review history"));
     m_skippedLabel->setWordWrap(true);
     m_skippedLabel->hide();
     layout->addWidget(m_skippedLabel);
@@ -134,8 +135,8 @@ void ReviewWindow::buildCardFaces(QBoxLayout* layout) {
     if (!m_app.settings.cardFont.isEmpty())
         cardFont.setFamily(m_app.settings.cardFont);
     cardFont.setPointSizeF(cardFont.pointSizeF() * CardScale);
-    m_cardLabel = namedLabel("lblCard", tr("Card"));
-    m_answerLabel = namedLabel("lblAnswer", tr("Answer"));
+    m_cardLabel = namedLabel(ReviewControls::Card, tr("Card"));
+    m_answerLabel = namedLabel(ReviewControls::Answer, tr("Answer"));
     for (QLabel* label : {m_cardLabel, m_answerLabel}) {
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
@@ -152,10 +153,10 @@ void ReviewWindow::buildCardFaces(QBoxLayout* layout) {
 }
 
 void ReviewWindow::buildAnswerButtons(QBoxLayout* layout) {
-    m_showButton = namedButton("cmdShow", tr("Show Answer"));
-    m_forgotButton = namedButton("cmdForgot", tr("Forgot"));
-    m_rememberedButton = namedButton("cmdRemembered", tr("Remembered"));
-    m_quitButton = namedButton("cmdQuit", tr("Quit"));
+    m_showButton = namedButton(ReviewControls::ShowAnswer, tr("Show Answer"));
+    m_forgotButton = namedButton(ReviewControls::Forgot, tr("Forgot"));
+    m_rememberedButton = namedButton(ReviewControls::Remembered, tr("Remembered"));
+    m_quitButton = namedButton(ReviewControls::Quit, tr("Quit"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_showButton, 2);
     buttons->addWidget(m_forgotButton, 1);
@@ -187,7 +188,7 @@ QWidget* ReviewWindow::buildOptions() {
     const StudyOptions& chosen = m_session.options();
 
     m_newPerDayBox = new QSpinBox(options);
-    m_newPerDayBox->setObjectName(QStringLiteral("txtNewPerDay"));
+    m_newPerDayBox->setObjectName(QString::fromLatin1(ReviewControls::NewCardsADay));
     m_newPerDayBox->setRange(0, StudyOptions::MostNewPerDay);
     m_newPerDayBox->setValue(chosen.newPerDay);
     m_newPerDayBox->setAccessibleName(tr("New cards a day"));
@@ -195,7 +196,7 @@ QWidget* ReviewWindow::buildOptions() {
     newLabel->setBuddy(m_newPerDayBox);
 
     m_retentionBox = new QSpinBox(options);
-    m_retentionBox->setObjectName(QStringLiteral("txtRetention"));
+    m_retentionBox->setObjectName(QString::fromLatin1(ReviewControls::Retention));
     m_retentionBox->setRange(StudyOptions::LeastRetentionPercent,
                              StudyOptions::MostRetentionPercent);
     m_retentionBox->setSuffix(tr(" %"));

@@ -8,6 +8,7 @@
 #include "shell/helpcontrols.h"
 #include "shell/programtranslations.h"
 #include "shell/startcontrols.h"
+#include "study/reviewcontrols.h"
 #include "study/reviewlauncher.h"
 #include "tests/support/controls.h"
 #include "tests/support/markingtranslator.h"
@@ -304,16 +305,16 @@ void TestTranslatedTexts::reviewWindowAndItsHelp() {
     program.reviewLauncher().setEnvironment(
         {dir.filePath(QStringLiteral("reviews.csv")), [now]() { return now; }, nullptr});
     QVERIFY(startAndShow(program));
-    QVERIFY(trigger(&program.startWindow(), "mnuReview"));
-    QWidget* review = shownWindow("frmReview");
+    QVERIFY(trigger(&program.startWindow(), StartControls::ReviewDueCardsItem));
+    QWidget* review = shownWindow(ReviewControls::Window);
     QVERIFY(review);
     lookAtTheWindows();
-    QVERIFY(click(review, "cmdShow"));
+    QVERIFY(click(review, ReviewControls::ShowAnswer));
     lookAtTheWindows();
     program.platform.answerMessage(MessageAnswer::Ok);
-    QVERIFY(trigger(review, "mnuReviewHelp"));
+    QVERIFY(trigger(review, ReviewControls::ReviewHelpItem));
     checkQuestions(m_check, program.platform);
-    QVERIFY(click(review, "cmdQuit"));
+    QVERIFY(click(review, ReviewControls::Quit));
 }
 
 void TestTranslatedTexts::settingsThatCannotBeSaved() {

@@ -8,11 +8,12 @@
 #include "printing/printcontrols.h"
 #include "printing/printwindow.h"
 #include "shell/helpcontrols.h"
+#include "shell/programtranslations.h"
 #include "shell/startcontrols.h"
 #include "study/cardid.h"
+#include "study/reviewcontrols.h"
 #include "study/reviewlog.h"
 #include "tests/screenshots/dialogcamera.h"
-#include "shell/programtranslations.h"
 #include "tests/support/controls.h"
 #include "tests/support/desktopcolours.h"
 #include "tests/support/testprogram.h"
@@ -192,9 +193,9 @@ QWidget* TestScreenshots::openStudiedReview(TestProgram& program) {
     const QString logPath = m_scratch.filePath(QStringLiteral("reviews.csv"));
     fillStudiedVocabulary(program.cards(), logPath, now);
     program.reviewLauncher().setEnvironment({logPath, [now]() { return now; }, nullptr});
-    if (!trigger(&program.startWindow(), "mnuReview"))
+    if (!trigger(&program.startWindow(), StartControls::ReviewDueCardsItem))
         return nullptr;
-    QWidget* review = shownWindow("frmReview");
+    QWidget* review = shownWindow(ReviewControls::Window);
     if (!review)
         QTest::qFail("frmReview is not on screen", __FILE__, __LINE__);
     return review;
@@ -228,9 +229,9 @@ void TestScreenshots::everyWindowIsPictured() {
     QVERIFY(print && click(print, PrintControls::Cancel));
 
     QWidget* review = openStudiedReview(program);
-    QVERIFY(review && click(review, "cmdShow"));
+    QVERIFY(review && click(review, ReviewControls::ShowAnswer));
     QCOMPARE(picture(review, QStringLiteral("review-window")), QString());
-    QVERIFY(click(review, "cmdQuit"));
+    QVERIFY(click(review, ReviewControls::Quit));
 
     // Every window was left its own way, back to the start window, with no question.
     QVERIFY(start.isVisible());
@@ -332,11 +333,11 @@ void TestScreenshots::everyWindowAndDialogOnTheDesktop() {
     QWidget* review = openStudiedReview(program);
     QVERIFY(review);
     QCOMPARE(camera.picture(review, QStringLiteral("review-window")), QString());
-    QVERIFY(click(review, "cmdShow"));
+    QVERIFY(click(review, ReviewControls::ShowAnswer));
     QCOMPARE(camera.picture(review, QStringLiteral("review-window-answer")), QString());
     camera.expect(QStringLiteral("review-help"));
-    QVERIFY(trigger(review, "mnuReviewHelp"));
-    QVERIFY(click(review, "cmdQuit"));
+    QVERIFY(trigger(review, ReviewControls::ReviewHelpItem));
+    QVERIFY(click(review, ReviewControls::Quit));
 
     QVERIFY2(camera.problems.isEmpty(), qPrintable(camera.problems.join(QLatin1Char('\n'))));
     QCOMPARE(camera.expectedCount(), 0);

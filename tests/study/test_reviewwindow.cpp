@@ -4,7 +4,9 @@
 #include "core/cards/cardset.h"
 #include "core/cards/settings.h"
 #include "shell/announcer.h"
+#include "shell/startcontrols.h"
 #include "study/cardid.h"
+#include "study/reviewcontrols.h"
 #include "study/reviewlog.h"
 #include "study/reviewwindow.h"
 #include "study/studysettings.h"
@@ -93,9 +95,9 @@ QWidget* TestReviewWindow::openReview(int cards) {
 }
 
 QWidget* TestReviewWindow::reopen() {
-    if (!trigger(&m_program->startWindow(), "mnuReview"))
+    if (!trigger(&m_program->startWindow(), StartControls::ReviewDueCardsItem))
         return nullptr;
-    QWidget* window = shownWindow("frmReview");
+    QWidget* window = shownWindow(ReviewControls::Window);
     if (window && !QTest::qWaitForWindowActive(window))
         return nullptr;
     return window;
@@ -106,9 +108,9 @@ std::vector<ReviewRecord> TestReviewWindow::logged() const {
 }
 
 void TestReviewWindow::answerByKeys(Qt::Key key) {
-    QCOMPARE(focusName(), QStringLiteral("cmdShow"));
+    QCOMPARE(focusName(), QLatin1String(ReviewControls::ShowAnswer));
     pressKey(Qt::Key_Space);
-    QCOMPARE(focusName(), QStringLiteral("cmdRemembered"));
+    QCOMPARE(focusName(), QLatin1String(ReviewControls::Remembered));
     pressKey(key);
 }
 
@@ -116,16 +118,16 @@ void TestReviewWindow::byKeyboard() {
     QWidget* window = openReview();
     QVERIFY(window);
     QVERIFY(!m_program->startWindow().isVisible());
-    QCOMPARE(labelText(window, "lblCounts"), QStringLiteral("0 due, 3 new, 0 learned"));
-    QCOMPARE(labelText(window, "lblCard"), QStringLiteral("front 1"));
-    QVERIFY(!child<QWidget>(window, "cmdRemembered")->isVisible());
+    QCOMPARE(labelText(window, ReviewControls::Counts), QStringLiteral("0 due, 3 new, 0 learned"));
+    QCOMPARE(labelText(window, ReviewControls::Card), QStringLiteral("front 1"));
+    QVERIFY(!child<QWidget>(window, ReviewControls::Remembered)->isVisible());
 
-    QCOMPARE(focusName(), QStringLiteral("cmdShow"));
+    QCOMPARE(focusName(), QLatin1String(ReviewControls::ShowAnswer));
     pressKey(Qt::Key_Return);
-    QCOMPARE(labelText(window, "lblAnswer"), QStringLiteral("back 1"));
-    QCOMPARE(buttonText(window, "cmdForgot"), QStringLiteral("Forgot\n1 min"));
-    QCOMPARE(buttonText(window, "cmdRemembered"), QStringLiteral("Remembered\n10 min"));
-    QCOMPARE(shownCaption(window, "cmdRemembered"),
+    QCOMPARE(labelText(window, ReviewControls::Answer), QStringLiteral("back 1"));
+    QCOMPARE(buttonText(window, ReviewControls::Forgot), QStringLiteral("Forgot\n1 min"));
+    QCOMPARE(buttonText(window, ReviewControls::Remembered), QStringLiteral("Remembered\n10 min"));
+    QCOMPARE(shownCaption(window, ReviewControls::Remembered),
              QStringLiteral("Remembered, comes back in 10 min"));
     pressKey(Qt::Key_2);
 
@@ -133,7 +135,7 @@ void TestReviewWindow::byKeyboard() {
     QCOMPARE(int(log.size()), 1);
     QCOMPARE(log[0].rating, 3);
     QCOMPARE(log[0].timeMs, m_now);
-    QCOMPARE(labelText(window, "lblCard"), QStringLiteral("front 2"));
+    QCOMPARE(labelText(window, ReviewControls::Card), QStringLiteral("front 2"));
 
     m_now += 4000;
     answerByKeys(Qt::Key_1);
@@ -146,20 +148,20 @@ void TestReviewWindow::byKeyboard() {
     answerByKeys(Qt::Key_2);
     // Every new card seen and none due: the one whose step ends first comes before its
     // time, and goes on to its second step.
-    QCOMPARE(labelText(window, "lblCard"), QStringLiteral("front 2"));
-    QCOMPARE(labelText(window, "lblCounts"), QStringLiteral("0 due, 0 new, 3 learned"));
+    QCOMPARE(labelText(window, ReviewControls::Card), QStringLiteral("front 2"));
+    QCOMPARE(labelText(window, ReviewControls::Counts), QStringLiteral("0 due, 0 new, 3 learned"));
     pressKey(Qt::Key_Space);
-    QCOMPARE(buttonText(window, "cmdRemembered"), QStringLiteral("Remembered\n10 min"));
+    QCOMPARE(buttonText(window, ReviewControls::Remembered), QStringLiteral("Remembered\n10 min"));
     pressKey(Qt::Key_2);
 
     // Card 1's ten minutes are up: it is due, and out of its steps it comes back in days.
-    QCOMPARE(labelText(window, "lblCard"), QStringLiteral("front 1"));
+    QCOMPARE(labelText(window, ReviewControls::Card), QStringLiteral("front 1"));
     m_now += 10 * 60000;
-    QVERIFY(click(window, "cmdQuit"));
+    QVERIFY(click(window, ReviewControls::Quit));
     window = reopen();
     QVERIFY(window);
-    QCOMPARE(labelText(window, "lblCounts"), QStringLiteral("3 due, 0 new, 0 learned"));
-    QCOMPARE(labelText(window, "lblCard"), QStringLiteral("front 1"));
+    QCOMPARE(labelText(window, ReviewControls::Counts), QStringLiteral("3 due, 0 new, 0 learned"));
+    QCOMPARE(labelText(window, ReviewControls::Card), QStringLiteral("front 1"));
     answerByKeys(Qt::Key_2);
     QCOMPARE(int(logged().size()), 5);
     QCOMPARE(logged().back().cardId, log[0].cardId);
@@ -168,22 +170,22 @@ void TestReviewWindow::byKeyboard() {
 void TestReviewWindow::byMouse() {
     QWidget* window = openReview(1);
     QVERIFY(window);
-    QVERIFY(click(window, "cmdShow"));
-    QVERIFY(click(window, "cmdRemembered"));
+    QVERIFY(click(window, ReviewControls::ShowAnswer));
+    QVERIFY(click(window, ReviewControls::Remembered));
     // The card waits for its step alone: it comes back, then leaves its steps.
-    QCOMPARE(labelText(window, "lblCard"), QStringLiteral("front 1"));
-    QVERIFY(click(window, "cmdShow"));
-    QCOMPARE(buttonText(window, "cmdRemembered"), QStringLiteral("Remembered\n2 days"));
-    QVERIFY(click(window, "cmdRemembered"));
+    QCOMPARE(labelText(window, ReviewControls::Card), QStringLiteral("front 1"));
+    QVERIFY(click(window, ReviewControls::ShowAnswer));
+    QCOMPARE(buttonText(window, ReviewControls::Remembered), QStringLiteral("Remembered\n2 days"));
+    QVERIFY(click(window, ReviewControls::Remembered));
     QCOMPARE(int(logged().size()), 2);
-    QCOMPARE(child<QProgressBar>(window, "prgSession")->value(), 2);
-    QCOMPARE(labelText(window, "lblCard"),
+    QCOMPARE(child<QProgressBar>(window, ReviewControls::Session)->value(), 2);
+    QCOMPARE(labelText(window, ReviewControls::Card),
              QStringLiteral("Nothing is due. The next card is due in 2 days."));
-    QVERIFY(!child<QPushButton>(window, "cmdShow")->isEnabled());
-    QCOMPARE(focusName(), QStringLiteral("cmdQuit"));
-    QCOMPARE(labelText(window, "lblRemembered"),
+    QVERIFY(!child<QPushButton>(window, ReviewControls::ShowAnswer)->isEnabled());
+    QCOMPARE(focusName(), QLatin1String(ReviewControls::Quit));
+    QCOMPARE(labelText(window, ReviewControls::RememberedShare),
              QStringLiteral("Remembered in the last 30 days: 100 % of 2 reviews"));
-    QCOMPARE(child<QProgressBar>(window, "prgRemembered")->value(), 100);
+    QCOMPARE(child<QProgressBar>(window, ReviewControls::RememberedBar)->value(), 100);
 }
 
 void TestReviewWindow::backFaceFirst() {
@@ -191,40 +193,40 @@ void TestReviewWindow::backFaceFirst() {
     m_program->settings().faceOrder = FaceOrder::BackFirst;
     m_program->reviewLauncher().setEnvironment({logPath(), [this]() { return m_now; }, nullptr});
     m_program->show();
-    QVERIFY(trigger(&m_program->startWindow(), "mnuReview"));
-    QWidget* window = shownWindow("frmReview");
+    QVERIFY(trigger(&m_program->startWindow(), StartControls::ReviewDueCardsItem));
+    QWidget* window = shownWindow(ReviewControls::Window);
     QVERIFY(window);
-    QCOMPARE(labelText(window, "lblCard"), QStringLiteral("back 1"));
-    QVERIFY(click(window, "cmdShow"));
-    QCOMPARE(labelText(window, "lblAnswer"), QStringLiteral("front 1"));
+    QCOMPARE(labelText(window, ReviewControls::Card), QStringLiteral("back 1"));
+    QVERIFY(click(window, ReviewControls::ShowAnswer));
+    QCOMPARE(labelText(window, ReviewControls::Answer), QStringLiteral("front 1"));
 }
 
 // The allowance counts the set's cards first seen today, also in an earlier session.
 void TestReviewWindow::newCardsADay() {
     QWidget* window = openReview(5);
     QVERIFY(window);
-    auto* newPerDay = child<QSpinBox>(window, "txtNewPerDay");
+    auto* newPerDay = child<QSpinBox>(window, ReviewControls::NewCardsADay);
     QVERIFY(newPerDay);
     QCOMPARE(newPerDay->value(), 20);
     QCOMPARE(newPerDay->maximum(), 200);
     newPerDay->setValue(2);
     for (int i = 0; i < 2; ++i) {
-        QVERIFY(click(window, "cmdShow"));
-        QVERIFY(click(window, "cmdForgot"));
+        QVERIFY(click(window, ReviewControls::ShowAnswer));
+        QVERIFY(click(window, ReviewControls::Forgot));
     }
     // Both wait for their minute; no third new card.
-    QCOMPARE(labelText(window, "lblCard"), QStringLiteral("front 1"));
+    QCOMPARE(labelText(window, ReviewControls::Card), QStringLiteral("front 1"));
     m_now += 2 * 60000;
-    QVERIFY(click(window, "cmdShow"));
-    QVERIFY(click(window, "cmdRemembered"));
-    QCOMPARE(labelText(window, "lblCard"), QStringLiteral("front 2"));
-    QVERIFY(click(window, "cmdQuit"));
+    QVERIFY(click(window, ReviewControls::ShowAnswer));
+    QVERIFY(click(window, ReviewControls::Remembered));
+    QCOMPARE(labelText(window, ReviewControls::Card), QStringLiteral("front 2"));
+    QVERIFY(click(window, ReviewControls::Quit));
 
     window = reopen();
     QVERIFY(window);
-    QCOMPARE(child<QSpinBox>(window, "txtNewPerDay")->value(), 2);
-    QCOMPARE(labelText(window, "lblCard"), QStringLiteral("front 2"));
-    QCOMPARE(labelText(window, "lblCounts"), QStringLiteral("1 due, 3 new, 1 learned"));
+    QCOMPARE(child<QSpinBox>(window, ReviewControls::NewCardsADay)->value(), 2);
+    QCOMPARE(labelText(window, ReviewControls::Card), QStringLiteral("front 2"));
+    QCOMPARE(labelText(window, ReviewControls::Counts), QStringLiteral("1 due, 3 new, 1 learned"));
 }
 
 // A card remembered twice on its first day is due again after its interval, and the
@@ -233,26 +235,26 @@ void TestReviewWindow::comesBackAfterDays() {
     QWidget* window = openReview(1);
     QVERIFY(window);
     for (int i = 0; i < 2; ++i) {
-        QVERIFY(click(window, "cmdShow"));
-        QVERIFY(click(window, "cmdRemembered"));
+        QVERIFY(click(window, ReviewControls::ShowAnswer));
+        QVERIFY(click(window, ReviewControls::Remembered));
     }
-    auto* retention = child<QSpinBox>(window, "txtRetention");
+    auto* retention = child<QSpinBox>(window, ReviewControls::Retention);
     QVERIFY(retention);
     QCOMPARE(retention->value(), 90);
     QCOMPARE(retention->minimum(), 70);
     QCOMPARE(retention->maximum(), 97);
     retention->setValue(80);
-    QCOMPARE(labelText(window, "lblCard"),
+    QCOMPARE(labelText(window, ReviewControls::Card),
              QStringLiteral("Nothing is due. The next card is due in 8 days."));
-    QVERIFY(click(window, "cmdQuit"));
+    QVERIFY(click(window, ReviewControls::Quit));
 
     m_now += 8 * 24 * 3600 * 1000LL;
     window = reopen();
     QVERIFY(window);
-    QCOMPARE(labelText(window, "lblCounts"), QStringLiteral("1 due, 0 new, 0 learned"));
-    QCOMPARE(labelText(window, "lblCard"), QStringLiteral("front 1"));
-    QVERIFY(click(window, "cmdShow"));
-    QCOMPARE(buttonText(window, "cmdForgot"), QStringLiteral("Forgot\n10 min"));
+    QCOMPARE(labelText(window, ReviewControls::Counts), QStringLiteral("1 due, 0 new, 0 learned"));
+    QCOMPARE(labelText(window, ReviewControls::Card), QStringLiteral("front 1"));
+    QVERIFY(click(window, ReviewControls::ShowAnswer));
+    QCOMPARE(buttonText(window, ReviewControls::Forgot), QStringLiteral("Forgot\n10 min"));
 }
 
 // A review that could not be written is told, and the card stays to be answered again.
@@ -263,16 +265,16 @@ void TestReviewWindow::failedWriteIsNotCounted() {
     m_logPath = blocked + QStringLiteral("/reviews.csv");
     QWidget* window = openReview(2);
     QVERIFY(window);
-    QVERIFY(click(window, "cmdShow"));
+    QVERIFY(click(window, ReviewControls::ShowAnswer));
     m_program->platform.answerMessage(MessageAnswer::Ok);
-    QVERIFY(click(window, "cmdRemembered"));
+    QVERIFY(click(window, ReviewControls::Remembered));
     QCOMPARE(m_program->platform.asked.size(), 1);
     QVERIFY2(m_program->platform.asked[0].text.contains(QStringLiteral("review could not be")),
              qPrintable(m_program->platform.asked[0].text));
-    QCOMPARE(labelText(window, "lblCard"), QStringLiteral("front 1"));
-    QCOMPARE(labelText(window, "lblAnswer"), QStringLiteral("back 1"));
-    QCOMPARE(child<QProgressBar>(window, "prgSession")->value(), 0);
-    QCOMPARE(labelText(window, "lblCounts"), QStringLiteral("0 due, 2 new, 0 learned"));
+    QCOMPARE(labelText(window, ReviewControls::Card), QStringLiteral("front 1"));
+    QCOMPARE(labelText(window, ReviewControls::Answer), QStringLiteral("back 1"));
+    QCOMPARE(child<QProgressBar>(window, ReviewControls::Session)->value(), 0);
+    QCOMPARE(labelText(window, ReviewControls::Counts), QStringLiteral("0 due, 2 new, 0 learned"));
 }
 
 void TestReviewWindow::unreadableHistory() {
@@ -281,29 +283,31 @@ void TestReviewWindow::unreadableHistory() {
     m_program->reviewLauncher().setEnvironment({logPath(), [this]() { return m_now; }, nullptr});
     m_program->show();
     m_program->platform.answerMessage(MessageAnswer::Ok);
-    QVERIFY(trigger(&m_program->startWindow(), "mnuReview"));
-    QWidget* window = shownWindow("frmReview");
+    QVERIFY(trigger(&m_program->startWindow(), StartControls::ReviewDueCardsItem));
+    QWidget* window = shownWindow(ReviewControls::Window);
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
-    QVERIFY(!child<QPushButton>(window, "cmdShow")->isEnabled());
-    QCOMPARE(focusName(), QStringLiteral("cmdQuit"));
-    QVERIFY(click(window, "cmdQuit"));
+    QVERIFY(!child<QPushButton>(window, ReviewControls::ShowAnswer)->isEnabled());
+    QCOMPARE(focusName(), QLatin1String(ReviewControls::Quit));
+    QVERIFY(click(window, ReviewControls::Quit));
     QVERIFY(m_program->startWindow().isVisible());
 }
 
 void TestReviewWindow::quitShowsStartWindow() {
     QWidget* window = openReview();
     QVERIFY(window);
-    QCOMPARE(focusName(), QStringLiteral("cmdShow"));
+    QCOMPARE(focusName(), QLatin1String(ReviewControls::ShowAnswer));
     for (const char* name :
-         {"lblCounts", "lblCard", "cmdShow", "cmdForgot", "cmdRemembered", "cmdQuit",
-          "txtNewPerDay", "txtRetention", "prgSession", "picForecast", "prgRemembered"}) {
+         {ReviewControls::Counts, ReviewControls::Card, ReviewControls::ShowAnswer,
+          ReviewControls::Forgot, ReviewControls::Remembered, ReviewControls::Quit,
+          ReviewControls::NewCardsADay, ReviewControls::Retention, ReviewControls::Session,
+          ReviewControls::Forecast, ReviewControls::RememberedBar}) {
         QWidget* control = child<QWidget>(window, name);
         QVERIFY2(control, name);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
         QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(), name);
     }
-    QVERIFY(click(window, "cmdQuit"));
+    QVERIFY(click(window, ReviewControls::Quit));
     QVERIFY(m_program->startWindow().isVisible());
     QTRY_VERIFY(!m_program->reviewLauncher().window());
 }
@@ -317,26 +321,26 @@ void TestReviewWindow::studyMenuOfTheStartWindow() {
     for (QAction* action : start.menuBar()->actions())
         menus << action->objectName();
     QCOMPARE(menus, (QStringList{"mnuStudy", "mnuHelp"}));
-    auto* review = child<QAction>(&start, "mnuReview");
+    auto* review = child<QAction>(&start, StartControls::ReviewDueCardsItem);
     QVERIFY(review);
     QCOMPARE(review->text(), QStringLiteral("&Review Due Cards..."));
-    QCOMPARE(child<QMenu>(&start, "mnuStudy")->title(), QStringLiteral("&Study"));
+    QCOMPARE(child<QMenu>(&start, StartControls::StudyMenu)->title(), QStringLiteral("&Study"));
 
     m_program->show();
     QVERIFY(QTest::qWaitForWindowActive(&start));
     QTest::keyClick(&start, Qt::Key_R, Qt::ControlModifier);
-    QWidget* window = shownWindow("frmReview");
+    QWidget* window = shownWindow(ReviewControls::Window);
     QVERIFY(window);
     QVERIFY(!start.isVisible());
-    QCOMPARE(labelText(window, "lblCard"), QStringLiteral("front 1"));
+    QCOMPARE(labelText(window, ReviewControls::Card), QStringLiteral("front 1"));
 }
 
 // With the answer on show, 1 and 2 typed into a box are the box's.
 void TestReviewWindow::digitsTypedInABoxAnswerNothing() {
     QWidget* window = openReview(2);
     QVERIFY(window);
-    QVERIFY(click(window, "cmdShow"));
-    auto* newPerDay = child<QSpinBox>(window, "txtNewPerDay");
+    QVERIFY(click(window, ReviewControls::ShowAnswer));
+    auto* newPerDay = child<QSpinBox>(window, ReviewControls::NewCardsADay);
     QVERIFY(newPerDay);
     newPerDay->setFocus();
     newPerDay->selectAll();
@@ -344,10 +348,10 @@ void TestReviewWindow::digitsTypedInABoxAnswerNothing() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
     QCOMPARE(newPerDay->value(), 12);
     QVERIFY(logged().empty());
-    QCOMPARE(labelText(window, "lblAnswer"), QStringLiteral("back 1"));
+    QCOMPARE(labelText(window, ReviewControls::Answer), QStringLiteral("back 1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_2, Qt::NoModifier);
-    QCOMPARE(focusName(), QStringLiteral("txtRetention"));
+    QCOMPARE(focusName(), QLatin1String(ReviewControls::Retention));
     QVERIFY(logged().empty());
 }
 
@@ -361,14 +365,14 @@ void TestReviewWindow::damagedLinesAreSkippedAndTold() {
     m_program->show();
     QWidget* window = reopen();
     QVERIFY(window);
-    QCOMPARE(labelText(window, "lblSkipped"),
+    QCOMPARE(labelText(window, ReviewControls::SkippedLines),
              QStringLiteral("1 line of the review history %1 is not a review and was skipped.")
                  .arg(QDir::toNativeSeparators(logPath())));
-    QCOMPARE(labelText(window, "lblCounts"), QStringLiteral("0 due, 1 new, 1 learned"));
-    QCOMPARE(labelText(window, "lblCard"), QStringLiteral("front 2"));
+    QCOMPARE(labelText(window, ReviewControls::Counts), QStringLiteral("0 due, 1 new, 1 learned"));
+    QCOMPARE(labelText(window, ReviewControls::Card), QStringLiteral("front 2"));
     // The next answer goes on a line of its own, after the damaged ones.
-    QVERIFY(click(window, "cmdShow"));
-    QVERIFY(click(window, "cmdRemembered"));
+    QVERIFY(click(window, ReviewControls::ShowAnswer));
+    QVERIFY(click(window, ReviewControls::Remembered));
     const ReviewLogContents contents = readReviewLog(readBytes(logPath()));
     QCOMPARE(int(contents.records.size()), 2);
     QCOMPARE(contents.skippedLines, 1);
@@ -379,7 +383,7 @@ void TestReviewWindow::reviewHelp() {
     QWidget* window = openReview(1);
     QVERIFY(window);
     m_program->platform.answerMessage(MessageAnswer::Ok);
-    QVERIFY(trigger(window, "mnuReviewHelp"));
+    QVERIFY(trigger(window, ReviewControls::ReviewHelpItem));
     QCOMPARE(m_program->platform.asked.size(), 1);
     const auto& help = m_program->platform.asked[0];
     QCOMPARE(help.title, QStringLiteral("Reviewing Due Cards"));
@@ -393,15 +397,15 @@ void TestReviewWindow::reviewHelp() {
 void TestReviewWindow::eachCardIsTold() {
     QWidget* window = openReview(1);
     QVERIFY(window);
-    QTRY_COMPARE(Announcer::of(child<QWidget>(window, "lblCard"))->text(),
+    QTRY_COMPARE(Announcer::of(child<QWidget>(window, ReviewControls::Card))->text(),
                  QStringLiteral("English face: front 1"));
     pressKey(Qt::Key_Space);
-    QTRY_COMPARE(Announcer::of(child<QWidget>(window, "lblAnswer"))->text(),
+    QTRY_COMPARE(Announcer::of(child<QWidget>(window, ReviewControls::Answer))->text(),
                  QStringLiteral("German face: back 1"));
     pressKey(Qt::Key_2);
     pressKey(Qt::Key_Space);
     pressKey(Qt::Key_2);
-    QTRY_COMPARE(Announcer::of(child<QWidget>(window, "lblCard"))->text(),
+    QTRY_COMPARE(Announcer::of(child<QWidget>(window, ReviewControls::Card))->text(),
                  QStringLiteral("Nothing is due. The next card is due in 2 days."));
 }
 
