@@ -3,6 +3,8 @@
 
 #include "printing/offsetdialog.h"
 
+#include "printing/printcontrols.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -30,7 +32,7 @@ QDoubleSpinBox* offsetBox(const char* name, QWidget* parent) {
 OffsetDialog::OffsetDialog(QWidget* parent, const QStringList& printers,
                            const OffsetSource& offsetOf)
     : QDialog(parent) {
-    setObjectName(QStringLiteral("frmOffset"));
+    setObjectName(QString::fromLatin1(PrintControls::OffsetDialog));
     setWindowTitle(tr("Back Side Offset"));
 
     auto* help = new QLabel(
@@ -45,7 +47,7 @@ OffsetDialog::OffsetDialog(QWidget* parent, const QStringList& printers,
     help->setWordWrap(true);
 
     m_destination = new QComboBox(this);
-    m_destination->setObjectName(QStringLiteral("cboOffsetPrinter"));
+    m_destination->setObjectName(QString::fromLatin1(PrintControls::OffsetFor));
     for (const QString& printer : printers) {
         m_entries.append({printer, offsetOf(printer)});
         m_destination->addItem(printer);
@@ -53,8 +55,8 @@ OffsetDialog::OffsetDialog(QWidget* parent, const QStringList& printers,
     m_entries.append({std::nullopt, offsetOf(std::nullopt)});
     m_destination->addItem(tr("PDF files"));
 
-    m_right = offsetBox("txtOffsetX", this);
-    m_down = offsetBox("txtOffsetY", this);
+    m_right = offsetBox(PrintControls::OffsetRight, this);
+    m_down = offsetBox(PrintControls::OffsetDown, this);
 
     auto* form = new QFormLayout;
     form->addRow(tr("&For:"), m_destination);

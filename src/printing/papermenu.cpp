@@ -9,6 +9,7 @@
 #include "printing/jobname.h"
 #include "printing/offsetdialog.h"
 #include "printing/pdfsheets.h"
+#include "printing/printcontrols.h"
 #include "shell/appcontext.h"
 
 #include <QAction>
@@ -34,22 +35,6 @@ QString stockCaption(CardStock stock) {
     return PaperMenu::tr("Three Cards to a Sheet");
 }
 
-const char* stockItemName(CardStock stock) {
-    switch (stock) {
-    case CardStock::ThreeToASheet:
-        break;
-    case CardStock::IndexCard5x3:
-        return "mnuStockIndex5x3";
-    case CardStock::IndexCard6x4:
-        return "mnuStockIndex6x4";
-    case CardStock::BusinessLetter:
-        return "mnuStockBusiness";
-    case CardStock::BusinessA4:
-        return "mnuStockBusinessA4";
-    }
-    return "mnuStockThree";
-}
-
 // The set's file name with .pdf for its extension, in the folder of the last export.
 QString suggestedPdfName(const QString& setFile, const QString& lastExport) {
     const QString base =
@@ -70,17 +55,17 @@ PaperMenu::PaperMenu(AppContext& app, QWidget* window, ChoicesSource choices)
     , m_choices(std::move(choices))
     , m_stock(PaperSettings::stock())
     , m_exportDialog(app.platform) {
-    setObjectName(QStringLiteral("mnuPaper"));
-    menuAction()->setObjectName(QStringLiteral("mnuPaper"));
+    setObjectName(QString::fromLatin1(PrintControls::PaperMenu));
+    menuAction()->setObjectName(QString::fromLatin1(PrintControls::PaperMenu));
 
     QMenu* stocks = addMenu(tr("Card &Stock"));
-    stocks->setObjectName(QStringLiteral("mnuStock"));
-    stocks->menuAction()->setObjectName(QStringLiteral("mnuStock"));
+    stocks->setObjectName(QString::fromLatin1(PrintControls::CardStockMenu));
+    stocks->menuAction()->setObjectName(QString::fromLatin1(PrintControls::CardStockMenu));
     auto* group = new QActionGroup(this);
     group->setExclusive(true);
     for (CardStock stock : AllCardStocks) {
         QAction* item = stocks->addAction(stockCaption(stock));
-        item->setObjectName(QString::fromLatin1(stockItemName(stock)));
+        item->setObjectName(QString::fromLatin1(PrintControls::stockItem(stock)));
         item->setCheckable(true);
         item->setChecked(stock == m_stock);
         group->addAction(item);
@@ -88,16 +73,16 @@ PaperMenu::PaperMenu(AppContext& app, QWidget* window, ChoicesSource choices)
     }
 
     QAction* alignment = addAction(tr("Print &Alignment Sheet..."));
-    alignment->setObjectName(QStringLiteral("mnuAlignment"));
+    alignment->setObjectName(QString::fromLatin1(PrintControls::AlignmentSheetItem));
     connect(alignment, &QAction::triggered, this, &PaperMenu::alignmentSheetChosen);
 
     QAction* offset = addAction(tr("Back Side &Offset..."));
-    offset->setObjectName(QStringLiteral("mnuOffset"));
+    offset->setObjectName(QString::fromLatin1(PrintControls::BackSideOffsetItem));
     connect(offset, &QAction::triggered, this, &PaperMenu::showOffsetDialog);
 
     addSeparator();
     QAction* pdf = addAction(tr("Export &PDF..."));
-    pdf->setObjectName(QStringLiteral("mnuExportPdf"));
+    pdf->setObjectName(QString::fromLatin1(PrintControls::ExportPdfItem));
     connect(pdf, &QAction::triggered, this, &PaperMenu::exportPdf);
 }
 

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "printing/cardstock.h"
+
 // The print window, its controls and menu items by their role, each as the object name it
 // carries, by which tests and accessibility tools find it. The window names its controls
 // with these and the tests work them with these, so that a test reads as the user's words.
@@ -32,5 +34,35 @@ inline constexpr char LoadSet[] = "cmdLoad";  // "Load Set"
 inline constexpr char FileMenu[] = "mnuFile";
 inline constexpr char OpenSetItem[] = "mnuOpen";
 inline constexpr char SetFontItem[] = "mnuFont";
+
+// The Paper menu and its items.
+inline constexpr char PaperMenu[] = "mnuPaper";
+inline constexpr char CardStockMenu[] = "mnuStock";
+inline constexpr char AlignmentSheetItem[] = "mnuAlignment"; // "Print Alignment Sheet..."
+inline constexpr char BackSideOffsetItem[] = "mnuOffset";    // "Back Side Offset..."
+inline constexpr char ExportPdfItem[] = "mnuExportPdf";      // "Export PDF..."
+
+// The item of the Card Stock menu that chooses stock.
+constexpr const char* stockItem(CardStock stock) {
+    switch (stock) {
+    case CardStock::ThreeToASheet:
+        break;
+    case CardStock::IndexCard5x3:
+        return "mnuStockIndex5x3";
+    case CardStock::IndexCard6x4:
+        return "mnuStockIndex6x4";
+    case CardStock::BusinessLetter:
+        return "mnuStockBusiness";
+    case CardStock::BusinessA4:
+        return "mnuStockBusinessA4";
+    }
+    return "mnuStockThree";
+}
+
+// The back-side offset dialog.
+inline constexpr char OffsetDialog[] = "frmOffset";
+inline constexpr char OffsetFor[] = "cboOffsetPrinter"; // the printer, or PDF files
+inline constexpr char OffsetRight[] = "txtOffsetX";
+inline constexpr char OffsetDown[] = "txtOffsetY";
 
 } // namespace PrintControls

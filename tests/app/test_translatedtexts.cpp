@@ -285,13 +285,13 @@ void TestTranslatedTexts::paperMenuAndBackSideOffset() {
     QVERIFY(startAndShow(program));
     PrintWindow* print = program.openPrintWindow();
     QVERIFY(print);
-    QVERIFY(trigger(print, "mnuOffset"));
-    QWidget* offset = shownWindow("frmOffset");
+    QVERIFY(trigger(print, PrintControls::BackSideOffsetItem));
+    QWidget* offset = shownWindow(PrintControls::OffsetDialog);
     QVERIFY(offset);
     lookAtTheWindows();
     offset->close();
     program.platform.answerFile(QString());
-    QVERIFY(trigger(print, "mnuExportPdf"));
+    QVERIFY(trigger(print, PrintControls::ExportPdfItem));
     lookAtTheWindows();
     checkQuestions(m_check, program.platform);
 }

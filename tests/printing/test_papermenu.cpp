@@ -5,6 +5,7 @@
 #include "pdfcontent.h"
 #include "printing/papermenu.h"
 #include "printing/papersettings.h"
+#include "printing/printcontrols.h"
 #include "printing/printwindow.h"
 #include "tests/support/controls.h"
 #include "tests/support/testprogram.h"
@@ -54,24 +55,8 @@ QList<QList<Step>> outlinesByPage(const RecordingPrinter& job) {
     return pages;
 }
 
-const char* stockItem(CardStock stock) {
-    switch (stock) {
-    case CardStock::ThreeToASheet:
-        break;
-    case CardStock::IndexCard5x3:
-        return "mnuStockIndex5x3";
-    case CardStock::IndexCard6x4:
-        return "mnuStockIndex6x4";
-    case CardStock::BusinessLetter:
-        return "mnuStockBusiness";
-    case CardStock::BusinessA4:
-        return "mnuStockBusinessA4";
-    }
-    return "mnuStockThree";
-}
-
 QDialog* offsetDialog() {
-    return qobject_cast<QDialog*>(shownWindow("frmOffset"));
+    return qobject_cast<QDialog*>(shownWindow(PrintControls::OffsetDialog));
 }
 
 } // namespace
@@ -110,7 +95,7 @@ void TestPaperMenu::menuItems() {
     SevenCardProgram program;
     PrintWindow* window = program.openPrintWindow();
     QVERIFY(window);
-    auto* paper = child<QMenu>(window, "mnuPaper");
+    auto* paper = child<QMenu>(window, PrintControls::PaperMenu);
     QVERIFY(paper);
     QStringList items;
     for (QAction* action : paper->actions()) {
@@ -119,7 +104,7 @@ void TestPaperMenu::menuItems() {
     }
     QCOMPARE(items, (QStringList{"mnuStock=Card &Stock", "mnuAlignment=Print &Alignment Sheet...",
                                  "mnuOffset=Back Side &Offset...", "mnuExportPdf=Export &PDF..."}));
-    auto* stocks = child<QMenu>(window, "mnuStock");
+    auto* stocks = child<QMenu>(window, PrintControls::CardStockMenu);
     QVERIFY(stocks);
     QStringList choices;
     for (QAction* action : stocks->actions()) {
@@ -167,7 +152,7 @@ void TestPaperMenu::stockIsPrintedAndKept() {
         SevenCardProgram program;
         PrintWindow* window = program.openPrintWindow();
         QVERIFY(window);
-        trigger(window, stockItem(stock));
+        trigger(window, PrintControls::stockItem(stock));
         program.platform.answerPrinter(chose(1, SevenCards));
         click(window, "cmdPrint");
         QCOMPARE(program.platform.printJobs.size(), 1);
@@ -184,7 +169,7 @@ void TestPaperMenu::stockIsPrintedAndKept() {
     SevenCardProgram again;
     PrintWindow* window = again.openPrintWindow();
     QVERIFY(window);
-    QVERIFY(child<QAction>(window, stockItem(stock))->isChecked());
+    QVERIFY(child<QAction>(window, PrintControls::stockItem(stock))->isChecked());
     QCOMPARE(window->paperMenu()->stock(), stock);
     QCOMPARE(QSettings(PaperSettings::fileName(), QSettings::IniFormat)
                  .value(QStringLiteral("Paper/Stock"))
@@ -201,16 +186,16 @@ void TestPaperMenu::offsetIsKeptForEachPrinter() {
     program.platform.answerPrinter(chose(1, 3));
     click(window, "cmdPrint");
 
-    trigger(window, "mnuOffset");
+    trigger(window, PrintControls::BackSideOffsetItem);
     QDialog* dialog = offsetDialog();
     QVERIFY(dialog);
     QVERIFY(dialog->isModal());
-    auto* printers = child<QComboBox>(dialog, "cboOffsetPrinter");
+    auto* printers = child<QComboBox>(dialog, PrintControls::OffsetFor);
     QCOMPARE(printers->currentText(), QStringLiteral("Office/Laser"));
     QCOMPARE(printers->itemText(printers->count() - 1), QStringLiteral("PDF files"));
     QVERIFY(child<QLabel>(dialog, "lblOffsetHelp")->text().contains(QStringLiteral("light")));
-    auto* x = child<QDoubleSpinBox>(dialog, "txtOffsetX");
-    auto* y = child<QDoubleSpinBox>(dialog, "txtOffsetY");
+    auto* x = child<QDoubleSpinBox>(dialog, PrintControls::OffsetRight);
+    auto* y = child<QDoubleSpinBox>(dialog, PrintControls::OffsetDown);
     QCOMPARE(x->value(), 0.0);
     QCOMPARE(x->minimum(), -10.0);
     QCOMPARE(y->maximum(), 10.0);
@@ -245,13 +230,15 @@ void TestPaperMenu::offsetIsKeptForEachPrinter() {
     }
 
     // Opened again, the dialog shows what was kept.
-    trigger(window, "mnuOffset");
+    trigger(window, PrintControls::BackSideOffsetItem);
     dialog = offsetDialog();
     QVERIFY(dialog);
-    QCOMPARE(child<QComboBox>(dialog, "cboOffsetPrinter")->currentText(), QStringLiteral("Other"));
-    child<QComboBox>(dialog, "cboOffsetPrinter")->setCurrentText(QStringLiteral("Office/Laser"));
-    QCOMPARE(child<QDoubleSpinBox>(dialog, "txtOffsetX")->value(), 2.5);
-    QCOMPARE(child<QDoubleSpinBox>(dialog, "txtOffsetY")->value(), -1.2);
+    QCOMPARE(child<QComboBox>(dialog, PrintControls::OffsetFor)->currentText(),
+             QStringLiteral("Other"));
+    child<QComboBox>(dialog, PrintControls::OffsetFor)
+        ->setCurrentText(QStringLiteral("Office/Laser"));
+    QCOMPARE(child<QDoubleSpinBox>(dialog, PrintControls::OffsetRight)->value(), 2.5);
+    QCOMPARE(child<QDoubleSpinBox>(dialog, PrintControls::OffsetDown)->value(), -1.2);
     dialog->reject();
 }
 
@@ -259,10 +246,10 @@ void TestPaperMenu::cancelledOffsetKeepsNothing() {
     SevenCardProgram program;
     PrintWindow* window = program.openPrintWindow();
     QVERIFY(window);
-    trigger(window, "mnuOffset");
+    trigger(window, PrintControls::BackSideOffsetItem);
     QDialog* dialog = offsetDialog();
     QVERIFY(dialog);
-    child<QDoubleSpinBox>(dialog, "txtOffsetX")->setValue(-4);
+    child<QDoubleSpinBox>(dialog, PrintControls::OffsetRight)->setValue(-4);
     QVERIFY(click(dialog, "cmdCancel"));
     QTRY_VERIFY(!offsetDialog());
     QCOMPARE(PaperSettings::backOffset(std::nullopt), BackOffset{});
@@ -293,7 +280,7 @@ void TestPaperMenu::alignmentSheetGoesThroughThePrinterDialog() {
     click(window, qPrintable(face));
     trigger(window, "mnuStockIndex5x3");
     program.platform.answerPrinter(chose(1, 1, twoSided));
-    trigger(window, "mnuAlignment");
+    trigger(window, PrintControls::AlignmentSheetItem);
 
     // One sheet, whatever the set holds.
     const PrinterDialogRequest request = program.platform.asked.constLast().printer;
@@ -359,7 +346,7 @@ void TestPaperMenu::printingThatCannotStartSaysSo() {
     // The alignment sheet too.
     program.platform.answerPrinter(chose(1, 1));
     program.platform.answerMessage(MessageAnswer::Ok);
-    trigger(window, "mnuAlignment");
+    trigger(window, PrintControls::AlignmentSheetItem);
     QCOMPARE(program.platform.asked.constLast().kind, ScriptedPlatform::Question::Kind::Message);
 }
 
@@ -378,11 +365,11 @@ void TestPaperMenu::exportPdfWritesWhatWouldBePrinted() {
 
     // The alignment sheet printed since does not change that range.
     program.platform.answerPrinter(chose(1, 1));
-    trigger(window, "mnuAlignment");
+    trigger(window, PrintControls::AlignmentSheetItem);
 
     const QString path = dir.filePath(QStringLiteral("cards.pdf"));
     program.platform.answerFile(path);
-    trigger(window, "mnuExportPdf");
+    trigger(window, PrintControls::ExportPdfItem);
     const FileDialogRequest request = program.platform.asked.constLast().file;
     QCOMPARE(request.kind, FileDialogRequest::Kind::Save);
     QCOMPARE(request.title, QStringLiteral("Export PDF"));
@@ -406,7 +393,7 @@ void TestPaperMenu::exportPdfThatCannotBeWrittenSaysSo() {
     const QString path = dir.filePath(QStringLiteral("gone/cards.pdf"));
     program.platform.answerFile(path);
     program.platform.answerMessage(MessageAnswer::Ok);
-    trigger(window, "mnuExportPdf");
+    trigger(window, PrintControls::ExportPdfItem);
     const ScriptedPlatform::Question& message = program.platform.asked.constLast();
     QCOMPARE(message.title, QStringLiteral("Export PDF"));
     QVERIFY2(message.text.startsWith(QStringLiteral("The PDF file could not be written to ")),
@@ -420,7 +407,7 @@ void TestPaperMenu::cancelledExportWritesNothing() {
     PrintWindow* window = program.openPrintWindow();
     QVERIFY(window);
     program.platform.answerFile(QString());
-    trigger(window, "mnuExportPdf");
+    trigger(window, PrintControls::ExportPdfItem);
     QCOMPARE(program.platform.events, QStringList{"file:Export PDF"});
     QVERIFY(program.platform.printJobs.isEmpty());
 }
@@ -443,11 +430,12 @@ void TestPaperMenu::choicesThatCannotBeKeptSaySo() {
     program.platform.chosenPrinterName = QStringLiteral("Desk");
     program.platform.answerPrinter(chose(1, 1));
     click(window, "cmdPrint");
-    trigger(window, "mnuOffset");
+    trigger(window, PrintControls::BackSideOffsetItem);
     QDialog* dialog = offsetDialog();
     QVERIFY(dialog);
-    QCOMPARE(child<QComboBox>(dialog, "cboOffsetPrinter")->currentText(), QStringLiteral("Desk"));
-    child<QDoubleSpinBox>(dialog, "txtOffsetY")->setValue(3);
+    QCOMPARE(child<QComboBox>(dialog, PrintControls::OffsetFor)->currentText(),
+             QStringLiteral("Desk"));
+    child<QDoubleSpinBox>(dialog, PrintControls::OffsetDown)->setValue(3);
     program.platform.answerMessage(MessageAnswer::Ok);
     QVERIFY(click(dialog, "cmdOK"));
     QCOMPARE(program.platform.asked.size(), 3);

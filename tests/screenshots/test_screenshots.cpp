@@ -323,8 +323,8 @@ void TestScreenshots::everyWindowAndDialogOnTheDesktop() {
     camera.expect(QStringLiteral("printing-failed-message"));
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     QVERIFY(click(print, PrintControls::Print));
-    QVERIFY(trigger(print, "mnuOffset"));
-    QWidget* offset = shownWindow("frmOffset");
+    QVERIFY(trigger(print, PrintControls::BackSideOffsetItem));
+    QWidget* offset = shownWindow(PrintControls::OffsetDialog);
     QVERIFY(offset && QTest::qWaitForWindowExposed(offset));
     QCOMPARE(camera.picture(offset, QStringLiteral("offset-dialog")), QString());
     offset->close();
