@@ -8,6 +8,7 @@
 #include "core/files/settingsfile.h"
 #include "shell/programtranslations.h"
 #include "tests/printing/pdfcontent.h"
+#include "tests/support/finishedrun.h"
 #include "tests/support/markingtranslator.h"
 #include "tests/support/otherprogramsfile.h"
 #include "tests/support/testfiles.h"
@@ -55,11 +56,7 @@ QStringList backs(int from, int to) {
     return texts;
 }
 
-struct Run {
-    int exitCode = -1;
-    QString output;
-    QString errors;
-};
+using Run = FinishedRun;
 
 // Mnemo Cards started as a user starts it in a terminal with no display: no X server,
 // no Wayland, no platform chosen; its home and settings in a temporary folder, and no
@@ -106,17 +103,7 @@ public:
                 setrlimit(RLIMIT_FSIZE, &limit);
             });
         }
-        process.start(QStringLiteral(MNEMOCARDS_EXECUTABLE), arguments);
-        Run result;
-        if (!process.waitForFinished(20000)) {
-            process.kill();
-            process.waitForFinished();
-            return result;
-        }
-        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-        result.output = QString::fromLocal8Bit(process.readAllStandardOutput());
-        result.errors = QString::fromLocal8Bit(process.readAllStandardError());
-        return result;
+        return runToTheEnd(process, QStringLiteral(MNEMOCARDS_EXECUTABLE), arguments);
     }
 
     // The names in the folder, but for the program's own folders.

@@ -5,6 +5,7 @@
 #include "core/files/cardsetfile.h"
 #include "study/cardid.h"
 #include "study/reviewlog.h"
+#include "tests/support/finishedrun.h"
 #include "tests/support/testfiles.h"
 
 #include <QDateTime>
@@ -27,11 +28,7 @@ private slots:
     void failures();
 
 private:
-    struct Run {
-        int exitCode = -1;
-        QString output;
-        QString errors;
-    };
+    using Run = FinishedRun;
     Run run(const QStringList& arguments) const;
     QString historyPath() const {
         return m_home->filePath(QStringLiteral("data/mnemocards/reviews.csv"));
@@ -57,17 +54,7 @@ TestStudyCommands::Run TestStudyCommands::run(const QStringList& arguments) cons
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(m_home->path());
-    process.start(QStringLiteral(MNEMOCARDS_EXECUTABLE), arguments);
-    Run result;
-    if (!process.waitForFinished(20000)) {
-        process.kill();
-        process.waitForFinished();
-        return result;
-    }
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    result.output = QString::fromLocal8Bit(process.readAllStandardOutput());
-    result.errors = QString::fromLocal8Bit(process.readAllStandardError());
-    return result;
+    return runToTheEnd(process, QStringLiteral(MNEMOCARDS_EXECUTABLE), arguments);
 }
 
 void TestStudyCommands::evaluatesRealLog() {
