@@ -3,6 +3,7 @@
 
 #include "childprocess.h"
 #include "core/import/anycardsetfile.h"
+#include "kvtmlfixtures.h"
 #include "tests/support/testfiles.h"
 
 #include <QElapsedTimer>
@@ -54,31 +55,18 @@ QByteArray repeated(const QByteArray& part, qsizetype times) {
     return bytes;
 }
 
-QByteArray vocabulary(const QByteArray& entries) {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml version=\"2.0\">\n"
-           "<identifiers><identifier id=\"0\"><name>English</name></identifier>"
-           "<identifier id=\"1\"><name>German</name></identifier></identifiers>\n<entries>" +
-           entries + "</entries>\n</kvtml>\n";
-}
-
-QByteArray entry(const QByteArray& front, const QByteArray& back) {
-    return "<entry id=\"0\"><translation id=\"0\"><text>" + front +
-           "</text></translation><translation id=\"1\"><text>" + back +
-           "</text></translation></entry>";
-}
-
 QByteArray manyAttributes(int count) {
     QByteArray attributes;
     for (int i = 0; i < count; ++i)
         attributes += " a" + QByteArray::number(i) + "=\"\"";
-    return vocabulary("<entry" + attributes + "/>" + entry("dog", "Hund"));
+    return twoLanguageVocabulary("<entry" + attributes + "/>" + vocabularyEntry("dog", "Hund"));
 }
 
 // Elements depth deep in all, the card outside them.
 QByteArray nested(int depth) {
     const int lessons = depth - 2; // inside <kvtml> and <entries>
-    return vocabulary(repeated("<lesson>", lessons) + repeated("</lesson>", lessons) +
-                      entry("dog", "Hund"));
+    return twoLanguageVocabulary(repeated("<lesson>", lessons) + repeated("</lesson>", lessons) +
+                                 vocabularyEntry("dog", "Hund"));
 }
 
 // A header that names columns 1 to count as holding no card text, and a line whose two
@@ -122,8 +110,8 @@ void TestHostileFiles::refusedOrLoadedQuickly_data() {
     QTest::newRow("256 attributes on one element") << "some.kvtml" << manyAttributes(256) << "";
     QTest::newRow("a start tag of 4 MB")
         << "long.kvtml"
-        << vocabulary("<entry a=\"" + QByteArray(4 * 1024 * 1024, 'x') + "\"/>" +
-                      entry("dog", "Hund"))
+        << twoLanguageVocabulary("<entry a=\"" + QByteArray(4 * 1024 * 1024, 'x') + "\"/>" +
+                                 vocabularyEntry("dog", "Hund"))
         << "longer than 16 KB";
     QTest::newRow("16 MiB of unclosed tags")
         << "open.kvtml"

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/import/vocabularyfile.h"
+#include "kvtmlfixtures.h"
 
 #include "loadedsets.h"
 
@@ -13,21 +14,6 @@
 #include <memory>
 
 namespace {
-
-// A version 2 document with two languages and the given entries.
-QByteArray version2(const QByteArray& entries) {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<kvtml version=\"2.0\">\n"
-           "<identifiers><identifier id=\"0\"><name>English</name></identifier>"
-           "<identifier id=\"1\"><name>German</name></identifier></identifiers>\n"
-           "<entries>" +
-           entries + "</entries>\n</kvtml>\n";
-}
-
-QByteArray entry(const QByteArray& front, const QByteArray& back) {
-    return "<entry><translation id=\"0\"><text>" + front +
-           "</text></translation><translation id=\"1\"><text>" + back +
-           "</text></translation></entry>";
-}
 
 // A version 2 document of one language, described by identifier, with the given title
 // (none when empty) and entries.
@@ -116,20 +102,21 @@ void TestVocabularyFile::documents_data() {
 
     QByteArray many;
     for (int i = 1; i <= 250; ++i)
-        many += entry("f" + QByteArray::number(i), "b" + QByteArray::number(i));
+        many += vocabularyEntry("f" + QByteArray::number(i), "b" + QByteArray::number(i));
     QStringList first200 = Titles;
     for (int i = 1; i <= MaxCards; ++i)
         first200 << QStringLiteral("f%1").arg(i) << QStringLiteral("b%1").arg(i);
-    QTest::newRow("250 entries") << version2(many) << first200
+    QTest::newRow("250 entries") << twoLanguageVocabulary(many) << first200
                                  << "Kept the first 200 of the 250 cards: a set holds at most 200.";
     QTest::newRow("empty entries inside are counted, at the end they are not")
-        << version2(entry("", "") + entry("a", "b") + "<entry/>" + entry("c", "") + entry(" ", "") +
-                    "<entry/>")
+        << twoLanguageVocabulary(vocabularyEntry("", "") + vocabularyEntry("a", "b") + "<entry/>" +
+                                 vocabularyEntry("c", "") + vocabularyEntry(" ", "") + "<entry/>")
         << Titles + QStringList{"a", "b", "c", ""}
         << "2 entries held no card text and were skipped.";
     QTest::newRow("references, character data and white space")
-        << version2(entry("caf&#233; &amp; &lt;tea&gt;", "<![CDATA[<b>Kaffee</b>]]>") +
-                    entry("\n   two\n   lines\n ", "a\tb"))
+        << twoLanguageVocabulary(
+               vocabularyEntry("caf&#233; &amp; &lt;tea&gt;", "<![CDATA[<b>Kaffee</b>]]>") +
+               vocabularyEntry("\n   two\n   lines\n ", "a\tb"))
         << Titles + QStringList{"café & <tea>", "<b>Kaffee</b>", "two    lines", "a b"} << "";
     QTest::newRow("long texts and titles are cut")
         << QByteArray("<kvtml><e><o l=\"A title far longer than the editor takes\">" +
@@ -207,7 +194,7 @@ void TestVocabularyFile::documents_data() {
                       "</e></kvtml>")
         << QStringList{"Front", "Back", "Hund", "", "Katze", "cat"} << "";
     QTest::newRow("entries named in lessons are no cards")
-        << version2(entry("a", "b"))
+        << twoLanguageVocabulary(vocabularyEntry("a", "b"))
                .replace("</kvtml>", "<lessons><container><name>L</name><entry id=\"0\"/>"
                                     "<container><entry id=\"0\"/></container></container></lessons>"
                                     "</kvtml>")
@@ -259,15 +246,15 @@ void TestVocabularyFile::refusals_data() {
     QTest::newRow("empty") << QByteArray()
                            << "It is not a well-formed vocabulary file. Line 1: Premature end "
                               "of document.";
-    QTest::newRow("cut short") << version2(entry("a", "b")).left(150)
+    QTest::newRow("cut short") << twoLanguageVocabulary(vocabularyEntry("a", "b")).left(150)
                                << "It is not a well-formed vocabulary file. Line 3: Premature "
                                   "end of document.";
     QTest::newRow("content after the root")
-        << version2(entry("a", "b")) + "<kvtml/>\n"
+        << twoLanguageVocabulary(vocabularyEntry("a", "b")) + "<kvtml/>\n"
         << "It is not a well-formed vocabulary file. Line 6: Extra content at end of document.";
     QTest::newRow("a mismatched tag after 200 entries")
-        << version2(QByteArray(entry("a", "b") + "\n").repeated(201) +
-                    "<entry><translation></entry>")
+        << twoLanguageVocabulary(QByteArray(vocabularyEntry("a", "b") + "\n").repeated(201) +
+                                 "<entry><translation></entry>")
         << "It is not a well-formed vocabulary file. Line 205: Opening and ending tag "
            "mismatch.";
     QTest::newRow("an entity that is not declared")
@@ -290,9 +277,10 @@ void TestVocabularyFile::refusals_data() {
     QTest::newRow("another kind of document")
         << QByteArray("<?xml version=\"1.0\"?>\n<html><body>dog</body></html>")
         << "It is not a vocabulary file: its outermost element is <html>, not <kvtml>.";
-    QTest::newRow("no entries") << version2("") << "The file holds no cards.";
+    QTest::newRow("no entries") << twoLanguageVocabulary("") << "The file holds no cards.";
     QTest::newRow("only empty entries")
-        << version2(entry("", " ") + "<entry/>") << "The file holds no cards.";
+        << twoLanguageVocabulary(vocabularyEntry("", " ") + "<entry/>")
+        << "The file holds no cards.";
 }
 
 void TestVocabularyFile::refusals() {
