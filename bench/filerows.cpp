@@ -104,21 +104,31 @@ QByteArray sampleBytes(const CardSet& set, const char* encoding) {
     return encoder.encode(linesOf(set).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
-// Opening another program's file as a set against a floor that gives how much it saw.
-BenchRow importRow(const QString& path, const QString& work,
-                   const std::function<qsizetype()>& floorPass, double goal) {
+// Reading a file into the program's one set (made once) against a floor that gives how
+// much it saw; a floor that saw nothing would mean it did no work.
+BenchRow readingRow(const QString& work, const std::function<bool(CardSet&)>& read,
+                    const std::function<qsizetype()>& floorPass, double goal, int pairs = Pairs,
+                    int warmups = Warmups) {
     auto loaded = std::make_unique<CardSet>();
     qsizetype seen = 0;
     auto ours = [&]() {
-        if (!readAnyCardSetFile(path, *loaded).ok)
-            qFatal("%s could not be read", qPrintable(path));
+        if (!read(*loaded))
+            qFatal("The benchmark's file could not be read");
         seen += loaded->count();
     };
     auto floor = [&]() {
         seen += floorPass();
     };
-    BenchRow row = fileRow(work, ours, floor, goal, 15, 2);
+    BenchRow row = fileRow(work, ours, floor, goal, pairs, warmups);
     return seen > 0 ? row : BenchRow{};
+}
+
+// Opening another program's file as a set, as the open dialogs do.
+BenchRow importRow(const QString& path, const QString& work,
+                   const std::function<qsizetype()>& floorPass, double goal) {
+    return readingRow(
+        work, [&path](CardSet& set) { return readAnyCardSetFile(path, set).ok; }, floorPass, goal,
+        15, 2);
 }
 
 } // namespace
@@ -128,26 +138,21 @@ BenchRow loadRow(const QDir& folder) {
     if (!writeCardSetFile(path, sampleCardSet(SampleAlphabet::Windows1252)).ok)
         qFatal("The card set to load could not be written to %s", qPrintable(path));
 
-    auto loaded = std::make_unique<CardSet>(); // the program's one set, made once
-    qsizetype seen = 0;
-    auto ours = [&]() {
-        if (!readCardSetFile(path, *loaded).ok)
-            qFatal("The card set could not be read");
-        seen += loaded->count();
+    const auto read = [&path](CardSet& set) {
+        return readCardSetFile(path, set).ok;
     };
-    auto floor = [&]() {
+    const auto floor = [&path]() {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             qFatal("The card set could not be opened");
         QStringDecoder decoder("windows-1252");
         const QString text = decoder.decode(file.readAll());
-        seen += text.split(QStringLiteral("\r\n")).size();
+        return text.split(QStringLiteral("\r\n")).size();
     };
-    BenchRow row = fileRow(QStringLiteral("load %1 cards of %2 characters, Windows-1252")
-                               .arg(MaxCards)
-                               .arg(CardTextLength),
-                           ours, floor, 2.0);
-    return seen > 0 ? row : BenchRow{};
+    return readingRow(QStringLiteral("load %1 cards of %2 characters, Windows-1252")
+                          .arg(MaxCards)
+                          .arg(CardTextLength),
+                      read, floor, 2.0);
 }
 
 BenchRow loadUtf8Row(const QDir& folder) {
@@ -157,23 +162,18 @@ BenchRow loadUtf8Row(const QDir& folder) {
     if (!readWhole(path).startsWith("\xEF\xBB\xBF"))
         qFatal("The UTF-8 sample was not saved as UTF-8");
 
-    auto loaded = std::make_unique<CardSet>();
-    qsizetype seen = 0;
-    auto ours = [&]() {
-        if (!readCardSetFile(path, *loaded).ok)
-            qFatal("The card set could not be read");
-        seen += loaded->count();
+    const auto read = [&path](CardSet& set) {
+        return readCardSetFile(path, set).ok;
     };
     // Floor: read, decode the whole buffer after its byte-order mark, split into lines.
-    auto floor = [&]() {
+    const auto floor = [&path]() {
         const QByteArray bytes = readWhole(path);
         const QString text = QString::fromUtf8(QByteArrayView(bytes).sliced(3));
-        seen += text.split(QStringLiteral("\r\n")).size();
+        return text.split(QStringLiteral("\r\n")).size();
     };
-    BenchRow row = fileRow(
+    return readingRow(
         QStringLiteral("load %1 cards of %2 characters, UTF-8").arg(MaxCards).arg(CardTextLength),
-        ours, floor, 1.2);
-    return seen > 0 ? row : BenchRow{};
+        read, floor, 1.2);
 }
 
 BenchRow saveRow(const QDir& folder) {
