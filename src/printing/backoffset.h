@@ -15,7 +15,6 @@ struct BackOffset {
     int rightTenths = 0;
     int downTenths = 0;
 
-    bool isZero() const { return rightTenths == 0 && downTenths == 0; }
     double rightInches() const { return rightTenths / 254.0; }
     double downInches() const { return downTenths / 254.0; }
 

@@ -76,10 +76,6 @@ QStringList printers() {
     return names;
 }
 
-QString lastPrinter() {
-    return settings()->value(LastPrinterKey).toString();
-}
-
 bool setLastPrinter(const QString& name) {
     const auto store = settings();
     if (store->value(LastPrinterKey).toString() == name)

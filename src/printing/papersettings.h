@@ -29,8 +29,6 @@ bool setBackOffset(const Destination& destination, BackOffset offset);
 
 // Every printer that has an offset kept or was printed on last, the last one first.
 QStringList printers();
-// The printer that the window printed on last; empty before the first job.
-QString lastPrinter();
 bool setLastPrinter(const QString& name);
 
 // The file the choices are kept in, for the user's messages.

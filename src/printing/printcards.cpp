@@ -65,14 +65,6 @@ void printFace(CardPrinter& printer, const CardSet& cards, int card, CardFace fa
 
 } // namespace
 
-void printCard(CardPrinter& printer, const CardSet& cards, int card, CardFace face, double top,
-               double height, double width, OutlineStyle style) {
-    if (card < 1 || card > MaxCards)
-        return;
-    printFace(printer, cards, card, face, {printer.printableWidth() / 2, top, width, height}, style,
-              WrapLimit);
-}
-
 void printCardAt(CardPrinter& printer, const CardSet& cards, int card, CardFace face,
                  const CardPlace& place, OutlineStyle style, double wrapLimit) {
     if (card < 1 || card > MaxCards)

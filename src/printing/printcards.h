@@ -50,14 +50,9 @@ bool printFaces(CardPrinter& printer, const CardSet& cards, const QString& cardF
                 int last, PrintedFaces faces, OutlineStyle style, SheetFlip flip,
                 const SheetChoices& choices);
 
-// Draws one card on the current sheet: its outline, then its face text centred on the
-// card, wrapped when it is too wide. top is the card's top edge; the card is centred
-// across the printable width. Stops at the first step that fails.
-void printCard(CardPrinter& printer, const CardSet& cards, int card, CardFace face, double top,
-               double height, double width, OutlineStyle style);
-
-// The same in a place of any stock: texts wider than the card less the wrap margin are
-// wrapped until their lines are narrower than wrapLimit.
+// Draws one card in a place of any stock on the current sheet: its outline, then its face
+// text centred on the place; a text wider than the card less the wrap margin is wrapped
+// until its lines are narrower than wrapLimit. Stops at the first step that fails.
 void printCardAt(CardPrinter& printer, const CardSet& cards, int card, CardFace face,
                  const CardPlace& place, OutlineStyle style, double wrapLimit);
 

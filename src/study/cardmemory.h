@@ -30,8 +30,6 @@ public:
     bool isNew() const { return m_reviews == 0; }
     int reviews() const { return m_reviews; }
     const MemoryState& state() const { return m_state; }
-    qint64 lastReviewMs() const { return m_lastReviewMs; }
-    qint64 lastDay() const { return m_lastDay; }
     qint64 firstDay() const { return m_firstDay; }
     // The step's minutes while the card is in its learning steps, otherwise 0.
     int stepMinutes() const;
