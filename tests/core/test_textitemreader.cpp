@@ -44,6 +44,8 @@ private slots:
     void itemSyntax();
     void encodings_data();
     void encodings();
+    void stopsAreFoundAtEveryOffset_data();
+    void stopsAreFoundAtEveryOffset();
     void lineEndSplitAcrossBlocks();
     void textDoesNotDependOnWhereBlocksEnd_data();
     void textDoesNotDependOnWhereBlocksEnd();
@@ -96,6 +98,34 @@ void TestTextItemReader::itemSyntax() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, items);
     QCOMPARE(readAll(bytes), items);
+}
+
+void TestTextItemReader::stopsAreFoundAtEveryOffset_data() {
+    QTest::addColumn<QByteArray>("stop");
+    QTest::addColumn<bool>("quoted");
+    QTest::newRow("comma") << QByteArray(",") << false;
+    QTest::newRow("CR LF") << QByteArray("\r\n") << false;
+    QTest::newRow("lone LF") << QByteArray("\n") << false;
+    QTest::newRow("lone CR") << QByteArray("\r") << false;
+    QTest::newRow("closing quote") << QByteArray("\"\r\n") << true;
+}
+
+void TestTextItemReader::stopsAreFoundAtEveryOffset() {
+    // The scan takes several units at a time: a stop at any offset of a run, before or
+    // after a whole step, must end the item there. The filler holds the units next to the
+    // stops' (+ - , ! #, CR+1, LF-1) and one with a stop's low byte (U+012C), so that a
+    // near miss taken for a hit shows.
+    QFETCH(QByteArray, stop);
+    QFETCH(bool, quoted);
+    const QString filler = QString::fromUtf8("+-!#\x0B\x0E\xC4\xAC") + QString(40, u'x');
+    for (qsizetype offset = 0; offset <= 33; ++offset) {
+        const QString before = filler.left(offset);
+        const QString after = filler.mid(3, 21);
+        const QByteArray opening = quoted ? "\"" : "";
+        const QByteArray bytes = Bom + opening + before.toUtf8() + stop + after.toUtf8() + "\r\n";
+        QVERIFY2(readAll(bytes) == (QStringList{before, after}),
+                 qPrintable(QStringLiteral("stop at offset %1").arg(offset)));
+    }
 }
 
 void TestTextItemReader::encodings_data() {

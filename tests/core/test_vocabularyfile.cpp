@@ -118,6 +118,21 @@ void TestVocabularyFile::documents_data() {
                vocabularyEntry("caf&#233; &amp; &lt;tea&gt;", "<![CDATA[<b>Kaffee</b>]]>") +
                vocabularyEntry("\n   two\n   lines\n ", "a\tb"))
         << Titles + QStringList{"café & <tea>", "<b>Kaffee</b>", "two    lines", "a b"} << "";
+    // The limits on nesting and attributes count elements only: tags written inside a
+    // comment, character data or an instruction, and signs inside a quoted value, are not.
+    const QByteArray deep = QByteArray("<a>").repeated(65);
+    const QByteArray dog = vocabularyEntry("dog", "Hund");
+    const QStringList dogCard{"English", "German", "dog", "Hund"};
+    QTest::newRow("tags inside a comment")
+        << twoLanguageVocabulary("<!--" + deep + "-->" + dog) << dogCard << "";
+    QTest::newRow("tags inside character data")
+        << twoLanguageVocabulary("<note><![CDATA[" + deep + "]]></note>" + dog) << dogCard << "";
+    QTest::newRow("tags inside an instruction")
+        << twoLanguageVocabulary("<?note " + deep + "?>" + dog) << dogCard << "";
+    QTest::newRow("'>' and '=' inside quoted values")
+        << twoLanguageVocabulary("<note a=\"" + QByteArray("=>'").repeated(300) + "\" b='" +
+                                 QByteArray("=>\"").repeated(300) + "'/>" + dog)
+        << dogCard << "";
     QTest::newRow("long texts and titles are cut")
         << QByteArray("<kvtml><e><o l=\"A title far longer than the editor takes\">" +
                       QByteArray(200, 'x') + "</o><t l=\"German\">y</t></e></kvtml>")

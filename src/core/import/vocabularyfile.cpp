@@ -83,15 +83,18 @@ template <typename Text> std::optional<QString> refusedStructure(Text text) {
     };
     int depth = 0;
     while ((at = findIn(text, '<', at)) >= 0) {
-        if (startsAt(text, at, "<!--")) {
+        // Told apart by the character after the '<' first: nearly every tag is an
+        // element's start or end, and a file has hundreds of thousands of them.
+        const char16_t next = at + 1 < size ? unitAt(text, at + 1) : u'\0';
+        if (next == u'!' && startsAt(text, at, "<!--")) {
             skipPast("-->");
-        } else if (startsAt(text, at, "<![CDATA[")) {
+        } else if (next == u'!' && startsAt(text, at, "<![CDATA[")) {
             skipPast("]]>");
-        } else if (startsAt(text, at, "<?")) {
+        } else if (next == u'?') {
             skipPast("?>");
-        } else if (startsAt(text, at, "<!")) { // a declaration, each of a DTD's on its own
+        } else if (next == u'!') { // a declaration, each of a DTD's on its own
             skipPast(">");
-        } else if (startsAt(text, at, "</")) {
+        } else if (next == u'/') {
             --depth;
             skipPast(">");
         } else {

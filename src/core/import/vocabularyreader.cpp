@@ -95,7 +95,9 @@ void VocabularyReader::readIdentifiers() {
 }
 
 QString VocabularyReader::languageId(int which) const {
-    return m_languageIds.value(which, QString::number(which));
+    // The number is made only where no identifier names the language: this is asked for
+    // every translation of the file.
+    return which < m_languageIds.size() ? m_languageIds.at(which) : QString::number(which);
 }
 
 bool VocabularyReader::holdsOneLanguage() const {
