@@ -32,6 +32,26 @@ QByteArray oneWord(const QByteArray& word, const QByteArray& comment) {
            "</text><comment>" + comment + "</comment></translation></entry>";
 }
 
+// The longest start tag a vocabulary file may have, from its '<' to its '>'.
+constexpr int StartTagLimit = 16 * 1024 + 2;
+
+// An empty element whose start tag is `length` units long, made long by an attribute's
+// quoted value or by blanks.
+QByteArray longStartTag(int length, bool byValue) {
+    const QByteArray opening = byValue ? "<note a=\"" : "<note";
+    const QByteArray closing = byValue ? "\"/>" : "/>";
+    return opening + QByteArray(length - opening.size() - closing.size(), byValue ? 'n' : ' ') +
+           closing;
+}
+
+// `count` attributes, each with a value that holds an '=' and a '>' of its own.
+QByteArray manyAttributes(int count) {
+    QByteArray attributes;
+    for (int i = 0; i < count; ++i)
+        attributes += " a" + QByteArray::number(i) + "='=>'";
+    return attributes;
+}
+
 const QStringList Titles{"English", "German"};
 
 // Where Debian's kdeedu-kvtml-data puts the word lists of KDE's word games.
@@ -133,6 +153,11 @@ void TestVocabularyFile::documents_data() {
         << twoLanguageVocabulary("<note a=\"" + QByteArray("=>'").repeated(300) + "\" b='" +
                                  QByteArray("=>\"").repeated(300) + "'/>" + dog)
         << dogCard << "";
+    // A start tag may run to 16,386 units from its '<' to its '>', however it is made.
+    QTest::newRow("start tag at the limit, a long value")
+        << twoLanguageVocabulary(longStartTag(StartTagLimit, true) + dog) << dogCard << "";
+    QTest::newRow("start tag at the limit, blanks")
+        << twoLanguageVocabulary(longStartTag(StartTagLimit, false) + dog) << dogCard << "";
     QTest::newRow("long texts and titles are cut")
         << QByteArray("<kvtml><e><o l=\"A title far longer than the editor takes\">" +
                       QByteArray(200, 'x') + "</o><t l=\"German\">y</t></e></kvtml>")
@@ -292,6 +317,18 @@ void TestVocabularyFile::refusals_data() {
     QTest::newRow("another kind of document")
         << QByteArray("<?xml version=\"1.0\"?>\n<html><body>dog</body></html>")
         << "It is not a vocabulary file: its outermost element is <html>, not <kvtml>.";
+    const QString tooLong = "A start tag is longer than 16 KB, far longer than in any vocabulary "
+                            "file, so it was not read.";
+    QTest::newRow("start tag one past the limit, a long value")
+        << twoLanguageVocabulary(longStartTag(StartTagLimit + 1, true)) << tooLong;
+    QTest::newRow("start tag one past the limit, blanks")
+        << twoLanguageVocabulary(longStartTag(StartTagLimit + 1, false)) << tooLong;
+    QTest::newRow("start tag past the limit, a value never closed")
+        << twoLanguageVocabulary("<note a='" + QByteArray(StartTagLimit, 'x')) << tooLong;
+    QTest::newRow("257 attributes")
+        << twoLanguageVocabulary("<note" + manyAttributes(257) + "/>")
+        << "An element has more than 256 attributes, far more than any vocabulary file has, "
+           "so it was not read.";
     QTest::newRow("no entries") << twoLanguageVocabulary("") << "The file holds no cards.";
     QTest::newRow("only empty entries")
         << twoLanguageVocabulary(vocabularyEntry("", " ") + "<entry/>")

@@ -7,13 +7,9 @@
 #include "core/cards/codepoints.h"
 #include "core/files/byteordermarks.h"
 #include "core/files/cp1252codec.h"
+#include "core/files/unitsearch.h"
 
-#include <bit>
 #include <utility>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -43,28 +39,6 @@ qsizetype lastSequenceStart(const QByteArray& bytes) {
             return at;
     }
     return bytes.size();
-}
-
-// The first unit from `at` on that is a, b or c, or `end`. Reading a card set is mostly
-// this scan, so where the processor has SSE2 it looks at eight units at a time.
-const char16_t* firstOf(const char16_t* at, const char16_t* end, char16_t a, char16_t b,
-                        char16_t c) {
-#if defined(__SSE2__)
-    const __m128i wantA = _mm_set1_epi16(static_cast<short>(a));
-    const __m128i wantB = _mm_set1_epi16(static_cast<short>(b));
-    const __m128i wantC = _mm_set1_epi16(static_cast<short>(c));
-    for (; end - at >= 8; at += 8) {
-        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-        const __m128i hits =
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(units, wantA), _mm_cmpeq_epi16(units, wantB)),
-                         _mm_cmpeq_epi16(units, wantC));
-        if (const auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits)))
-            return at + std::countr_zero(mask) / 2; // two mask bits per unit
-    }
-#endif
-    while (at != end && *at != a && *at != b && *at != c)
-        ++at;
-    return at;
 }
 
 } // namespace
@@ -162,8 +136,9 @@ std::optional<QChar> TextItemReader::takeUntil(QString* item, Stop stop) {
         const char16_t* const begin = QStringView(m_buffer).utf16();
         const char16_t* const end = begin + m_buffer.size();
         const char16_t* const from = begin + m_pos;
-        const char16_t* const at = stop == Stop::AtQuote ? firstOf(from, end, Quote, Quote, Quote)
-                                                         : firstOf(from, end, Comma, Cr, Lf);
+        const char16_t* const at = stop == Stop::AtQuote
+                                       ? UnitSearch::firstOf(from, end, Quote)
+                                       : UnitSearch::firstOf(from, end, Comma, Cr, Lf);
         m_pos = at - begin;
         if (item && item->size() < KeptUnits)
             item->append(QStringView(from, qMin<qsizetype>(at - from, KeptUnits - item->size())));

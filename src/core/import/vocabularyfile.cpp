@@ -5,6 +5,7 @@
 
 #include "core/files/byteordermarks.h"
 #include "core/files/cp1252codec.h"
+#include "core/files/unitsearch.h"
 #include "core/import/importedfile.h"
 #include "core/import/vocabularyreader.h"
 
@@ -47,17 +48,25 @@ constexpr int DeepestNesting = 64;
 
 // The tags' characters are all ASCII, so that an 8-bit file is looked at as its bytes and
 // a UTF-16 one as its text, without a copy of the one as the other.
-qsizetype findIn(QByteArrayView text, char c, qsizetype from) {
-    return text.indexOf(c, from);
+
+// Where the first of the stops lies from `from` (at most the size) on, or the text's size.
+template <typename... Stops>
+qsizetype firstOfIn(QByteArrayView text, qsizetype from, Stops... stops) {
+    return UnitSearch::firstOf(text.data() + from, text.data() + text.size(), stops...) -
+           text.data();
 }
-qsizetype findIn(QStringView text, char c, qsizetype from) {
-    return text.indexOf(QLatin1Char(c), from);
+template <typename... Stops> qsizetype firstOfIn(QStringView text, qsizetype from, Stops... stops) {
+    return UnitSearch::firstOf(text.utf16() + from, text.utf16() + text.size(), stops...) -
+           text.utf16();
 }
+// Where ascii next begins from `from` on, or the text's size.
 qsizetype findIn(QByteArrayView text, const char* ascii, qsizetype from) {
-    return text.indexOf(QByteArrayView(ascii), from);
+    const qsizetype found = text.indexOf(QByteArrayView(ascii), from);
+    return found < 0 ? text.size() : found;
 }
 qsizetype findIn(QStringView text, const char* ascii, qsizetype from) {
-    return text.indexOf(QLatin1StringView(ascii), from);
+    const qsizetype found = text.indexOf(QLatin1StringView(ascii), from);
+    return found < 0 ? text.size() : found;
 }
 bool startsAt(QByteArrayView text, qsizetype at, const char* ascii) {
     return text.sliced(at).startsWith(QByteArrayView(ascii));
@@ -77,12 +86,14 @@ char16_t unitAt(QStringView text, qsizetype at) {
 template <typename Text> std::optional<QString> refusedStructure(Text text) {
     const qsizetype size = text.size();
     qsizetype at = 0;
+    // Past the next `end` (a single '>' is looked for as quickly as '<' is).
     const auto skipPast = [&](const char* end) {
-        const qsizetype found = findIn(text, end, at);
-        at = found < 0 ? size : found + qsizetype(qstrlen(end));
+        const qsizetype found =
+            end[1] == '\0' ? firstOfIn(text, at, end[0]) : findIn(text, end, at);
+        at = found < size ? found + qsizetype(qstrlen(end)) : size;
     };
     int depth = 0;
-    while ((at = findIn(text, '<', at)) >= 0) {
+    while ((at = firstOfIn(text, at, '<')) < size) {
         // Told apart by the character after the '<' first: nearly every tag is an
         // element's start or end, and a file has hundreds of thousands of them.
         const char16_t next = at + 1 < size ? unitAt(text, at + 1) : u'\0';
@@ -98,30 +109,42 @@ template <typename Text> std::optional<QString> refusedStructure(Text text) {
             --depth;
             skipPast(">");
         } else {
+            // From one sign that matters to the next: '=' outside quotes counts an
+            // attribute, a quoted value is passed over whole, '>' ends the tag. The tag is
+            // too long once anything of it lies further than LongestStartTag from its '<'.
+            const auto reaches = [at](qsizetype last) {
+                return last - at > LongestStartTag;
+            };
+            const auto tooLong = []() {
+                return QCoreApplication::translate(
+                           "VocabularyFile",
+                           "A start tag is longer than %1 KB, far longer than in any "
+                           "vocabulary file, so it was not read.")
+                    .arg(LongestStartTag / 1024);
+            };
             qsizetype end = at + 1;
             int attributes = 0;
-            char16_t quote = 0;
-            for (; end < size && (quote != 0 || unitAt(text, end) != u'>'); ++end) {
-                const char16_t c = unitAt(text, end);
-                if (quote != 0)
-                    quote = c == quote ? 0 : quote;
-                else if (c == u'"' || c == u'\'')
-                    quote = c;
-                else
-                    attributes += c == u'=';
-                if (attributes > MostAttributes)
-                    return QCoreApplication::translate(
-                               "VocabularyFile",
-                               "An element has more than %1 attributes, far more than any "
-                               "vocabulary file has, so it was not read.")
-                        .arg(MostAttributes);
-                if (end - at > LongestStartTag)
-                    return QCoreApplication::translate(
-                               "VocabularyFile",
-                               "A start tag is longer than %1 KB, far longer than in any "
-                               "vocabulary file, so it was not read.")
-                        .arg(LongestStartTag / 1024);
+            while ((end = firstOfIn(text, end, '>', '"', '\'', '=')) < size) {
+                const char16_t sign = unitAt(text, end);
+                if (sign == u'>')
+                    break;
+                if (reaches(end - 1))
+                    return tooLong();
+                if (sign == u'=') {
+                    if (++attributes > MostAttributes)
+                        return QCoreApplication::translate(
+                                   "VocabularyFile",
+                                   "An element has more than %1 attributes, far more than any "
+                                   "vocabulary file has, so it was not read.")
+                            .arg(MostAttributes);
+                    ++end;
+                } else {
+                    const qsizetype closing = firstOfIn(text, end + 1, char(sign));
+                    end = closing < size ? closing + 1 : size;
+                }
             }
+            if (reaches(qMin(end, size) - 1))
+                return tooLong();
             const bool empty = unitAt(text, end - 1) == u'/';
             if (!empty && ++depth > DeepestNesting)
                 return QCoreApplication::translate(
@@ -129,7 +152,7 @@ template <typename Text> std::optional<QString> refusedStructure(Text text) {
                            "Its elements are nested more than %1 deep, far deeper than in "
                            "any vocabulary file, so it was not read.")
                     .arg(DeepestNesting);
-            at = end + 1;
+            at = qMin(end + 1, size);
         }
     }
     return std::nullopt;

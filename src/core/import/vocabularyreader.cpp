@@ -89,7 +89,8 @@ void VocabularyReader::readIdentifiers() {
             continue;
         }
         m_languageIds << m_xml.attributes().value(QStringLiteral("id")).toString();
-        const auto [name, locale] = readChildTexts(u"name", u"locale");
+        QString name, locale;
+        readChildTextsInto(u"name", name, u"locale", locale);
         m_languageTitles << (name.isEmpty() ? languageOfLocale(locale) : name);
     }
 }
@@ -130,39 +131,48 @@ void VocabularyReader::readEntries() {
     }
 }
 
+int VocabularyReader::languageOfTranslation() const {
+    const QXmlStreamAttributes attributes = m_xml.attributes();
+    const QStringView id = attributes.value(QLatin1StringView("id"));
+    if (id == languageId(0))
+        return 0;
+    if (m_identifiers != 1 && id == languageId(1))
+        return 1;
+    return -1;
+}
+
 void VocabularyReader::readEntry() {
-    const bool oneLanguage = m_identifiers == 1;
-    QString front;
-    QString back;
-    QString frontComment;
-    QString otherText;    // of a translation into no language of the file
-    QString otherComment; // the same
+    EntryTexts& entry = m_entry;
+    for (QString* text :
+         {&entry.front, &entry.back, &entry.frontComment, &entry.otherText, &entry.otherComment})
+        text->resize(0);
     while (m_xml.readNextStartElement()) {
         if (!named(m_xml, u"translation")) {
             m_xml.skipCurrentElement();
             continue;
         }
-        const QString id = m_xml.attributes().value(QStringLiteral("id")).toString();
-        const auto [text, comment] = readChildTexts(u"text", u"comment");
-        if (id == languageId(0)) {
-            front = text;
-            frontComment = comment;
-        } else if (!oneLanguage && id == languageId(1)) {
-            back = text;
-        } else {
-            if (otherText.isEmpty())
-                otherText = text;
-            if (otherComment.isEmpty())
-                otherComment = comment;
+        switch (languageOfTranslation()) {
+        case 0:
+            readChildTextsInto(u"text", entry.front, u"comment", entry.frontComment);
+            break;
+        case 1:
+            readChildTextsInto(u"text", entry.back, u"comment", entry.comment);
+            break;
+        default:
+            readChildTextsInto(u"text", entry.text, u"comment", entry.comment);
+            if (entry.otherText.isEmpty())
+                entry.otherText = entry.text;
+            if (entry.otherComment.isEmpty())
+                entry.otherComment = entry.comment;
         }
     }
     // The word of a file of one language has on its back the hint that goes with it, or
     // else whatever other text the entry holds.
-    if (oneLanguage)
-        back = !frontComment.isEmpty() ? frontComment
-               : !otherText.isEmpty()  ? otherText
-                                       : otherComment;
-    m_cards.add(front, back);
+    if (m_identifiers == 1)
+        entry.back = !entry.frontComment.isEmpty() ? entry.frontComment
+                     : !entry.otherText.isEmpty()  ? entry.otherText
+                                                   : entry.otherComment;
+    m_cards.add(entry.front, entry.back);
 }
 
 void VocabularyReader::readOldEntry() {
@@ -187,23 +197,49 @@ void VocabularyReader::readOldEntry() {
 }
 
 QString VocabularyReader::readChildText(QStringView child) {
-    return readChildTexts(child, {}).first;
+    QString text, unused;
+    readChildTextsInto(child, text, {}, unused);
+    return text;
 }
 
-std::pair<QString, QString> VocabularyReader::readChildTexts(QStringView first,
-                                                             QStringView second) {
-    std::pair<QString, QString> texts;
+void VocabularyReader::readChildTextsInto(QStringView first, QString& firstText, QStringView second,
+                                          QString& secondText) {
+    firstText.resize(0);
+    secondText.resize(0);
     while (m_xml.readNextStartElement()) {
         if (named(m_xml, first))
-            texts.first = readText();
+            readTextInto(firstText);
         else if (!second.isEmpty() && named(m_xml, second))
-            texts.second = readText();
+            readTextInto(secondText);
         else
             m_xml.skipCurrentElement();
     }
-    return texts;
+}
+
+void VocabularyReader::readTextInto(QString& text) {
+    // As QXmlStreamReader::readElementText(SkipChildElements) reads it, but into text.
+    text.resize(0);
+    while (!m_xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = m_xml.readNext();
+        if (token == QXmlStreamReader::Characters || token == QXmlStreamReader::EntityReference)
+            text.append(m_xml.text());
+        else if (token == QXmlStreamReader::StartElement)
+            m_xml.skipCurrentElement();
+        else if (token == QXmlStreamReader::EndElement || m_xml.hasError())
+            break;
+    }
+    const QStringView trimmed = QStringView(text).trimmed();
+    if (trimmed.isEmpty()) {
+        text.resize(0);
+        return;
+    }
+    const qsizetype leading = trimmed.data() - text.constData();
+    text.truncate(leading + trimmed.size());
+    text.remove(0, leading);
 }
 
 QString VocabularyReader::readText() {
-    return m_xml.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
+    QString text;
+    readTextInto(text);
+    return text;
 }

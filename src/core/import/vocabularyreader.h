@@ -54,12 +54,20 @@ private:
     void readEntries();
     void readEntry();
     void readOldEntry();
-    QString readText(); // the current element's own text, trimmed
+    // The current element's own text, trimmed, into text, whose memory is used again:
+    // a large file has hundreds of thousands of texts, nearly all of them only counted.
+    void readTextInto(QString& text);
+    QString readText();
     // Reads the current element's children; the text of the one named child.
     QString readChildText(QStringView child);
-    // The same for two children: their texts, in the order named.
-    std::pair<QString, QString> readChildTexts(QStringView first, QStringView second);
+    // The same for two children: their texts into the two strings, in the order named
+    // (empty where the child is missing).
+    void readChildTextsInto(QStringView first, QString& firstText, QStringView second,
+                            QString& secondText);
     QString languageId(int which) const;
+    // Which of the file's languages the current translation is in: 0, 1, or -1 for
+    // neither.
+    int languageOfTranslation() const;
 
     QXmlStreamReader& m_xml;
     ImportedCards m_cards{ImportUnit::Entry};
@@ -71,5 +79,15 @@ private:
     QString m_oldBackTitle;
     bool m_oldEntryRead = false; // a version 1 entry
     bool m_oldBackRead = false;  // a version 1 entry with a back
+    // The texts of the entry being read, kept from entry to entry for their memory.
+    struct EntryTexts {
+        QString front;
+        QString back;
+        QString frontComment;
+        QString otherText;    // of a translation into no language of the file
+        QString otherComment; // the same
+        QString text;         // of the translation being read
+        QString comment;      // the same
+    } m_entry;
     std::optional<QString> m_refusal;
 };
