@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The floor of the start-up benchmark: a bare Qt program with the start window's four
-// buttons and its Study and Help menus, in its 8-point face on its grey, and the About box, shown
-// in the same order as the program shows them, driven by the same ScriptedRun.
+// buttons and its Study and Help menus, in its 8-point face on its grey, the program's icon
+// in the same picture files, and the About box, shown in the same order as the program
+// shows them, driven by the same ScriptedRun.
 
 #include "scriptedrun.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -51,6 +54,11 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     ScriptedRun run;
     application.installEventFilter(&run);
+    QIcon icon;
+    const QDir icons(QStringLiteral(":/mnemocards/icons"));
+    for (const QString& name : icons.entryList(QDir::Files))
+        icon.addFile(icons.filePath(name));
+    QApplication::setWindowIcon(icon);
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Mnemo Cards"));

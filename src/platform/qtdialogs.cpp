@@ -16,9 +16,9 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSpacerItem>
 #include <QStringListModel>
@@ -96,13 +96,15 @@ void limitFontSizes(QFontDialog& dialog, int size) {
 namespace QtDialogs {
 
 int titleBarWidth(const QString& title, const QFont& font) {
-    QFont bold(font);
-    bold.setBold(true);
-    const QFontMetrics metrics(bold);
+    // Bold runs about an eighth wider than the regular face, and up to a quarter for the
+    // narrow letters; it is estimated from the face already loaded, since loading a bold
+    // one only to measure costs a twentieth of the program's start.
+    const QFontMetrics metrics(font);
+    const int boldAdvance = (metrics.horizontalAdvance(title) * 5 + 3) / 4;
     // The bar's icon and buttons are about square, a little higher than a line, and the
     // title keeps its distance from them on either side; a window manager's face for
     // titles may also be larger than the program's.
-    return metrics.horizontalAdvance(title) + 8 * metrics.height();
+    return boldAdvance + 8 * metrics.height();
 }
 
 void configureMessageBox(QMessageBox& box, MessageButtons buttons) {

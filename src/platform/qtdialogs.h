@@ -17,7 +17,8 @@ class QPrinter;
 namespace QtDialogs {
 
 // The width a window needs for a title bar to show its whole title: the title in the
-// bold face title bars use, and room for the bar's icon and its three buttons.
+// bold face title bars use (at least as wide as measuring it in bold would say), and
+// room for the bar's icon and its three buttons.
 int titleBarWidth(const QString& title, const QFont& font);
 // The text shown as it is, Yes (or for YesNoDefaultNo, No) the default answer of a
 // question, and the box wide enough for its title: Qt sizes a box to its text, and a

@@ -124,6 +124,7 @@ public:
     static void initMain() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
 
 private slots:
+    void titleBarWidthCoversTheTitleInBold();
     void messageBoxShowsItsWholeTitle_data();
     void messageBoxShowsItsWholeTitle();
     void questionAnswers_data();
@@ -142,6 +143,38 @@ private slots:
     void chosenFontFaceHasNoFoundryTag();
     void printDialogGetsTheRange();
 };
+
+void TestQtDialogs::titleBarWidthCoversTheTitleInBold() {
+    // The width is estimated from the regular face; it must never fall short of what
+    // measuring the title in bold gives, in the sizes a user may choose and the titles of
+    // each language the program speaks.
+    const QStringList titles{"About Mnemo Cards",
+                             "Über Mnemo Cards",
+                             "À propos de Mnemo Cards",
+                             "Acerca de Mnemo Cards",
+                             "Changes Made",
+                             "Änderungen vorgenommen",
+                             "Modifications faites",
+                             "Cambios hechos",
+                             "Mnemo Cards",
+                             "Delete Card"};
+    for (const int points : {8, 9, 10, 11, 12, 14, 16, 20}) {
+        QFont font = QApplication::font();
+        font.setPointSize(points);
+        QFont bold(font);
+        bold.setBold(true);
+        const QFontMetrics boldMetrics(bold);
+        for (const QString& title : titles) {
+            const int inBold = boldMetrics.horizontalAdvance(title) + 8 * boldMetrics.height();
+            QVERIFY2(QtDialogs::titleBarWidth(title, font) >= inBold,
+                     qPrintable(QStringLiteral("\"%1\" at %2 points: %3 px, in bold %4 px")
+                                    .arg(title)
+                                    .arg(points)
+                                    .arg(QtDialogs::titleBarWidth(title, font))
+                                    .arg(inBold)));
+        }
+    }
+}
 
 void TestQtDialogs::messageBoxShowsItsWholeTitle_data() {
     QTest::addColumn<QString>("title");
