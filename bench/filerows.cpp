@@ -141,6 +141,7 @@ BenchRow loadRow(const QDir& folder) {
     const auto read = [&path](CardSet& set) {
         return readCardSetFile(path, set).ok;
     };
+    // Floor: read the whole file, decode it, split it into lines.
     const auto floor = [&path]() {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))

@@ -152,6 +152,7 @@ BenchRow printRow(const QDir& folder, SampleAlphabet alphabet) {
         printCardRange(*job, set, QString(), 1, set.count(), CardFace::Front,
                        OutlineStyle::CompleteBorders);
     };
+    // Floor: the same borders and lines drawn by a bare QPainter, each line shaped once.
     auto floor = [&]() {
         drawPlan(*floorPrinter, plan);
     };

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Mnemo Cards developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Floor: the start-up's windows, icon and About box made by bare Qt, and no more.
+//
 // The floor of the start-up benchmark: a bare Qt program with the start window's four
 // buttons and its Study and Help menus, in its 8-point face on its grey, the program's icon
 // in the same picture files, and the About box, shown in the same order as the program
