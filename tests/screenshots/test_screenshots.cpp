@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -277,7 +278,11 @@ void TestScreenshots::everyWindowAndDialogOnTheDesktop() {
     QVERIFY(click(editor, EditorControls::DeleteCard));
     // A change, so that opening a set asks about it first; the question is answered No.
     QVERIFY(click(editor, EditorControls::AppendBlankCard));
-    camera.expect(QStringLiteral("changes-made-question"));
+    // Escape would cancel the opening: the changes are given up with No.
+    camera.expect(QStringLiteral("changes-made-question"), [](QDialog& dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+            box->button(QMessageBox::No)->click();
+    });
     camera.expect(QStringLiteral("open-dialog"));
     QVERIFY(trigger(editor, EditorControls::OpenSetItem));
     camera.expect(QStringLiteral("append-dialog"));
