@@ -5,8 +5,8 @@
 
 #include "editor/typedkeys.h"
 #include "editor/typinglimit.h"
-#include "shell/lineeditaccessible.h"
 #include "shell/announcer.h"
+#include "shell/lineeditaccessible.h"
 
 #include <QAction>
 #include <QApplication>

@@ -11,8 +11,8 @@
 #include <QPageLayout>
 #include <QPainter>
 
-#include <memory>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QPagedPaintDevice;

@@ -26,29 +26,35 @@ ViewingOptionsDialog::ViewingOptionsDialog(const CardSet& cards, Settings& setti
     setWindowTitle(tr("Options"));
     setWindowIcon(programIcon());
 
-    m_cardOrderFrame = addGroupBox(ViewingOptionsControls::CardOrderFrame, tr("Card Order"), 120, 120, 2652, 2052);
+    m_cardOrderFrame =
+        addGroupBox(ViewingOptionsControls::CardOrderFrame, tr("Card Order"), 120, 120, 2652, 2052);
     // Every option button is labelled by its frame for a screen reader, and chosen by its
     // action as by a click.
     const auto addOption = [this](const char* name, const QString& caption, int x, int y, int width,
                                   QGroupBox* frame, QWidget* parent) {
         return place(new FramedOptionButton(caption, frame, parent), name, x, y, width, 372);
     };
-    m_sequentialForwardOption = addOption(ViewingOptionsControls::SequentialForward, tr("Sequential Forward"), 120, 360, 1932,
-                                          m_cardOrderFrame, m_cardOrderFrame);
-    m_sequentialBackwardOption = addOption(ViewingOptionsControls::SequentialBackward, tr("Sequential Backward"), 120, 720, 2052,
-                                           m_cardOrderFrame, m_cardOrderFrame);
-    m_randomRepeatingOption = addOption(ViewingOptionsControls::RandomRepeating, tr("Random Repeating"), 120, 1080, 2172,
-                                        m_cardOrderFrame, m_cardOrderFrame);
-    m_randomNonRepeatingOption = addOption(ViewingOptionsControls::RandomNonRepeating, tr("Random Non-repeating"), 120, 1440,
-                                           2412, m_cardOrderFrame, m_cardOrderFrame);
+    m_sequentialForwardOption =
+        addOption(ViewingOptionsControls::SequentialForward, tr("Sequential Forward"), 120, 360,
+                  1932, m_cardOrderFrame, m_cardOrderFrame);
+    m_sequentialBackwardOption =
+        addOption(ViewingOptionsControls::SequentialBackward, tr("Sequential Backward"), 120, 720,
+                  2052, m_cardOrderFrame, m_cardOrderFrame);
+    m_randomRepeatingOption =
+        addOption(ViewingOptionsControls::RandomRepeating, tr("Random Repeating"), 120, 1080, 2172,
+                  m_cardOrderFrame, m_cardOrderFrame);
+    m_randomNonRepeatingOption =
+        addOption(ViewingOptionsControls::RandomNonRepeating, tr("Random Non-repeating"), 120, 1440,
+                  2412, m_cardOrderFrame, m_cardOrderFrame);
 
     // The face buttons lie on the window itself, inside the outline of the card face
     // frame, which is built first so that they sit above it.
-    m_cardFaceFrame = addGroupBox(ViewingOptionsControls::CardFaceFrame, tr("Card Face"), 3000, 120, 3372, 1452);
-    m_frontFirstOption =
-        addOption(ViewingOptionsControls::FrontFirst, QString(), 3120, 480, 3132, m_cardFaceFrame, client());
-    m_backFirstOption =
-        addOption(ViewingOptionsControls::BackFirst, QString(), 3120, 840, 3132, m_cardFaceFrame, client());
+    m_cardFaceFrame =
+        addGroupBox(ViewingOptionsControls::CardFaceFrame, tr("Card Face"), 3000, 120, 3372, 1452);
+    m_frontFirstOption = addOption(ViewingOptionsControls::FrontFirst, QString(), 3120, 480, 3132,
+                                   m_cardFaceFrame, client());
+    m_backFirstOption = addOption(ViewingOptionsControls::BackFirst, QString(), 3120, 840, 3132,
+                                  m_cardFaceFrame, client());
 
     m_colourChanges = addCheckBox(ViewingOptionsControls::ColourChanges, tr("Color Changes?"), 3000,
                                   1800, 1692, 372);

@@ -368,10 +368,10 @@ void TestEditorEditing::flagAfterCommands() {
     QCOMPARE(f.editor()->changesMade(), before);
 
     // The questions each command asks, all answered No or Cancel.
-    const bool prompts = before == 1 && (command == EditorControls::NewSet ||
-                                         command == EditorControls::NewSetItem ||
-                                         command == EditorControls::OpenSetItem ||
-                                         command == EditorControls::AppendToFileItem);
+    const bool prompts =
+        before == 1 &&
+        (command == EditorControls::NewSet || command == EditorControls::NewSetItem ||
+         command == EditorControls::OpenSetItem || command == EditorControls::AppendToFileItem);
     if (prompts)
         f.platform.answerMessage(MessageAnswer::No);
     if (command == EditorControls::GotoCard)
