@@ -22,7 +22,7 @@ namespace PaperSettings {
 using Destination = std::optional<QString>;
 
 CardStock stock();
-bool setStock(CardStock stock);
+bool setStock(CardStock chosen);
 
 BackOffset backOffset(const Destination& destination);
 bool setBackOffset(const Destination& destination, BackOffset offset);

@@ -41,7 +41,7 @@ QByteArray readAll(int handle) {
 const QByteArray& dataFolderForAnyone() {
     static const QTemporaryDir folder;
     static const QByteArray path = [] {
-        const QByteArray name = QFile::encodeName(folder.path());
+        QByteArray name = QFile::encodeName(folder.path());
         ::chmod(name.constData(), 01777);
         return name;
     }();

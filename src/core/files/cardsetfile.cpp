@@ -219,7 +219,7 @@ FileResult appendToCardSetFile(const QString& path, const CardSet& set, FileOper
     const QFileInfo target = finalTarget(path);
     if (const auto why = notAFile(target))
         return FileResult::failure(*why);
-    if (const FileResult huge = refuseHugeTarget(files, target.filePath()); !huge.ok)
+    if (FileResult huge = refuseHugeTarget(files, target.filePath()); !huge.ok)
         return huge;
 
     bool quotesReplaced = false;

@@ -64,7 +64,7 @@ FileResult FileReplacer::run(const QString& path, const Change* change) {
     m_path = path;
     const QDeadlineTimer patience(PatienceMilliseconds);
     while (!patience.hasExpired()) {
-        const FileResult result = attempt(change);
+        FileResult result = attempt(change);
         if (m_lockHandle >= 0)
             m_files.close(m_lockHandle); // only read: closing cannot lose anything
         m_lockHandle = -1;

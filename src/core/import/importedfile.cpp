@@ -68,17 +68,19 @@ FileResult readImportedFile(const QString& path, QByteArray& bytes, FileOperatio
         return FileResult::failure(*why);
 
     constexpr qint64 limit = TextItemReader::ReadLimit;
-    const FileResult tooLarge = FileResult::failure(
-        QCoreApplication::translate("ImportedFile",
-                                    "The file is larger than %1 MB, far larger than a list of %2 "
-                                    "cards can be, so it was not read.")
-            .arg(limit / (1024 * 1024))
-            .arg(MaxCards));
+    const auto tooLarge = []() {
+        return FileResult::failure(
+            QCoreApplication::translate("ImportedFile",
+                                        "The file is larger than %1 MB, far larger than a list of "
+                                        "%2 cards can be, so it was not read.")
+                .arg(limit / (1024 * 1024))
+                .arg(MaxCards));
+    };
     FileReadDevice file(files);
     if (!file.openFile(path))
         return FileResult::failure(file.errorString());
     if (file.fileSize() > limit)
-        return tooLarge;
+        return tooLarge();
     // Read to one byte beyond the limit, which tells whether the file goes on.
     QByteArray read;
     read.reserve(qBound<qint64>(0, file.fileSize(), limit) + 1);
@@ -95,7 +97,7 @@ FileResult readImportedFile(const QString& path, QByteArray& bytes, FileOperatio
             break;
     }
     if (read.size() > limit)
-        return tooLarge;
+        return tooLarge();
     bytes = std::move(read);
     return FileResult::success();
 }
