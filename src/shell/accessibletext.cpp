@@ -5,6 +5,8 @@
 
 #include "core/cards/textitems.h"
 
+#include <algorithm>
+
 namespace {
 
 TextUnit unitOf(QAccessible::TextBoundaryType type) {
@@ -48,6 +50,19 @@ QString textBeforeOffset(const QString& text, int offset, QAccessible::TextBound
 QString textAfterOffset(const QString& text, int offset, QAccessible::TextBoundaryType type,
                         int* startOffset, int* endOffset) {
     return answer(TextItems::after(text, offset, unitOf(type)), startOffset, endOffset);
+}
+
+QString textBetween(const QString& text, int startOffset, int endOffset) {
+    const qsizetype size = text.size();
+    const qsizetype start = std::clamp<qsizetype>(startOffset, 0, size);
+    const qsizetype end = endOffset < 0 ? size : std::clamp<qsizetype>(endOffset, start, size);
+    return text.mid(start, end - start);
+}
+
+QString attributes(int characterCount, int offset, int* startOffset, int* endOffset) {
+    *startOffset = offset < 0 || offset > characterCount ? -1 : 0;
+    *endOffset = *startOffset < 0 ? -1 : characterCount;
+    return {};
 }
 
 } // namespace AccessibleText

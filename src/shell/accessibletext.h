@@ -19,4 +19,11 @@ QString textBeforeOffset(const QString& text, int offset, QAccessible::TextBound
 QString textAfterOffset(const QString& text, int offset, QAccessible::TextBoundaryType type,
                         int* startOffset, int* endOffset);
 
+// The text from startOffset to endOffset (-1: to its end), both kept within the text.
+QString textBetween(const QString& text, int startOffset, int endOffset);
+
+// The attributes at offset of a text of characterCount characters: one run without any
+// over the whole text, or none (-1) where offset lies outside it.
+QString attributes(int characterCount, int offset, int* startOffset, int* endOffset);
+
 } // namespace AccessibleText

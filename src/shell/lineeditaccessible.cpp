@@ -97,11 +97,7 @@ void LineEditAccessible::setCursorPosition(int position) {
 }
 
 QString LineEditAccessible::text(int startOffset, int endOffset) const {
-    const QString all = shownText();
-    const qsizetype size = all.size();
-    const qsizetype start = std::clamp<qsizetype>(startOffset, 0, size);
-    const qsizetype end = endOffset < 0 ? size : std::clamp<qsizetype>(endOffset, start, size);
-    return all.mid(start, end - start);
+    return AccessibleText::textBetween(shownText(), startOffset, endOffset);
 }
 
 QString LineEditAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
@@ -157,8 +153,5 @@ void LineEditAccessible::scrollToSubstring(int startIndex, int endIndex) {
 }
 
 QString LineEditAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
-    // One run without attributes over the whole text.
-    *startOffset = offset < 0 || offset > characterCount() ? -1 : 0;
-    *endOffset = *startOffset < 0 ? -1 : characterCount();
-    return {};
+    return AccessibleText::attributes(characterCount(), offset, startOffset, endOffset);
 }

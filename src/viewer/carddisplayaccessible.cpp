@@ -6,8 +6,6 @@
 #include "shell/accessibletext.h"
 #include "viewer/carddisplay.h"
 
-#include <algorithm>
-
 CardDisplayAccessible::CardDisplayAccessible(CardDisplay* display)
     : QAccessibleWidget(display, QAccessible::StaticText) {}
 
@@ -51,11 +49,7 @@ int CardDisplayAccessible::cursorPosition() const {
 void CardDisplayAccessible::setCursorPosition(int /*position*/) {}
 
 QString CardDisplayAccessible::text(int startOffset, int endOffset) const {
-    const QString all = cardText();
-    const qsizetype size = all.size();
-    const qsizetype start = std::clamp<qsizetype>(startOffset, 0, size);
-    const qsizetype end = endOffset < 0 ? size : std::clamp<qsizetype>(endOffset, start, size);
-    return all.mid(start, end - start);
+    return AccessibleText::textBetween(cardText(), startOffset, endOffset);
 }
 
 // Qt's own answers loop forever at the end of the text.
@@ -93,8 +87,5 @@ int CardDisplayAccessible::offsetAtPoint(const QPoint& /*point*/) const {
 void CardDisplayAccessible::scrollToSubstring(int /*startIndex*/, int /*endIndex*/) {}
 
 QString CardDisplayAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
-    // One run without attributes over the whole text.
-    *startOffset = offset < 0 || offset > characterCount() ? -1 : 0;
-    *endOffset = *startOffset < 0 ? -1 : characterCount();
-    return {};
+    return AccessibleText::attributes(characterCount(), offset, startOffset, endOffset);
 }
