@@ -7,6 +7,7 @@
 #include "printing/papersettings.h"
 #include "printing/printcontrols.h"
 #include "printing/printwindow.h"
+#include "sevencardprogram.h"
 #include "tests/support/controls.h"
 #include "tests/support/testprogram.h"
 
@@ -29,18 +30,6 @@ using Kind = RecordingPrinter::Step::Kind;
 using Step = RecordingPrinter::Step;
 
 namespace {
-
-constexpr int SevenCards = 7;
-
-class SevenCardProgram : public TestProgram {
-public:
-    SevenCardProgram()
-        : TestProgram(SevenCards, QStringLiteral("English"), QStringLiteral("English")) {}
-};
-
-PrinterDialogResult chose(int from, int to, std::optional<SheetFlip> twoSided = std::nullopt) {
-    return {true, from, to, twoSided};
-}
 
 // The pages a job drew, as the outlines on each.
 QList<QList<Step>> outlinesByPage(const RecordingPrinter& job) {

@@ -4,6 +4,7 @@
 #include "core/files/cardsetfile.h"
 #include "platform/qtplatform.h"
 #include "printing/printcontrols.h"
+#include "sevencardprogram.h"
 #include "shell/helpcontrols.h"
 #include "shell/twips.h"
 #include "tests/support/controls.h"
@@ -33,19 +34,6 @@
 using Kind = RecordingPrinter::Step::Kind;
 
 namespace {
-
-constexpr int SevenCards = 7;
-
-// The program with seven cards "front i"/"back i", both faces titled "English".
-class SevenCardProgram : public TestProgram {
-public:
-    SevenCardProgram()
-        : TestProgram(SevenCards, QStringLiteral("English"), QStringLiteral("English")) {}
-};
-
-PrinterDialogResult chose(int from, int to, std::optional<SheetFlip> twoSided = std::nullopt) {
-    return {true, from, to, twoSided};
-}
 
 QStringList printedTexts(const RecordingPrinter& printer) {
     QStringList texts;
