@@ -16,6 +16,15 @@ inline QByteArray twoLanguageVocabulary(const QByteArray& entries) {
            entries + "</entries>\n</kvtml>\n";
 }
 
+// `count` attributes a0, a1, … for one start tag, each with the given value in single
+// quotes.
+inline QByteArray manyAttributes(int count, const QByteArray& value = {}) {
+    QByteArray attributes;
+    for (int i = 0; i < count; ++i)
+        attributes += " a" + QByteArray::number(i) + "='" + value + "'";
+    return attributes;
+}
+
 // One entry of such a document: the front in language 0, the back in language 1.
 inline QByteArray vocabularyEntry(const QByteArray& front, const QByteArray& back) {
     return "<entry><translation id=\"0\"><text>" + front +

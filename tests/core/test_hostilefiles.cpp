@@ -55,11 +55,10 @@ QByteArray repeated(const QByteArray& part, qsizetype times) {
     return bytes;
 }
 
-QByteArray manyAttributes(int count) {
-    QByteArray attributes;
-    for (int i = 0; i < count; ++i)
-        attributes += " a" + QByteArray::number(i) + "=\"\"";
-    return twoLanguageVocabulary("<entry" + attributes + "/>" + vocabularyEntry("dog", "Hund"));
+// An element of count attributes before the card.
+QByteArray elementWithAttributes(int count) {
+    return twoLanguageVocabulary("<entry" + manyAttributes(count) + "/>" +
+                                 vocabularyEntry("dog", "Hund"));
 }
 
 // Elements depth deep in all, the card outside them.
@@ -104,10 +103,11 @@ void TestHostileFiles::refusedOrLoadedQuickly_data() {
     QTest::addColumn<QString>("refusal"); // a part of the message; empty: loads dog/Hund
 
     QTest::newRow("80,000 attributes on one element")
-        << "many.kvtml" << manyAttributes(80'000) << "more than 256 attributes";
+        << "many.kvtml" << elementWithAttributes(80'000) << "more than 256 attributes";
     QTest::newRow("a million attributes on one element")
-        << "many.kvtml" << manyAttributes(1'000'000) << "more than 256 attributes";
-    QTest::newRow("256 attributes on one element") << "some.kvtml" << manyAttributes(256) << "";
+        << "many.kvtml" << elementWithAttributes(1'000'000) << "more than 256 attributes";
+    QTest::newRow("256 attributes on one element")
+        << "some.kvtml" << elementWithAttributes(256) << "";
     QTest::newRow("a start tag of 4 MB")
         << "long.kvtml"
         << twoLanguageVocabulary("<entry a=\"" + QByteArray(4 * 1024 * 1024, 'x') + "\"/>" +

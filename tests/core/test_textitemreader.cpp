@@ -113,8 +113,8 @@ void TestTextItemReader::stopsAreFoundAtEveryOffset_data() {
 void TestTextItemReader::stopsAreFoundAtEveryOffset() {
     // The scan takes several units at a time: a stop at any offset of a run, before or
     // after a whole step, must end the item there. The filler holds the units next to the
-    // stops' (+ - , ! #, CR+1, LF-1) and one with a stop's low byte (U+012C), so that a
-    // near miss taken for a hit shows.
+    // stops' (+ - for the comma, ! # for the quote, LF+1, CR+1) and one with a stop's low byte
+    // (U+012C), so that a near miss taken for a hit shows.
     QFETCH(QByteArray, stop);
     QFETCH(bool, quoted);
     const QString filler = QString::fromUtf8("+-!#\x0B\x0E\xC4\xAC") + QString(40, u'x');

@@ -44,14 +44,6 @@ QByteArray longStartTag(int length, bool byValue) {
            closing;
 }
 
-// `count` attributes, each with a value that holds an '=' and a '>' of its own.
-QByteArray manyAttributes(int count) {
-    QByteArray attributes;
-    for (int i = 0; i < count; ++i)
-        attributes += " a" + QByteArray::number(i) + "='=>'";
-    return attributes;
-}
-
 const QStringList Titles{"English", "German"};
 
 // Where Debian's kdeedu-kvtml-data puts the word lists of KDE's word games.
@@ -326,7 +318,7 @@ void TestVocabularyFile::refusals_data() {
     QTest::newRow("start tag past the limit, a value never closed")
         << twoLanguageVocabulary("<note a='" + QByteArray(StartTagLimit, 'x')) << tooLong;
     QTest::newRow("257 attributes")
-        << twoLanguageVocabulary("<note" + manyAttributes(257) + "/>")
+        << twoLanguageVocabulary("<note" + manyAttributes(257, "=>") + "/>")
         << "An element has more than 256 attributes, far more than any vocabulary file has, "
            "so it was not read.";
     QTest::newRow("no entries") << twoLanguageVocabulary("") << "The file holds no cards.";
