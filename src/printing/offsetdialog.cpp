@@ -43,7 +43,7 @@ OffsetDialog::OffsetDialog(QWidget* parent, const QStringList& printers,
            "below (X from the scale across, Y from the scale down), choose OK and print the "
            "sheet again to check."),
         this);
-    help->setObjectName(QStringLiteral("lblOffsetHelp"));
+    help->setObjectName(QString::fromLatin1(PrintControls::OffsetHelp));
     help->setWordWrap(true);
 
     m_destination = new QComboBox(this);
@@ -64,8 +64,10 @@ OffsetDialog::OffsetDialog(QWidget* parent, const QStringList& printers,
     form->addRow(tr("&Y, down as seen on the back:"), m_down);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdOK"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmdCancel"));
+    buttons->button(QDialogButtonBox::Ok)
+        ->setObjectName(QString::fromLatin1(PrintControls::OffsetOk));
+    buttons->button(QDialogButtonBox::Cancel)
+        ->setObjectName(QString::fromLatin1(PrintControls::OffsetCancel));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

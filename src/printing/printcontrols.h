@@ -64,5 +64,8 @@ inline constexpr char OffsetDialog[] = "frmOffset";
 inline constexpr char OffsetFor[] = "cboOffsetPrinter"; // the printer, or PDF files
 inline constexpr char OffsetRight[] = "txtOffsetX";
 inline constexpr char OffsetDown[] = "txtOffsetY";
+inline constexpr char OffsetHelp[] = "lblOffsetHelp"; // how to read the alignment sheet
+inline constexpr char OffsetOk[] = "cmdOK";
+inline constexpr char OffsetCancel[] = "cmdCancel";
 
 } // namespace PrintControls

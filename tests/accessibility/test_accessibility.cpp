@@ -4,6 +4,7 @@
 #include "editor/editorcontrols.h"
 #include "screenreader.h"
 #include "viewer/viewercontrols.h"
+#include "viewer/viewingoptionscontrols.h"
 
 #include "editor/editorwindow.h"
 #include "editor/textbox.h"
@@ -447,15 +448,15 @@ void TestAccessibility::optionButtonsAreLabelledByTheirFrame_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("cardOrder"); // the settings once the button is pressed
     QTest::addColumn<int>("faceOrder");
-    QTest::newRow("order, inside its frame") << "optRandRep"
-                                             << "Frame1"
-                                             << "Random Repeating" << 3 << 1;
-    QTest::newRow("face, on the window") << "optBackFront"
-                                         << "Frame2"
-                                         << "German first, then Q&A" << 1 << 2;
-    QTest::newRow("the face already chosen") << "optFrontBack"
-                                             << "Frame2"
-                                             << "Q&A first, then German" << 1 << 1;
+    QTest::newRow("order, inside its frame")
+        << ViewingOptionsControls::RandomRepeating << ViewingOptionsControls::CardOrderFrame
+        << "Random Repeating" << 3 << 1;
+    QTest::newRow("face, on the window")
+        << ViewingOptionsControls::BackFirst << ViewingOptionsControls::CardFaceFrame
+        << "German first, then Q&A" << 1 << 2;
+    QTest::newRow("the face already chosen")
+        << ViewingOptionsControls::FrontFirst << ViewingOptionsControls::CardFaceFrame
+        << "Q&A first, then German" << 1 << 1;
 }
 
 void TestAccessibility::optionButtonsAreLabelledByTheirFrame() {
@@ -504,9 +505,11 @@ void TestAccessibility::viewerTellsEachCardOnceWhateverHasTheFocus() {
 
     // Each step is told after the focus has moved on, wherever it went.
     const QList<std::pair<const char*, QString>> steps = {
-        {"cmdFlip", "German face: back 1"},    {"cmdNext", "English face: front 2"},
-        {"cmdFlip", "German face: blank"},     {"cmdPrev", "English face: front 1"},
-        {"cmdStart", "English face: front 1"},
+        {ViewerControls::FlipCard, "German face: back 1"},
+        {ViewerControls::NextCard, "English face: front 2"},
+        {ViewerControls::FlipCard, "German face: blank"},
+        {ViewerControls::PreviousCard, "English face: front 1"},
+        {ViewerControls::StartOver, "English face: front 1"},
     };
     QStringList expected = heardNotices(display);
     for (const auto& [button, said] : steps) {
@@ -525,9 +528,9 @@ void TestAccessibility::viewerTellsEachCardOnceWhateverHasTheFocus() {
     }
 
     // A card shown while another control holds the focus is told the same way.
-    child<QPushButton>(viewer, "cmdQuit")->setFocus();
+    child<QPushButton>(viewer, ViewerControls::Quit)->setFocus();
     ScreenReader::clear();
-    QVERIFY(click(viewer, "cmdNext"));
+    QVERIFY(click(viewer, ViewerControls::NextCard));
     settle();
     QCOMPARE(heardNotices(display), QStringList{"English face: front 2"});
     // What the notification reads stays in the tree below the display.
@@ -567,9 +570,9 @@ void TestAccessibility::editorTellsTheCardAStepReaches() {
     ScreenReader::clear();
     QTest::keyClick(frontText, Qt::Key_F4);
     settle();
-    QVERIFY(click(editor, "cmdGoto"));
+    QVERIFY(click(editor, EditorControls::GotoCard));
     settle();
-    QVERIFY(click(editor, "cmdAdd"));
+    QVERIFY(click(editor, EditorControls::AppendBlankCard));
     settle();
     QCOMPARE(heardNotices(editor), (QStringList{"Card 20 of 20", "Card 7 of 20", "Card 21 of 21"}));
 }

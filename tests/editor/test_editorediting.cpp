@@ -401,8 +401,8 @@ void TestEditorEditing::flagAfterCommands() {
 // The button and the menu item alike: unsaved cards are never thrown away unasked.
 void TestEditorEditing::newSetAsksFirst_data() {
     QTest::addColumn<QString>("command");
-    QTest::newRow("button") << "cmdNewSet";
-    QTest::newRow("menu item") << "mnuNewSet";
+    QTest::newRow("button") << EditorControls::NewSet;
+    QTest::newRow("menu item") << EditorControls::NewSetItem;
 }
 
 void TestEditorEditing::newSetAsksFirst() {
@@ -447,11 +447,11 @@ void TestEditorEditing::newSetAsksFirst() {
 // the cards stay, changes and all.
 void TestEditorEditing::escapeOnTheChangesPromptCancels_data() {
     QTest::addColumn<QString>("command");
-    QTest::newRow("New Set button") << "cmdNewSet";
-    QTest::newRow("New Set menu item") << "mnuNewSet";
-    QTest::newRow("Open Set") << "mnuLoad";
-    QTest::newRow("Append Set to File") << "mnuAppend";
-    QTest::newRow("Quit") << "cmdQuit";
+    QTest::newRow("New Set button") << EditorControls::NewSet;
+    QTest::newRow("New Set menu item") << EditorControls::NewSetItem;
+    QTest::newRow("Open Set") << EditorControls::OpenSetItem;
+    QTest::newRow("Append Set to File") << EditorControls::AppendToFileItem;
+    QTest::newRow("Quit") << EditorControls::Quit;
     QTest::newRow("close box") << "close";
 }
 

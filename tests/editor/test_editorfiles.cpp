@@ -282,17 +282,17 @@ void TestEditorFiles::saveAsReplacesTheSetsOwnFile() {
     if (how == u"saved") {
         f.platform.answerFile(path("own.crd"));
         f.platform.answerMessage(MessageAnswer::Yes); // it was another file then
-        f.trigger("mnuSave");
+        f.trigger(EditorControls::SaveSetAsItem);
     } else {
         f.platform.answerFile(path("own.crd"));
-        f.trigger("mnuLoad");
+        f.trigger(EditorControls::OpenSetItem);
     }
     f.box(EditorControls::FrontText)->setFocus();
     f.key(Qt::Key_End);
     f.type(QStringLiteral("!"));
     f.platform.asked.clear();
     f.platform.answerFile(path(how == u"link" ? "link.crd" : "own.crd"));
-    f.trigger("mnuSave");
+    f.trigger(EditorControls::SaveSetAsItem);
 
     QCOMPARE(f.platform.unansweredCount(), 0);
     QCOMPARE(f.platform.asked.size(), 1); // the dialog, and no question after it
@@ -312,13 +312,13 @@ void TestEditorFiles::appendThenQuitKeepsTheFileAppendedTo() {
     QVERIFY(f.open());
     QPointer<EditorWindow> editor = f.editor();
     f.platform.answerFile(path("b.crd"));
-    f.trigger("mnuAppend");
+    f.trigger(EditorControls::AppendToFileItem);
     QCOMPARE(loaded(path("b.crd")), appended);
 
     f.platform.answerMessage(MessageAnswer::Yes); // "Changes Made"
     f.platform.answerFile(path("b.crd"));         // the dialog as it opens: Enter
     f.platform.answerMessage(MessageAnswer::No);  // do not replace it
-    f.click("cmdQuit");
+    f.click(EditorControls::Quit);
 
     QCOMPARE(f.platform.unansweredCount(), 0);
     QCOMPARE(f.platform.asked.at(f.platform.asked.size() - 2).file.fileName, path("b.crd"));
@@ -343,13 +343,13 @@ void TestEditorFiles::aFileOfMoreCardsThanASetIsToldAndKept() {
     EditorFixture f(10);
     QVERIFY(f.open());
     f.platform.answerFile(path("big.crd"));
-    f.trigger("mnuAppend");
+    f.trigger(EditorControls::AppendToFileItem);
     const QByteArray appended = readBytes(path("big.crd"));
 
     f.platform.answerMessage(MessageAnswer::No); // "Changes Made", as after every append
     f.platform.answerFile(path("big.crd"));
     f.platform.answerMessage(MessageAnswer::Ok);
-    f.trigger("mnuLoad");
+    f.trigger(EditorControls::OpenSetItem);
     QCOMPARE(f.platform.unansweredCount(), 0);
     QCOMPARE(f.platform.asked.constLast().text,
              QStringLiteral("Not all of %1 fit into a card set.\n\nKept the first 200 of the "
@@ -360,7 +360,7 @@ void TestEditorFiles::aFileOfMoreCardsThanASetIsToldAndKept() {
     f.platform.asked.clear();
     f.platform.answerFile(path("big.crd"));
     f.platform.answerMessage(answer);
-    f.trigger("mnuSave");
+    f.trigger(EditorControls::SaveSetAsItem);
     QCOMPARE(f.platform.unansweredCount(), 0);
     const ScriptedPlatform::Question& question = f.platform.asked.constLast();
     QCOMPARE(question.text, QStringLiteral("%1 holds 205 cards, of which only the first 200 were "
@@ -377,7 +377,7 @@ void TestEditorFiles::aFileOfMoreCardsThanASetIsToldAndKept() {
     if (answer == MessageAnswer::Yes) {
         f.platform.asked.clear();
         f.platform.answerFile(path("big.crd"));
-        f.trigger("mnuSave");
+        f.trigger(EditorControls::SaveSetAsItem);
         QCOMPARE(f.platform.asked.size(), 1);
     }
 }
@@ -956,10 +956,10 @@ void TestEditorFiles::droppedFileOpensAsOpenSetOpensIt_data() {
     QTest::addColumn<bool>("changed");   // a change made before the drop
     QTest::addColumn<QStringList>("events");
     const QString notice = QStringLiteral("message:Mnemo Cards");
-    QTest::newRow("onto the window") << "frmEdit" << false << QStringList{notice};
+    QTest::newRow("onto the window") << EditorControls::Window << false << QStringList{notice};
     QTest::newRow("onto a text box, after a change")
         << "Text2" << true << QStringList{"message:Changes Made", notice};
-    QTest::newRow("onto a button") << "cmdNext" << false << QStringList{notice};
+    QTest::newRow("onto a button") << EditorControls::NextCard << false << QStringList{notice};
 }
 
 // A file dropped onto the editor loads as Open Set loads a chosen one: the prompt about
@@ -981,7 +981,9 @@ void TestEditorFiles::droppedFileOpensAsOpenSetOpensIt() {
     }
     f.platform.events.clear();
     f.platform.answerMessage(MessageAnswer::Ok);
-    auto* control = target == u"frmEdit" ? f.editor() : f.editor()->findChild<QWidget*>(target);
+    auto* control = target == QLatin1String(EditorControls::Window)
+                        ? f.editor()
+                        : f.editor()->findChild<QWidget*>(target);
     QVERIFY(control);
 
     QCOMPARE(dropFile(control, file), Qt::CopyAction);
@@ -998,11 +1000,12 @@ void TestEditorFiles::droppedFileOpensAsOpenSetOpensIt() {
     QCOMPARE(f.box("Text1")->text(), QStringLiteral("bear"));
     QCOMPARE(f.box("Text2")->text(), QStringLiteral("Large heavy animal with thick fur"));
     QCOMPARE(f.box("Text4")->text(), QStringLiteral("Animals"));
-    QCOMPARE(f.label("lblTotCards")->text(), QStringLiteral("Total Cards in this Set: 3"));
+    QCOMPARE(f.label(EditorControls::CardCountLabel)->text(),
+             QStringLiteral("Total Cards in this Set: 3"));
     QCOMPARE(f.editor()->changesMade(), false);
 
     f.platform.answerFile(QString());
-    f.trigger("mnuLoad");
+    f.trigger(EditorControls::OpenSetItem);
     QCOMPARE(f.platform.asked.constLast().file.fileName, file);
 }
 

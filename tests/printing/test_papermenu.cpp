@@ -108,9 +108,11 @@ void TestPaperMenu::menuItems() {
                           "mnuStockBusiness=Business Cards 3.5 \u00d7 2 in, 10 to a Letter sheet",
                           "mnuStockBusinessA4=Business Cards 85 \u00d7 55 mm, 10 to an A4 sheet"}));
     // One stock at a time.
-    trigger(window, "mnuStockBusiness");
-    QVERIFY(child<QAction>(window, "mnuStockBusiness")->isChecked());
-    QVERIFY(!child<QAction>(window, "mnuStockThree")->isChecked());
+    trigger(window, PrintControls::stockItem(CardStock::BusinessLetter));
+    QVERIFY(
+        child<QAction>(window, PrintControls::stockItem(CardStock::BusinessLetter))->isChecked());
+    QVERIFY(
+        !child<QAction>(window, PrintControls::stockItem(CardStock::ThreeToASheet))->isChecked());
     QCOMPARE(window->paperMenu()->stock(), CardStock::BusinessLetter);
     // Nothing was asked of the desktop, and the described settings file was not touched.
     QVERIFY(program.platform.events.isEmpty());
@@ -143,7 +145,7 @@ void TestPaperMenu::stockIsPrintedAndKept() {
         QVERIFY(window);
         trigger(window, PrintControls::stockItem(stock));
         program.platform.answerPrinter(chose(1, SevenCards));
-        click(window, "cmdPrint");
+        click(window, PrintControls::Print);
         QCOMPARE(program.platform.printJobs.size(), 1);
         const RecordingPrinter& job = *program.platform.printJobs.constFirst();
         QCOMPARE(job.paperSizeSet, paper);
@@ -173,7 +175,7 @@ void TestPaperMenu::offsetIsKeptForEachPrinter() {
     QVERIFY(window);
     program.platform.chosenPrinterName = QStringLiteral("Office/Laser");
     program.platform.answerPrinter(chose(1, 3));
-    click(window, "cmdPrint");
+    click(window, PrintControls::Print);
 
     trigger(window, PrintControls::BackSideOffsetItem);
     QDialog* dialog = offsetDialog();
@@ -182,7 +184,8 @@ void TestPaperMenu::offsetIsKeptForEachPrinter() {
     auto* printers = child<QComboBox>(dialog, PrintControls::OffsetFor);
     QCOMPARE(printers->currentText(), QStringLiteral("Office/Laser"));
     QCOMPARE(printers->itemText(printers->count() - 1), QStringLiteral("PDF files"));
-    QVERIFY(child<QLabel>(dialog, "lblOffsetHelp")->text().contains(QStringLiteral("light")));
+    QVERIFY(
+        child<QLabel>(dialog, PrintControls::OffsetHelp)->text().contains(QStringLiteral("light")));
     auto* x = child<QDoubleSpinBox>(dialog, PrintControls::OffsetRight);
     auto* y = child<QDoubleSpinBox>(dialog, PrintControls::OffsetDown);
     QCOMPARE(x->value(), 0.0);
@@ -195,17 +198,17 @@ void TestPaperMenu::offsetIsKeptForEachPrinter() {
     printers->setCurrentIndex(printers->count() - 1);
     QCOMPARE(x->value(), 0.0);
     y->setValue(0.7);
-    QVERIFY(click(dialog, "cmdOK"));
+    QVERIFY(click(dialog, PrintControls::OffsetOk));
     QTRY_VERIFY(!offsetDialog());
     QCOMPARE(PaperSettings::backOffset(QStringLiteral("Office/Laser")), (BackOffset{25, -12}));
     QCOMPARE(PaperSettings::backOffset(std::nullopt), (BackOffset{0, 7}));
 
     // The backs on this printer move 2.5 mm right and 1.2 mm up; the fronts stay.
-    click(window, "optBack");
+    click(window, PrintControls::BackSide);
     for (const QString& printer : {QStringLiteral("Office/Laser"), QStringLiteral("Other")}) {
         program.platform.chosenPrinterName = printer;
         program.platform.answerPrinter(chose(1, 3));
-        click(window, "cmdPrint");
+        click(window, PrintControls::Print);
     }
     const QList<Step> front = program.platform.printJobs.at(0)->stepsOf(Kind::Rectangle);
     const QList<Step> moved = program.platform.printJobs.at(1)->stepsOf(Kind::Rectangle);
@@ -239,7 +242,7 @@ void TestPaperMenu::cancelledOffsetKeepsNothing() {
     QDialog* dialog = offsetDialog();
     QVERIFY(dialog);
     child<QDoubleSpinBox>(dialog, PrintControls::OffsetRight)->setValue(-4);
-    QVERIFY(click(dialog, "cmdCancel"));
+    QVERIFY(click(dialog, PrintControls::OffsetCancel));
     QTRY_VERIFY(!offsetDialog());
     QCOMPARE(PaperSettings::backOffset(std::nullopt), BackOffset{});
     QVERIFY(!QFile::exists(PaperSettings::fileName()));
@@ -250,12 +253,12 @@ void TestPaperMenu::alignmentSheetGoesThroughThePrinterDialog_data() {
     QTest::addColumn<std::optional<SheetFlip>>("twoSided");
     QTest::addColumn<int>("pages");
     QTest::addColumn<QString>("name");
-    QTest::newRow("front pass") << "optFront" << std::optional<SheetFlip>() << 1
+    QTest::newRow("front pass") << PrintControls::FrontSide << std::optional<SheetFlip>() << 1
                                 << QStringLiteral("Alignment sheet \u2013 front");
-    QTest::newRow("back pass") << "optBack" << std::optional<SheetFlip>() << 1
+    QTest::newRow("back pass") << PrintControls::BackSide << std::optional<SheetFlip>() << 1
                                << QStringLiteral("Alignment sheet \u2013 back");
-    QTest::newRow("two-sided") << "optFront" << std::optional(SheetFlip::ShortSide) << 2
-                               << QStringLiteral("Alignment sheet \u2013 both sides");
+    QTest::newRow("two-sided") << PrintControls::FrontSide << std::optional(SheetFlip::ShortSide)
+                               << 2 << QStringLiteral("Alignment sheet \u2013 both sides");
 }
 
 void TestPaperMenu::alignmentSheetGoesThroughThePrinterDialog() {
@@ -267,7 +270,7 @@ void TestPaperMenu::alignmentSheetGoesThroughThePrinterDialog() {
     PrintWindow* window = program.openPrintWindow();
     QVERIFY(window);
     click(window, qPrintable(face));
-    trigger(window, "mnuStockIndex5x3");
+    trigger(window, PrintControls::stockItem(CardStock::IndexCard5x3));
     program.platform.answerPrinter(chose(1, 1, twoSided));
     trigger(window, PrintControls::AlignmentSheetItem);
 
@@ -280,8 +283,9 @@ void TestPaperMenu::alignmentSheetGoesThroughThePrinterDialog() {
     QCOMPARE(job.paperSizeSet, QSizeF(5, 3));
     QCOMPARE(job.stepsOf(Kind::NewPage).size(), pages);
     QCOMPARE(job.stepsOf(Kind::Line).size(),
-             (face == "optBack" ? 0 : 84) + (face == "optBack" || pages == 2 ? 44 : 0));
-    QVERIFY(child<QPushButton>(window, "cmdPrint")->isEnabled());
+             (face == PrintControls::BackSide ? 0 : 84) +
+                 (face == PrintControls::BackSide || pages == 2 ? 44 : 0));
+    QVERIFY(child<QPushButton>(window, PrintControls::Print)->isEnabled());
 }
 
 void TestPaperMenu::jobsAreNamedAfterTheSetAndSide() {
@@ -297,16 +301,16 @@ void TestPaperMenu::jobsAreNamedAfterTheSetAndSide() {
     QVERIFY(window);
     // A set the window did not load is named after the program.
     program.platform.answerPrinter(chose(1, 1));
-    click(window, "cmdPrint");
+    click(window, PrintControls::Print);
     program.platform.answerFile(path);
     click(window, "cmdLoad");
     program.platform.answerPrinter(chose(1, 2));
-    click(window, "cmdPrint");
-    click(window, "optBack");
+    click(window, PrintControls::Print);
+    click(window, PrintControls::BackSide);
     program.platform.answerPrinter(chose(1, 2));
-    click(window, "cmdPrint");
+    click(window, PrintControls::Print);
     program.platform.answerPrinter(chose(1, 2, SheetFlip::LongSide));
-    click(window, "cmdPrint");
+    click(window, PrintControls::Print);
     QStringList names;
     for (const auto& job : program.platform.printJobs)
         names << job->documentName;
@@ -323,14 +327,14 @@ void TestPaperMenu::printingThatCannotStartSaysSo() {
                                         Kind::Line, Kind::NewPage,   Kind::EndDocument};
     program.platform.answerPrinter(chose(1, SevenCards));
     program.platform.answerMessage(MessageAnswer::Ok, [&](const ScriptedPlatform::Question&) {
-        QVERIFY(!child<QPushButton>(window, "cmdPrint")->isEnabled());
+        QVERIFY(!child<QPushButton>(window, PrintControls::Print)->isEnabled());
     });
-    click(window, "cmdPrint");
+    click(window, PrintControls::Print);
     const ScriptedPlatform::Question& message = program.platform.asked.constLast();
     QCOMPARE(message.kind, ScriptedPlatform::Question::Kind::Message);
     QCOMPARE(message.parent, window);
     QVERIFY2(message.text.contains(QStringLiteral("Export PDF")), qPrintable(message.text));
-    QVERIFY(child<QPushButton>(window, "cmdPrint")->isEnabled());
+    QVERIFY(child<QPushButton>(window, PrintControls::Print)->isEnabled());
 
     // The alignment sheet too.
     program.platform.answerPrinter(chose(1, 1));
@@ -344,13 +348,13 @@ void TestPaperMenu::exportPdfWritesWhatWouldBePrinted() {
     SevenCardProgram program;
     PrintWindow* window = program.openPrintWindow();
     QVERIFY(window);
-    trigger(window, "mnuStockBusiness");
+    trigger(window, PrintControls::stockItem(CardStock::BusinessLetter));
     click(window, "Option3");
-    click(window, "optBack");
+    click(window, PrintControls::BackSide);
     PaperSettings::setBackOffset(std::nullopt, BackOffset{10, 0});
     // The range of the last print.
     program.platform.answerPrinter(chose(2, 5));
-    click(window, "cmdPrint");
+    click(window, PrintControls::Print);
 
     // The alignment sheet printed since does not change that range.
     program.platform.answerPrinter(chose(1, 1));
@@ -409,7 +413,7 @@ void TestPaperMenu::choicesThatCannotBeKeptSaySo() {
     PrintWindow* window = program.openPrintWindow();
     QVERIFY(window);
     program.platform.answerMessage(MessageAnswer::Ok);
-    trigger(window, "mnuStockIndex6x4");
+    trigger(window, PrintControls::stockItem(CardStock::IndexCard6x4));
     QCOMPARE(program.platform.asked.size(), 1);
     QVERIFY2(program.platform.asked.constFirst().text.startsWith(
                  QStringLiteral("The paper settings could not be kept in ")),
@@ -418,7 +422,7 @@ void TestPaperMenu::choicesThatCannotBeKeptSaySo() {
 
     program.platform.chosenPrinterName = QStringLiteral("Desk");
     program.platform.answerPrinter(chose(1, 1));
-    click(window, "cmdPrint");
+    click(window, PrintControls::Print);
     trigger(window, PrintControls::BackSideOffsetItem);
     QDialog* dialog = offsetDialog();
     QVERIFY(dialog);
@@ -426,13 +430,13 @@ void TestPaperMenu::choicesThatCannotBeKeptSaySo() {
              QStringLiteral("Desk"));
     child<QDoubleSpinBox>(dialog, PrintControls::OffsetDown)->setValue(3);
     program.platform.answerMessage(MessageAnswer::Ok);
-    QVERIFY(click(dialog, "cmdOK"));
+    QVERIFY(click(dialog, PrintControls::OffsetOk));
     QCOMPARE(program.platform.asked.size(), 3);
     QCOMPARE(program.platform.asked.constLast().kind, ScriptedPlatform::Question::Kind::Message);
     // The offset the file could not keep still moves the backs in this run.
-    click(window, "optBack");
+    click(window, PrintControls::BackSide);
     program.platform.answerPrinter(chose(1, 1));
-    click(window, "cmdPrint");
+    click(window, PrintControls::Print);
     const Step front = program.platform.printJobs.at(0)->stepsOf(Kind::Rectangle).constFirst();
     const Step back = program.platform.printJobs.at(1)->stepsOf(Kind::Rectangle).constFirst();
     QVERIFY(qAbs(back.y - front.y - 3 / 25.4) < 1e-9);

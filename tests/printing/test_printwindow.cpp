@@ -359,11 +359,13 @@ void TestPrintWindow::droppedFileLoadsAndCaptionsFollow() {
     QCOMPARE(dropFile(window, path), Qt::CopyAction);
     QCOMPARE(program.platform.asked.size(), 0);
     QCOMPARE(program.cards().count(), 2);
-    QCOMPARE(child<QRadioButton>(window, "optFront")->text(), QStringLiteral("Español Side"));
-    QCOMPARE(child<QRadioButton>(window, "optBack")->text(), QStringLiteral("English Side"));
+    QCOMPARE(child<QRadioButton>(window, PrintControls::FrontSide)->text(),
+             QStringLiteral("Español Side"));
+    QCOMPARE(child<QRadioButton>(window, PrintControls::BackSide)->text(),
+             QStringLiteral("English Side"));
 
     program.platform.answerFile(QString());
-    click(window, "cmdLoad");
+    click(window, PrintControls::LoadSet);
     QCOMPARE(program.platform.asked.constLast().file.fileName, path);
 }
 

@@ -652,15 +652,15 @@ void TestViewerWindow::droppedFileLoadsAndStartsOver() {
     TestProgram program(3);
     ViewerWindow* viewer = program.openViewer();
     QVERIFY(viewer);
-    QVERIFY(click(viewer, "cmdNext"));
+    QVERIFY(click(viewer, ViewerControls::NextCard));
     auto* display = viewer->findChild<CardDisplay*>();
     QVERIFY(display);
     QCOMPARE(dropFile(display, path), Qt::CopyAction);
     QCOMPARE(program.platform.asked.size(), 0);
-    QCOMPARE(labelText(viewer, "lblTotCards"), QStringLiteral("Total Cards: 2"));
-    QCOMPARE(labelText(viewer, "lblCard"), QStringLiteral("Card Number: 1"));
+    QCOMPARE(labelText(viewer, ViewerControls::CardCountLabel), QStringLiteral("Total Cards: 2"));
+    QCOMPARE(labelText(viewer, ViewerControls::CardNumberLabel), QStringLiteral("Card Number: 1"));
     QCOMPARE(displayOf(viewer), lineFeeds(3) + QStringLiteral("verbum 1"));
-    QCOMPARE(focusName(), QStringLiteral("cmdFlip"));
+    QCOMPARE(focusName(), QLatin1String(ViewerControls::FlipCard));
 
     program.platform.answerMessage(MessageAnswer::Ok);
     QCOMPARE(dropFile(viewer, dir.filePath(QStringLiteral("gone.crd"))), Qt::CopyAction);
@@ -669,7 +669,7 @@ void TestViewerWindow::droppedFileLoadsAndStartsOver() {
     QCOMPARE(program.cards().count(), 2);
 
     program.platform.answerFile(QString());
-    QVERIFY(trigger(viewer, "mnuLoad"));
+    QVERIFY(trigger(viewer, ViewerControls::LoadSetItem));
     QCOMPARE(program.platform.asked.constLast().file.fileName,
              dir.filePath(QStringLiteral("gone.crd")));
 }
