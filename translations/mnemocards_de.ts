@@ -1164,6 +1164,33 @@ Export PDF in the Paper menu writes the same pages to a PDF file, which can be p
     </message>
 </context>
 <context>
+    <name>ProgramSettings</name>
+    <message>
+        <source>The settings file could not be examined</source>
+        <translation>Die Einstellungsdatei konnte nicht geprüft werden</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is too large to be a settings file of this program.</source>
+        <translation>Die Einstellungsdatei %1 ist zu groß für eine Einstellungsdatei dieses Programms.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be opened</source>
+        <translation>Die Einstellungsdatei konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read</source>
+        <translation>Die Einstellungsdatei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is too large to be a settings file of this program, so it was left as it is.</source>
+        <translation>Die Einstellungsdatei %1 ist zu groß für eine Einstellungsdatei dieses Programms und wurde daher unverändert gelassen.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Paste</source>
@@ -1429,6 +1456,21 @@ Jede Antwort wird im Wiederholungsverlauf %1 festgehalten, der für alle Ihre S�
     <message>
         <source>mean next interval at %1 %: %2 days</source>
         <translation>mittlerer nächster Abstand bei %1 %: %2 Tage</translation>
+    </message>
+</context>
+<context>
+    <name>StudyOptionsKeeper</name>
+    <message>
+        <source>The study options could not be kept in %1. They hold until the review window is closed.
+
+%2</source>
+        <translation>Die Lernoptionen konnten nicht in %1 gespeichert werden. Sie gelten, bis das Wiederholungsfenster geschlossen wird.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Mnemo Cards</source>
+        <translation>Mnemo Cards</translation>
     </message>
 </context>
 <context>

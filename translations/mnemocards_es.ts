@@ -1158,6 +1158,33 @@ Exportar PDF, en el menú Papel, escribe las mismas páginas en un archivo PDF, 
     </message>
 </context>
 <context>
+    <name>ProgramSettings</name>
+    <message>
+        <source>The settings file could not be examined</source>
+        <translation>No se pudo examinar el archivo de ajustes</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is too large to be a settings file of this program.</source>
+        <translation>El archivo de ajustes %1 es demasiado grande para ser un archivo de ajustes de este programa.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be opened</source>
+        <translation>No se pudo abrir el archivo de ajustes</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read</source>
+        <translation>No se pudo leer el archivo de ajustes</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>No se pudo crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is too large to be a settings file of this program, so it was left as it is.</source>
+        <translation>El archivo de ajustes %1 es demasiado grande para ser un archivo de ajustes de este programa, así que se ha dejado como estaba.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Paste</source>
@@ -1423,6 +1450,21 @@ Cada respuesta se guarda en el historial de repasos %1, que sirve para todos sus
     <message>
         <source>mean next interval at %1 %: %2 days</source>
         <translation>intervalo siguiente medio al %1 %: %2 días</translation>
+    </message>
+</context>
+<context>
+    <name>StudyOptionsKeeper</name>
+    <message>
+        <source>The study options could not be kept in %1. They hold until the review window is closed.
+
+%2</source>
+        <translation>No se pudieron guardar las opciones de estudio en %1. Valen hasta que se cierre la ventana de repaso.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Mnemo Cards</source>
+        <translation>Mnemo Cards</translation>
     </message>
 </context>
 <context>

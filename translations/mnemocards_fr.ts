@@ -1163,6 +1163,33 @@ Export PDF in the Paper menu writes the same pages to a PDF file, which can be p
     </message>
 </context>
 <context>
+    <name>ProgramSettings</name>
+    <message>
+        <source>The settings file could not be examined</source>
+        <translation>Le fichier des réglages n’a pas pu être examiné</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is too large to be a settings file of this program.</source>
+        <translation>Le fichier des réglages %1 est trop grand pour être un fichier de réglages de ce programme.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be opened</source>
+        <translation>Le fichier des réglages n’a pas pu être ouvert</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read</source>
+        <translation>Le fichier des réglages n’a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Le dossier %1 n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is too large to be a settings file of this program, so it was left as it is.</source>
+        <translation>Le fichier des réglages %1 est trop grand pour être un fichier de réglages de ce programme ; il a donc été laissé tel quel.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Paste</source>
@@ -1428,6 +1455,21 @@ Chaque réponse est conservée dans l&apos;historique des révisions %1, qui ser
     <message>
         <source>mean next interval at %1 %: %2 days</source>
         <translation>intervalle suivant moyen à %1&#xa0;%&#xa0;: %2 jours</translation>
+    </message>
+</context>
+<context>
+    <name>StudyOptionsKeeper</name>
+    <message>
+        <source>The study options could not be kept in %1. They hold until the review window is closed.
+
+%2</source>
+        <translation>Les options d’étude n’ont pas pu être conservées dans %1. Elles valent jusqu’à la fermeture de la fenêtre de révision.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Mnemo Cards</source>
+        <translation>Mnemo Cards</translation>
     </message>
 </context>
 <context>
