@@ -594,6 +594,16 @@ Möchten Sie sie speichern?</translation>
         <source>A copy of its old content was kept, and is offered when the file is next opened.</source>
         <translation>Eine Kopie ihres alten Inhalts wurde aufbewahrt und wird angeboten, wenn die Datei das nächste Mal geöffnet wird.</translation>
     </message>
+    <message>
+        <source>Its old content could not be kept in a recovery copy before it was changed, so it was left as it was.</source>
+        <translation>Der alte Inhalt konnte vor der Änderung nicht in einer Wiederherstellungskopie aufbewahrt werden, daher wurde die Datei unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>When the file was last changed, the program was stopped before the change was complete, and a copy of what it held before was kept. Open the file to choose whether to put that copy back; until then it is not changed.
+The file was left as it was.</source>
+        <translation>Als die Datei zuletzt geändert wurde, wurde das Programm beendet, bevor die Änderung vollständig war, und eine Kopie des vorherigen Inhalts wurde aufbewahrt. Öffnen Sie die Datei, um zu wählen, ob diese Kopie zurückgeschrieben werden soll; bis dahin wird sie nicht geändert.
+Die Datei wurde unverändert gelassen.</translation>
+    </message>
 </context>
 <context>
     <name>FileResult</name>
@@ -1195,6 +1205,45 @@ Export PDF in the Paper menu writes the same pages to a PDF file, which can be p
     <message>
         <source>&amp;Paste</source>
         <translation>Einf&amp;ügen</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryCopy</name>
+    <message>
+        <source>The recovery folder %1 could not be opened, so the copy in it was left alone.</source>
+        <translation>Der Wiederherstellungsordner %1 konnte nicht geöffnet werden, daher wurde die Kopie darin nicht angerührt.</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link or not a folder.</source>
+        <translation>Er ist eine symbolische Verknüpfung oder kein Ordner.</translation>
+    </message>
+    <message>
+        <source>It belongs to another user.</source>
+        <translation>Er gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>Others may change what it holds (its permissions are %1, not 0700).</source>
+        <translation>Andere können seinen Inhalt ändern (seine Berechtigungen sind %1, nicht 0700).</translation>
+    </message>
+    <message>
+        <source>The recovery folder %1 is not used: %2</source>
+        <translation>Der Wiederherstellungsordner %1 wird nicht verwendet: %2</translation>
+    </message>
+    <message>
+        <source>The recovery copy %1 is a symbolic link, so it was left alone.</source>
+        <translation>Die Wiederherstellungskopie %1 ist eine symbolische Verknüpfung, daher wurde sie nicht angerührt.</translation>
+    </message>
+    <message>
+        <source>The recovery copy %1 could not be opened, so it was left alone.</source>
+        <translation>Die Wiederherstellungskopie %1 konnte nicht geöffnet werden, daher wurde sie nicht angerührt.</translation>
+    </message>
+    <message>
+        <source>The recovery copy %1 is not an ordinary file of yours, so it was left alone.</source>
+        <translation>Die Wiederherstellungskopie %1 ist keine gewöhnliche Datei von Ihnen, daher wurde sie nicht angerührt.</translation>
+    </message>
+    <message>
+        <source>The recovery copy %1 could not be read, so it was left alone.</source>
+        <translation>Die Wiederherstellungskopie %1 konnte nicht gelesen werden, daher wurde sie nicht angerührt.</translation>
     </message>
 </context>
 <context>
