@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,6 +27,7 @@ private slots:
     void recoveryCopyIsOffered();
     void appendOffersACopyFirst_data();
     void appendOffersACopyFirst();
+    void aCopyThatIsNotTakenIsToldAndLeftAlone();
 };
 
 void TestCardSetCommands::quotesReplacedMessageNamesTheCause_data() {
@@ -154,6 +157,36 @@ void TestCardSetCommands::appendOffersACopyFirst() {
     QCOMPARE(onDisk.count(), 2);
     QCOMPARE(onDisk[2].trimmedFront(), QStringLiteral("added"));
     QVERIFY(!QFile::exists(RecoveryCopy::pathFor(path)));
+}
+
+// A recovery folder others may write to: what is in it is not offered, the set loads as
+// the file holds it, and the user is told why the copy was left alone.
+void TestCardSetCommands::aCopyThatIsNotTakenIsToldAndLeftAlone() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("set.crd"));
+    QVERIFY(writeBytes(path, setBytes("torn")));
+    QCOMPARE(RecoveryCopy::keep(systemFileOperations(), path, setBytes("earlier"), setBytes("new")),
+             0);
+    const QString copy = RecoveryCopy::pathFor(path);
+    const QString folder = QFileInfo(copy).absolutePath();
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions(0x7777)));
+    const auto restore = qScopeGuard([&] {
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner);
+        QFile::remove(copy);
+    });
+
+    ScriptedPlatform platform;
+    platform.answerMessage(MessageAnswer::Ok);
+    CardSet set;
+    newCardSet(set);
+    QVERIFY(loadCardSet(platform, nullptr, set, path));
+    QCOMPARE(platform.asked.size(), 1);
+    QCOMPARE(platform.asked.constFirst().buttons, MessageButtons::Ok);
+    QVERIFY2(platform.asked.constFirst().text.contains(QStringLiteral("is not used")),
+             qPrintable(platform.asked.constFirst().text));
+    QCOMPARE(set.header().trimmedFront(), QStringLiteral("torn"));
+    QVERIFY(QFile::exists(copy));
 }
 
 QTEST_MAIN(TestCardSetCommands)
