@@ -594,6 +594,16 @@ Möchten Sie sie speichern?</translation>
         <source>A copy of its old content was kept, and is offered when the file is next opened.</source>
         <translation>Eine Kopie ihres alten Inhalts wurde aufbewahrt und wird angeboten, wenn die Datei das nächste Mal geöffnet wird.</translation>
     </message>
+    <message>
+        <source>Its old content could not be kept in a recovery copy before it was changed, so it was left as it was.</source>
+        <translation>Der alte Inhalt konnte vor der Änderung nicht in einer Wiederherstellungskopie aufbewahrt werden, daher wurde die Datei unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>When the file was last changed, the program was stopped before the change was complete, and a copy of what it held before was kept. Open the file to choose whether to put that copy back; until then it is not changed.
+The file was left as it was.</source>
+        <translation>Als die Datei zuletzt geändert wurde, wurde das Programm beendet, bevor die Änderung vollständig war, und eine Kopie des vorherigen Inhalts wurde aufbewahrt. Öffnen Sie die Datei, um zu wählen, ob diese Kopie zurückgeschrieben werden soll; bis dahin wird sie nicht geändert.
+Die Datei wurde unverändert gelassen.</translation>
+    </message>
 </context>
 <context>
     <name>FileResult</name>
@@ -1164,10 +1174,76 @@ Export PDF in the Paper menu writes the same pages to a PDF file, which can be p
     </message>
 </context>
 <context>
+    <name>ProgramSettings</name>
+    <message>
+        <source>The settings file could not be examined</source>
+        <translation>Die Einstellungsdatei konnte nicht geprüft werden</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is too large to be a settings file of this program.</source>
+        <translation>Die Einstellungsdatei %1 ist zu groß für eine Einstellungsdatei dieses Programms.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be opened</source>
+        <translation>Die Einstellungsdatei konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read</source>
+        <translation>Die Einstellungsdatei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is too large to be a settings file of this program, so it was left as it is.</source>
+        <translation>Die Einstellungsdatei %1 ist zu groß für eine Einstellungsdatei dieses Programms und wurde daher unverändert gelassen.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Paste</source>
         <translation>Einf&amp;ügen</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryCopy</name>
+    <message>
+        <source>The recovery folder %1 could not be opened, so the copy in it was left alone.</source>
+        <translation>Der Wiederherstellungsordner %1 konnte nicht geöffnet werden, daher wurde die Kopie darin nicht angerührt.</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link or not a folder.</source>
+        <translation>Er ist eine symbolische Verknüpfung oder kein Ordner.</translation>
+    </message>
+    <message>
+        <source>It belongs to another user.</source>
+        <translation>Er gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>Others may change what it holds (its permissions are %1, not 0700).</source>
+        <translation>Andere können seinen Inhalt ändern (seine Berechtigungen sind %1, nicht 0700).</translation>
+    </message>
+    <message>
+        <source>The recovery folder %1 is not used: %2</source>
+        <translation>Der Wiederherstellungsordner %1 wird nicht verwendet: %2</translation>
+    </message>
+    <message>
+        <source>The recovery copy %1 is a symbolic link, so it was left alone.</source>
+        <translation>Die Wiederherstellungskopie %1 ist eine symbolische Verknüpfung, daher wurde sie nicht angerührt.</translation>
+    </message>
+    <message>
+        <source>The recovery copy %1 could not be opened, so it was left alone.</source>
+        <translation>Die Wiederherstellungskopie %1 konnte nicht geöffnet werden, daher wurde sie nicht angerührt.</translation>
+    </message>
+    <message>
+        <source>The recovery copy %1 is not an ordinary file of yours, so it was left alone.</source>
+        <translation>Die Wiederherstellungskopie %1 ist keine gewöhnliche Datei von Ihnen, daher wurde sie nicht angerührt.</translation>
+    </message>
+    <message>
+        <source>The recovery copy %1 could not be read, so it was left alone.</source>
+        <translation>Die Wiederherstellungskopie %1 konnte nicht gelesen werden, daher wurde sie nicht angerührt.</translation>
     </message>
 </context>
 <context>
@@ -1429,6 +1505,21 @@ Jede Antwort wird im Wiederholungsverlauf %1 festgehalten, der für alle Ihre S�
     <message>
         <source>mean next interval at %1 %: %2 days</source>
         <translation>mittlerer nächster Abstand bei %1 %: %2 Tage</translation>
+    </message>
+</context>
+<context>
+    <name>StudyOptionsKeeper</name>
+    <message>
+        <source>The study options could not be kept in %1. They hold until the review window is closed.
+
+%2</source>
+        <translation>Die Lernoptionen konnten nicht in %1 gespeichert werden. Sie gelten, bis das Wiederholungsfenster geschlossen wird.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Mnemo Cards</source>
+        <translation>Mnemo Cards</translation>
     </message>
 </context>
 <context>

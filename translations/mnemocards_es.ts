@@ -594,6 +594,16 @@ Do you wish to save them?</source>
         <source>A copy of its old content was kept, and is offered when the file is next opened.</source>
         <translation>Se conservó una copia de su contenido anterior, que se ofrecerá la próxima vez que se abra el archivo.</translation>
     </message>
+    <message>
+        <source>Its old content could not be kept in a recovery copy before it was changed, so it was left as it was.</source>
+        <translation>No se pudo guardar su contenido anterior en una copia de recuperación antes del cambio, así que el archivo quedó como estaba.</translation>
+    </message>
+    <message>
+        <source>When the file was last changed, the program was stopped before the change was complete, and a copy of what it held before was kept. Open the file to choose whether to put that copy back; until then it is not changed.
+The file was left as it was.</source>
+        <translation>La última vez que se cambió el archivo, el programa se detuvo antes de completar el cambio y se guardó una copia de lo que contenía antes. Abra el archivo para elegir si quiere restaurar esa copia; hasta entonces no se cambia.
+El archivo quedó como estaba.</translation>
+    </message>
 </context>
 <context>
     <name>FileResult</name>
@@ -1158,10 +1168,76 @@ Exportar PDF, en el menú Papel, escribe las mismas páginas en un archivo PDF, 
     </message>
 </context>
 <context>
+    <name>ProgramSettings</name>
+    <message>
+        <source>The settings file could not be examined</source>
+        <translation>No se pudo examinar el archivo de ajustes</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is too large to be a settings file of this program.</source>
+        <translation>El archivo de ajustes %1 es demasiado grande para ser un archivo de ajustes de este programa.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be opened</source>
+        <translation>No se pudo abrir el archivo de ajustes</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read</source>
+        <translation>No se pudo leer el archivo de ajustes</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>No se pudo crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is too large to be a settings file of this program, so it was left as it is.</source>
+        <translation>El archivo de ajustes %1 es demasiado grande para ser un archivo de ajustes de este programa, así que se ha dejado como estaba.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Paste</source>
         <translation>&amp;Pegar</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryCopy</name>
+    <message>
+        <source>The recovery folder %1 could not be opened, so the copy in it was left alone.</source>
+        <translation>No se pudo abrir la carpeta de recuperación %1, así que no se tocó la copia que contiene.</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link or not a folder.</source>
+        <translation>Es un enlace simbólico o no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>It belongs to another user.</source>
+        <translation>Pertenece a otro usuario.</translation>
+    </message>
+    <message>
+        <source>Others may change what it holds (its permissions are %1, not 0700).</source>
+        <translation>Otros pueden cambiar lo que contiene (sus permisos son %1, no 0700).</translation>
+    </message>
+    <message>
+        <source>The recovery folder %1 is not used: %2</source>
+        <translation>No se usa la carpeta de recuperación %1: %2</translation>
+    </message>
+    <message>
+        <source>The recovery copy %1 is a symbolic link, so it was left alone.</source>
+        <translation>La copia de recuperación %1 es un enlace simbólico, así que no se tocó.</translation>
+    </message>
+    <message>
+        <source>The recovery copy %1 could not be opened, so it was left alone.</source>
+        <translation>No se pudo abrir la copia de recuperación %1, así que no se tocó.</translation>
+    </message>
+    <message>
+        <source>The recovery copy %1 is not an ordinary file of yours, so it was left alone.</source>
+        <translation>La copia de recuperación %1 no es un archivo normal suyo, así que no se tocó.</translation>
+    </message>
+    <message>
+        <source>The recovery copy %1 could not be read, so it was left alone.</source>
+        <translation>No se pudo leer la copia de recuperación %1, así que no se tocó.</translation>
     </message>
 </context>
 <context>
@@ -1423,6 +1499,21 @@ Cada respuesta se guarda en el historial de repasos %1, que sirve para todos sus
     <message>
         <source>mean next interval at %1 %: %2 days</source>
         <translation>intervalo siguiente medio al %1 %: %2 días</translation>
+    </message>
+</context>
+<context>
+    <name>StudyOptionsKeeper</name>
+    <message>
+        <source>The study options could not be kept in %1. They hold until the review window is closed.
+
+%2</source>
+        <translation>No se pudieron guardar las opciones de estudio en %1. Valen hasta que se cierre la ventana de repaso.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Mnemo Cards</source>
+        <translation>Mnemo Cards</translation>
     </message>
 </context>
 <context>

@@ -594,6 +594,16 @@ Voulez-vous les enregistrer&#xa0;?</translation>
         <source>A copy of its old content was kept, and is offered when the file is next opened.</source>
         <translation>Une copie de son ancien contenu a été conservée, elle est proposée à la prochaine ouverture du fichier.</translation>
     </message>
+    <message>
+        <source>Its old content could not be kept in a recovery copy before it was changed, so it was left as it was.</source>
+        <translation>Son ancien contenu n’a pas pu être conservé dans une copie de récupération avant la modification ; le fichier a donc été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>When the file was last changed, the program was stopped before the change was complete, and a copy of what it held before was kept. Open the file to choose whether to put that copy back; until then it is not changed.
+The file was left as it was.</source>
+        <translation>Lors de la dernière modification du fichier, le programme a été arrêté avant la fin de la modification, et une copie de son contenu précédent a été conservée. Ouvrez le fichier pour choisir de remettre cette copie ou non ; d’ici là, il n’est pas modifié.
+Le fichier a été laissé tel quel.</translation>
+    </message>
 </context>
 <context>
     <name>FileResult</name>
@@ -1163,10 +1173,76 @@ Export PDF in the Paper menu writes the same pages to a PDF file, which can be p
     </message>
 </context>
 <context>
+    <name>ProgramSettings</name>
+    <message>
+        <source>The settings file could not be examined</source>
+        <translation>Le fichier des réglages n’a pas pu être examiné</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is too large to be a settings file of this program.</source>
+        <translation>Le fichier des réglages %1 est trop grand pour être un fichier de réglages de ce programme.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be opened</source>
+        <translation>Le fichier des réglages n’a pas pu être ouvert</translation>
+    </message>
+    <message>
+        <source>The settings file could not be read</source>
+        <translation>Le fichier des réglages n’a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Le dossier %1 n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is too large to be a settings file of this program, so it was left as it is.</source>
+        <translation>Le fichier des réglages %1 est trop grand pour être un fichier de réglages de ce programme ; il a donc été laissé tel quel.</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Paste</source>
         <translation>Co&amp;ller</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryCopy</name>
+    <message>
+        <source>The recovery folder %1 could not be opened, so the copy in it was left alone.</source>
+        <translation>Le dossier de récupération %1 n’a pas pu être ouvert ; la copie qu’il contient n’a donc pas été touchée.</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link or not a folder.</source>
+        <translation>C’est un lien symbolique ou ce n’est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>It belongs to another user.</source>
+        <translation>Il appartient à un autre utilisateur.</translation>
+    </message>
+    <message>
+        <source>Others may change what it holds (its permissions are %1, not 0700).</source>
+        <translation>D’autres peuvent modifier son contenu (ses droits sont %1, et non 0700).</translation>
+    </message>
+    <message>
+        <source>The recovery folder %1 is not used: %2</source>
+        <translation>Le dossier de récupération %1 n’est pas utilisé : %2</translation>
+    </message>
+    <message>
+        <source>The recovery copy %1 is a symbolic link, so it was left alone.</source>
+        <translation>La copie de récupération %1 est un lien symbolique ; elle n’a donc pas été touchée.</translation>
+    </message>
+    <message>
+        <source>The recovery copy %1 could not be opened, so it was left alone.</source>
+        <translation>La copie de récupération %1 n’a pas pu être ouverte ; elle n’a donc pas été touchée.</translation>
+    </message>
+    <message>
+        <source>The recovery copy %1 is not an ordinary file of yours, so it was left alone.</source>
+        <translation>La copie de récupération %1 n’est pas un fichier ordinaire qui vous appartient ; elle n’a donc pas été touchée.</translation>
+    </message>
+    <message>
+        <source>The recovery copy %1 could not be read, so it was left alone.</source>
+        <translation>La copie de récupération %1 n’a pas pu être lue ; elle n’a donc pas été touchée.</translation>
     </message>
 </context>
 <context>
@@ -1428,6 +1504,21 @@ Chaque réponse est conservée dans l&apos;historique des révisions %1, qui ser
     <message>
         <source>mean next interval at %1 %: %2 days</source>
         <translation>intervalle suivant moyen à %1&#xa0;%&#xa0;: %2 jours</translation>
+    </message>
+</context>
+<context>
+    <name>StudyOptionsKeeper</name>
+    <message>
+        <source>The study options could not be kept in %1. They hold until the review window is closed.
+
+%2</source>
+        <translation>Les options d’étude n’ont pas pu être conservées dans %1. Elles valent jusqu’à la fermeture de la fenêtre de révision.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Mnemo Cards</source>
+        <translation>Mnemo Cards</translation>
     </message>
 </context>
 <context>

@@ -95,15 +95,17 @@ SheetChoices PaperMenu::sheetChoices(const PaperSettings::Destination& destinati
     return choices;
 }
 
-bool PaperMenu::tellIfNotKept(bool kept) const {
-    if (!kept) {
-        m_app.platform.messageBox(m_window,
-                                  tr("The paper settings could not be kept in %1. They hold until "
-                                     "the print window is closed.")
-                                      .arg(QDir::toNativeSeparators(PaperSettings::fileName())),
-                                  tr("Paper"), MessageIcon::None, MessageButtons::Ok);
+bool PaperMenu::tellIfNotKept(const FileResult& kept) const {
+    if (!kept.ok) {
+        m_app.platform.messageBox(
+            m_window,
+            tr("The paper settings could not be kept in %1. They hold until "
+               "the print window is closed.")
+                    .arg(QDir::toNativeSeparators(PaperSettings::fileName())) +
+                QStringLiteral("\n\n") + kept.error,
+            tr("Paper"), MessageIcon::None, MessageButtons::Ok);
     }
-    return kept;
+    return kept.ok;
 }
 
 void PaperMenu::chooseStock(CardStock stock) {
@@ -133,7 +135,7 @@ void PaperMenu::showOffsetDialog() {
         });
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog]() {
-        bool kept = true;
+        FileResult kept = FileResult::success();
         for (const OffsetDialog::Entry& entry : dialog->entries()) {
             if (!entry.changed)
                 continue;
@@ -141,7 +143,10 @@ void PaperMenu::showOffsetDialog() {
                 m_printerOffsets.insert(*entry.destination, entry.offset);
             else
                 m_pdfOffset = entry.offset;
-            kept = PaperSettings::setBackOffset(entry.destination, entry.offset) && kept;
+            // Each is tried; the first failure is the one told.
+            if (FileResult each = PaperSettings::setBackOffset(entry.destination, entry.offset);
+                kept.ok)
+                kept = each;
         }
         tellIfNotKept(kept);
     });

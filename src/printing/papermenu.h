@@ -52,7 +52,7 @@ private:
     void chooseStock(CardStock stock);
     void showOffsetDialog();
     void exportPdf();
-    bool tellIfNotKept(bool kept) const;
+    bool tellIfNotKept(const FileResult& kept) const;
     BackOffset offsetOf(const PaperSettings::Destination& destination) const;
 
     AppContext& m_app;

@@ -3,10 +3,9 @@
 
 #include "printing/papersettings.h"
 
-#include <QSettings>
-#include <QUrl>
+#include "core/files/programsettings.h"
 
-#include <memory>
+#include <QUrl>
 
 namespace {
 
@@ -14,18 +13,8 @@ const QString StockKey = QStringLiteral("Paper/Stock");
 const QString LastPrinterKey = QStringLiteral("Paper/LastPrinter");
 const QString OffsetGroup = QStringLiteral("BackOffsets");
 const QString PdfKey = QStringLiteral("PdfFiles");
-// A printer's name may hold "/" and other characters that QSettings keys do not keep.
+// A printer's name may hold "/" and other characters that keys do not keep.
 const QString PrinterPrefix = QStringLiteral("Printer-");
-
-std::unique_ptr<QSettings> settings() {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                       QStringLiteral("mnemocards"), QStringLiteral("mnemocards"));
-}
-
-bool written(QSettings& store) {
-    store.sync();
-    return store.status() == QSettings::NoError;
-}
 
 QString offsetKey(const PaperSettings::Destination& destination) {
     if (!destination)
@@ -39,34 +28,34 @@ QString offsetKey(const PaperSettings::Destination& destination) {
 namespace PaperSettings {
 
 CardStock stock() {
-    return stockNamed(settings()->value(StockKey).toString()).value_or(CardStock::ThreeToASheet);
+    return stockNamed(ProgramSettings().value(StockKey).toString())
+        .value_or(CardStock::ThreeToASheet);
 }
 
-bool setStock(CardStock chosen) {
-    const auto store = settings();
-    store->setValue(StockKey, stockName(chosen));
-    return written(*store);
+FileResult setStock(CardStock chosen, FileOperations& files) {
+    ProgramSettings store(files);
+    store.setValue(StockKey, stockName(chosen));
+    return store.save();
 }
 
 BackOffset backOffset(const Destination& destination) {
-    return BackOffset::fromText(settings()->value(offsetKey(destination)).toString())
+    return BackOffset::fromText(ProgramSettings().value(offsetKey(destination)).toString())
         .value_or(BackOffset{});
 }
 
-bool setBackOffset(const Destination& destination, BackOffset offset) {
-    const auto store = settings();
-    store->setValue(offsetKey(destination), offset.toText());
-    return written(*store);
+FileResult setBackOffset(const Destination& destination, BackOffset offset, FileOperations& files) {
+    ProgramSettings store(files);
+    store.setValue(offsetKey(destination), offset.toText());
+    return store.save();
 }
 
 QStringList printers() {
-    const auto store = settings();
+    const ProgramSettings store;
     QStringList names;
-    const QString last = store->value(LastPrinterKey).toString();
+    const QString last = store.value(LastPrinterKey).toString();
     if (!last.isEmpty())
         names << last;
-    store->beginGroup(OffsetGroup);
-    for (const QString& key : store->childKeys()) {
+    for (const QString& key : store.childKeys(OffsetGroup)) {
         if (!key.startsWith(PrinterPrefix))
             continue;
         const QString name = QUrl::fromPercentEncoding(key.mid(PrinterPrefix.size()).toLatin1());
@@ -76,16 +65,16 @@ QStringList printers() {
     return names;
 }
 
-bool setLastPrinter(const QString& name) {
-    const auto store = settings();
-    if (store->value(LastPrinterKey).toString() == name)
-        return true;
-    store->setValue(LastPrinterKey, name);
-    return written(*store);
+FileResult setLastPrinter(const QString& name, FileOperations& files) {
+    ProgramSettings store(files);
+    if (store.value(LastPrinterKey).toString() == name)
+        return FileResult::success();
+    store.setValue(LastPrinterKey, name);
+    return store.save();
 }
 
 QString fileName() {
-    return settings()->fileName();
+    return ProgramSettings::defaultPath();
 }
 
 } // namespace PaperSettings

@@ -57,17 +57,25 @@ QByteArray bytesOf(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A save in place that was cut short left the file's earlier content in a recovery copy:
-// the user chooses between it and what the file holds now. False when the copy was to go
-// back and could not.
+// A change in place that was cut short left the file's earlier content in a recovery
+// copy: the user chooses between it and what the file holds now. A copy the file no
+// longer needs goes without a word; one that is not taken as a copy is left alone, and
+// the user told. False when the copy was to go back and could not.
 bool offerRecoveryCopy(Platform& platform, QWidget* parent, const QString& path) {
-    const std::optional<QByteArray> copy = RecoveryCopy::find(path);
-    if (!copy)
-        return true;
+    const RecoveryCopy::Found found = RecoveryCopy::find(path, bytesOf(path));
     FileOperations& files = systemFileOperations();
-    if (*copy == bytesOf(path)) { // the change was undone, or never began
+    switch (found.state) {
+    case RecoveryCopy::Found::State::None:
+        return true;
+    case RecoveryCopy::Found::State::Settled:
         RecoveryCopy::discard(files, path);
         return true;
+    case RecoveryCopy::Found::State::Untrusted:
+        platform.messageBox(parent, found.why, messageTitle(), MessageIcon::Information,
+                            MessageButtons::Ok);
+        return true;
+    case RecoveryCopy::Found::State::Kept:
+        break;
     }
     const MessageAnswer answer = platform.messageBox(
         parent,
@@ -80,7 +88,7 @@ bool offerRecoveryCopy(Platform& platform, QWidget* parent, const QString& path)
             .arg(QDir::toNativeSeparators(path)),
         messageTitle(), MessageIcon::None, MessageButtons::YesNo);
     if (answer == MessageAnswer::Yes &&
-        !report(platform, parent, replaceFileContents(path, *copy),
+        !report(platform, parent, replaceFileContents(path, found.oldContent),
                 QCoreApplication::translate("CardSetCommands",
                                             "The copy could not be put back into %1\n\n%2"),
                 path))
@@ -152,6 +160,9 @@ bool mayReplace(Platform& platform, QWidget* parent, const SetOrigin& origin, co
 
 bool appendCardsToFile(Platform& platform, QWidget* parent, const CardSet& set,
                        const QString& path) {
+    // Cards added to a file torn by a change cut short would land inside its last card.
+    if (!offerRecoveryCopy(platform, parent, path))
+        return false;
     const FileResult result =
         isOtherProgramsFile(path) ? refusedAppend() : appendToCardSetFile(path, set);
     return report(platform, parent, result,

@@ -336,7 +336,7 @@ void ReviewWindow::optionsChanged() {
     options.newPerDay = m_newPerDayBox->value();
     options.retentionPercent = m_retentionBox->value();
     m_session.setOptions(options);
-    saveStudyOptions(options);
+    m_optionsKeeper.keep(options, m_app.platform, this);
     // A card on show stays; a session that had ended may have more to give now. The
     // focus stays in the box being typed in.
     if (!m_card)

@@ -7,6 +7,7 @@
 #include "study/reviewhistory.h"
 #include "study/reviewlogappender.h"
 #include "study/reviewsession.h"
+#include "study/studyoptionskeeper.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -77,6 +78,7 @@ private:
     ReviewHistory m_history;
     ReviewSession m_session;
     ReviewLogAppender m_log;
+    StudyOptionsKeeper m_optionsKeeper;
     std::optional<StudyCard> m_card;
     qint64 m_shownAtMs = 0;
     int m_skippedLines = 0;

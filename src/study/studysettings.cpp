@@ -3,39 +3,40 @@
 
 #include "study/studysettings.h"
 
-#include <QCoreApplication>
+#include "core/files/programsettings.h"
+
 #include <QDir>
-#include <QSettings>
 #include <QStandardPaths>
 
 #include <algorithm>
 
 namespace {
 
-// The program's own settings file, "study.ini" beside the shared one in its
-// configuration folder.
-const QString SettingsName = QStringLiteral("study");
+const QString NewPerDayKey = QStringLiteral("Study/NewCardsPerDay");
+const QString RetentionKey = QStringLiteral("Study/RetentionPercent");
 
 } // namespace
 
-StudyOptions loadStudyOptions() {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope,
-                       QCoreApplication::applicationName(), SettingsName);
+StudyOptions loadStudyOptions(FileOperations& files) {
+    const ProgramSettings settings(files);
     StudyOptions options;
-    options.newPerDay = std::clamp(
-        settings.value(QStringLiteral("Study/NewCardsPerDay"), options.newPerDay).toInt(), 0,
-        StudyOptions::MostNewPerDay);
-    options.retentionPercent = std::clamp(
-        settings.value(QStringLiteral("Study/RetentionPercent"), options.retentionPercent).toInt(),
-        StudyOptions::LeastRetentionPercent, StudyOptions::MostRetentionPercent);
+    options.newPerDay = std::clamp(settings.value(NewPerDayKey, options.newPerDay).toInt(), 0,
+                                   StudyOptions::MostNewPerDay);
+    options.retentionPercent =
+        std::clamp(settings.value(RetentionKey, options.retentionPercent).toInt(),
+                   StudyOptions::LeastRetentionPercent, StudyOptions::MostRetentionPercent);
     return options;
 }
 
-void saveStudyOptions(const StudyOptions& options) {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope,
-                       QCoreApplication::applicationName(), SettingsName);
-    settings.setValue(QStringLiteral("Study/NewCardsPerDay"), options.newPerDay);
-    settings.setValue(QStringLiteral("Study/RetentionPercent"), options.retentionPercent);
+FileResult saveStudyOptions(const StudyOptions& options, FileOperations& files) {
+    ProgramSettings settings(files);
+    settings.setValue(NewPerDayKey, options.newPerDay);
+    settings.setValue(RetentionKey, options.retentionPercent);
+    return settings.save();
+}
+
+QString studySettingsFileName() {
+    return ProgramSettings::defaultPath();
 }
 
 QString reviewLogPath() {

@@ -34,7 +34,10 @@ int FailingFileOperations::injected(Step step) {
 int FailingFileOperations::status(const QString& path, FileStatus& status) {
     if (const int error = injected(Step::Status))
         return error;
-    return PosixFileOperations::status(path, status);
+    const int error = PosixFileOperations::status(path, status);
+    if (error == 0 && refusedWrites != 0)
+        status.writeRefusal = refusedWrites;
+    return error;
 }
 
 int FailingFileOperations::openForReading(const QString& path, int& handle) {

@@ -43,6 +43,9 @@ public:
     void killAt(Step step, int call);
 
     int calls(Step step) const { return m_calls.value(step); }
+    // Set: status() tells that this user may not write the file, with this reason, as the
+    // system tells it of a read-only file (EACCES) or file system (EROFS).
+    int refusedWrites = 0;
     QList<qint64> writeOffsets;     // where each write began
     QList<uint> createdPermissions; // what each new file was made with
 

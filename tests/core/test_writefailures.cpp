@@ -165,6 +165,8 @@ private slots:
     void folderClosedToNewFiles_data();
     void folderClosedToNewFiles();
     void writeProtectedFileIsLeftAlone();
+    void readOnlyFileIsNotReplaced_data();
+    void readOnlyFileIsNotReplaced();
     void appendInPlaceLeavesTheOldBytesAlone();
     void replacingKeepsPermissionsAndLinks();
     void aChainOfLinksStaysAndItsTargetChanges();
@@ -449,7 +451,10 @@ void TestWriteFailures::killedInPlace() {
                     return perform(write, scene.path, files, growing);
                 });
             const QByteArray bytes = readBytes(scene.path);
-            const std::optional<QByteArray> copy = RecoveryCopy::find(scene.path);
+            const RecoveryCopy::Found found = RecoveryCopy::find(scene.path, bytes);
+            const std::optional<QByteArray> copy = found.state == RecoveryCopy::Found::State::Kept
+                                                       ? std::optional(found.oldContent)
+                                                       : std::nullopt;
             RecoveryCopy::discard(systemFileOperations(), scene.path);
             if (result) { // the write had no such call and went through
                 QVERIFY2(result->ok, qPrintable(result->error));
@@ -540,6 +545,51 @@ void TestWriteFailures::writeProtectedFileIsLeftAlone() {
         if (QTest::currentTestFailed())
             return;
     }
+}
+
+void TestWriteFailures::readOnlyFileIsNotReplaced_data() {
+    QTest::addColumn<Write>("write");
+    QTest::addColumn<int>("refusal"); // what the system says of the file; 0: a real one
+    for (const Write write : {Write::Save, Write::Append, Write::Settings}) {
+        const char* name = write == Write::Save     ? "save"
+                           : write == Write::Append ? "append"
+                                                    : "settings";
+        QTest::addRow("%s: a file made read-only", name) << write << EACCES;
+        QTest::addRow("%s: a read-only file system", name) << write << EROFS;
+        QTest::addRow("%s: the user's own file at 0444", name) << write << 0;
+    }
+}
+
+// A file that may not be written is never replaced by a rename, though the folder would
+// let the new file take its name: the owner's own read-only file stays as it is.
+void TestWriteFailures::readOnlyFileIsNotReplaced() {
+    QFETCH(Write, write);
+    QFETCH(int, refusal);
+    const Scene scene(write);
+    if (refusal != 0) {
+        FailingFileOperations files;
+        files.refusedWrites = refusal;
+        const FileResult result = perform(write, scene.path, files);
+        verifyOutcome(scene, result, FileContent::Old, false, refusal);
+        QCOMPARE(files.calls(Step::Rename), 0);
+        QCOMPARE(files.calls(Step::OpenForWriting), 0);
+        return;
+    }
+    // Its owner's, in a folder the owner may write to: only its mode keeps it.
+    QVERIFY(setMode(scene.dir.path(), 0777));
+    QVERIFY(QFile::remove(scene.path));
+    const auto result = runInChildProcess(becomeOrdinaryUser, [&] {
+        if (!writeBytes(scene.path, scene.old) || !setMode(scene.path, 0444))
+            return FileResult::failure(QStringLiteral("no scene"));
+        return perform(write, scene.path, systemFileOperations());
+    });
+    if (!result)
+        QSKIP("Root here may not act as another user, and root may write to any file.");
+    QVERIFY2(result->error != QLatin1String("no scene"), "The child could not set up its file");
+    verifyOutcome(scene, *result, FileContent::Old, false, EACCES);
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(scene.path).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 07777, mode_t(0444));
 }
 
 void TestWriteFailures::appendInPlaceLeavesTheOldBytesAlone() {

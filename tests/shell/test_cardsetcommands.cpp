@@ -9,6 +9,9 @@
 #include "tests/support/testfiles.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,6 +25,9 @@ private slots:
     void quotesReplacedMessageNamesTheCause();
     void recoveryCopyIsOffered_data();
     void recoveryCopyIsOffered();
+    void appendOffersACopyFirst_data();
+    void appendOffersACopyFirst();
+    void aCopyThatIsNotTakenIsToldAndLeftAlone();
 };
 
 void TestCardSetCommands::quotesReplacedMessageNamesTheCause_data() {
@@ -54,27 +60,38 @@ void TestCardSetCommands::quotesReplacedMessageNamesTheCause() {
 }
 
 void TestCardSetCommands::recoveryCopyIsOffered_data() {
-    QTest::addColumn<bool>("offer"); // a run with windows, not the command line
-    QTest::addColumn<bool>("sameAsFile");
+    QTest::addColumn<bool>("offer");        // a run with windows, not the command line
+    QTest::addColumn<QString>("fileHolds"); // "torn", or what the change began or ended with
     QTest::addColumn<bool>("asked");
     QTest::addColumn<MessageAnswer>("answer");
     QTest::addColumn<QString>("loadedTitle");
     QTest::addColumn<bool>("copyStays");
 
     QTest::newRow("Yes puts the copy back")
-        << true << false << true << MessageAnswer::Yes << "earlier" << false;
+        << true << "torn" << true << MessageAnswer::Yes << "earlier" << false;
     QTest::newRow("No keeps the file as it is")
-        << true << false << true << MessageAnswer::No << "torn" << false;
+        << true << "torn" << true << MessageAnswer::No << "torn" << false;
     QTest::newRow("a copy of what the file holds is not asked about")
-        << true << true << false << MessageAnswer::Ok << "torn" << false;
+        << true << "earlier" << false << MessageAnswer::Ok << "earlier" << false;
+    QTest::newRow("a file that holds the new content is not asked about")
+        << true << "new" << false << MessageAnswer::Ok << "new" << false;
     QTest::newRow("from the command line the copy waits")
-        << false << false << false << MessageAnswer::Ok << "torn" << true;
+        << false << "torn" << false << MessageAnswer::Ok << "torn" << true;
 }
 
-// A save in place that was cut short kept the earlier content; the next load offers it.
+namespace {
+
+QByteArray setBytes(const QString& title) {
+    return (title + QStringLiteral("\r\nBack\r\none\r\neins\r\n")).toLatin1();
+}
+
+} // namespace
+
+// A change in place that was cut short kept the earlier content; the next load offers it,
+// unless the file holds what the change began or ended with.
 void TestCardSetCommands::recoveryCopyIsOffered() {
     QFETCH(bool, offer);
-    QFETCH(bool, sameAsFile);
+    QFETCH(QString, fileHolds);
     QFETCH(bool, asked);
     QFETCH(MessageAnswer, answer);
     QFETCH(QString, loadedTitle);
@@ -82,12 +99,9 @@ void TestCardSetCommands::recoveryCopyIsOffered() {
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("set.crd"));
-    const auto bytesOf = [](const QString& title) {
-        return (title + QStringLiteral("\r\nBack\r\none\r\neins\r\n")).toLatin1();
-    };
-    const QByteArray earlier = bytesOf(QStringLiteral("earlier"));
-    QVERIFY(writeBytes(path, sameAsFile ? earlier : bytesOf(QStringLiteral("torn"))));
-    QCOMPARE(RecoveryCopy::keep(systemFileOperations(), path, earlier), 0);
+    QVERIFY(writeBytes(path, setBytes(fileHolds)));
+    QCOMPARE(RecoveryCopy::keep(systemFileOperations(), path, setBytes("earlier"), setBytes("new")),
+             0);
 
     ScriptedPlatform platform;
     if (asked)
@@ -100,13 +114,79 @@ void TestCardSetCommands::recoveryCopyIsOffered() {
         QCOMPARE(platform.asked.constFirst().buttons, MessageButtons::YesNo);
         QVERIFY(platform.asked.constFirst().text.contains(QDir::toNativeSeparators(path)));
     }
-    if (sameAsFile)
-        loadedTitle = QStringLiteral("earlier");
     QCOMPARE(set.header().trimmedFront(), loadedTitle);
     CardSet onDisk;
     QVERIFY(readCardSetFile(path, onDisk).ok);
     QCOMPARE(onDisk.header().trimmedFront(), loadedTitle);
-    QCOMPARE(RecoveryCopy::find(path).has_value(), copyStays);
+    QCOMPARE(QFile::exists(RecoveryCopy::pathFor(path)), copyStays);
+    if (!copyStays)
+        RecoveryCopy::discard(systemFileOperations(), path);
+}
+
+void TestCardSetCommands::appendOffersACopyFirst_data() {
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::addColumn<QString>("appendedTo"); // the first card of the file after the append
+    QTest::newRow("Yes appends to the copy put back") << MessageAnswer::Yes << "earlier";
+    QTest::newRow("No appends to the file as it is") << MessageAnswer::No << "torn";
+}
+
+// Cards are never appended to a file that a change cut short, unasked: the copy is offered
+// first, and the append goes to what the user chose.
+void TestCardSetCommands::appendOffersACopyFirst() {
+    QFETCH(MessageAnswer, answer);
+    QFETCH(QString, appendedTo);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("set.crd"));
+    QVERIFY(writeBytes(path, setBytes("torn")));
+    QCOMPARE(RecoveryCopy::keep(systemFileOperations(), path, setBytes("earlier"), setBytes("new")),
+             0);
+    CardSet set;
+    newCardSet(set);
+    set.header().setFront(QStringLiteral("ignored"));
+    set[1].setFront(QStringLiteral("added"));
+    set[1].setBack(QStringLiteral("dazu"));
+
+    ScriptedPlatform platform;
+    platform.answerMessage(answer);
+    QVERIFY(appendCardsToFile(platform, nullptr, set, path));
+    QCOMPARE(platform.asked.size(), 1);
+    QCOMPARE(platform.asked.constFirst().buttons, MessageButtons::YesNo);
+    CardSet onDisk;
+    QVERIFY(readCardSetFile(path, onDisk).ok);
+    QCOMPARE(onDisk.header().trimmedFront(), appendedTo);
+    QCOMPARE(onDisk.count(), 2);
+    QCOMPARE(onDisk[2].trimmedFront(), QStringLiteral("added"));
+    QVERIFY(!QFile::exists(RecoveryCopy::pathFor(path)));
+}
+
+// A recovery folder others may write to: what is in it is not offered, the set loads as
+// the file holds it, and the user is told why the copy was left alone.
+void TestCardSetCommands::aCopyThatIsNotTakenIsToldAndLeftAlone() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("set.crd"));
+    QVERIFY(writeBytes(path, setBytes("torn")));
+    QCOMPARE(RecoveryCopy::keep(systemFileOperations(), path, setBytes("earlier"), setBytes("new")),
+             0);
+    const QString copy = RecoveryCopy::pathFor(path);
+    const QString folder = QFileInfo(copy).absolutePath();
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions(0x7777)));
+    const auto restore = qScopeGuard([&] {
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner);
+        QFile::remove(copy);
+    });
+
+    ScriptedPlatform platform;
+    platform.answerMessage(MessageAnswer::Ok);
+    CardSet set;
+    newCardSet(set);
+    QVERIFY(loadCardSet(platform, nullptr, set, path));
+    QCOMPARE(platform.asked.size(), 1);
+    QCOMPARE(platform.asked.constFirst().buttons, MessageButtons::Ok);
+    QVERIFY2(platform.asked.constFirst().text.contains(QStringLiteral("is not used")),
+             qPrintable(platform.asked.constFirst().text));
+    QCOMPARE(set.header().trimmedFront(), QStringLiteral("torn"));
+    QVERIFY(QFile::exists(copy));
 }
 
 QTEST_MAIN(TestCardSetCommands)

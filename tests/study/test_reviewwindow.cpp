@@ -3,6 +3,7 @@
 
 #include "core/cards/cardset.h"
 #include "core/cards/settings.h"
+#include "core/files/programsettings.h"
 #include "shell/announcer.h"
 #include "shell/startcontrols.h"
 #include "study/cardid.h"
@@ -15,10 +16,13 @@
 #include "tests/support/testprogram.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,6 +39,7 @@ private slots:
     void newCardsADay();
     void comesBackAfterDays();
     void failedWriteIsNotCounted();
+    void optionsThatCannotBeKeptAreToldOnce();
     void unreadableHistory();
     void quitShowsStartWindow();
     void studyMenuOfTheStartWindow();
@@ -255,6 +260,37 @@ void TestReviewWindow::comesBackAfterDays() {
     QCOMPARE(labelText(window, ReviewControls::Card), QStringLiteral("front 1"));
     QVERIFY(click(window, ReviewControls::ShowAnswer));
     QCOMPARE(buttonText(window, ReviewControls::Forgot), QStringLiteral("Forgot\n10 min"));
+}
+
+// A folder where the settings file should be: the first change that cannot be written is
+// told, the next ones of the same spin are not.
+void TestReviewWindow::optionsThatCannotBeKeptAreToldOnce() {
+    const QString settingsPath = ProgramSettings::defaultPath();
+    QFile::remove(settingsPath);
+    QVERIFY(QDir().mkpath(settingsPath));
+    const auto removeFolder = qScopeGuard([&] { QDir().rmdir(settingsPath); });
+    QWidget* window = openReview(3);
+    QVERIFY(window);
+    auto* newPerDay = child<QSpinBox>(window, ReviewControls::NewCardsADay);
+    QVERIFY(newPerDay);
+    m_program->platform.answerMessage(MessageAnswer::Ok);
+    for (const int value : {5, 6, 1})
+        newPerDay->setValue(value);
+    QCOMPARE(m_program->platform.asked.size(), 1);
+    const QString told = m_program->platform.asked[0].text;
+    QVERIFY2(told.startsWith(QStringLiteral("The study options could not be kept in ")) &&
+                 told.contains(QStringLiteral("It is a folder, not a file.")),
+             qPrintable(told));
+
+    // Once the way is clear the next change is written, and a later failure is told again.
+    QVERIFY(QDir().rmdir(settingsPath));
+    newPerDay->setValue(2);
+    QCOMPARE(loadStudyOptions().newPerDay, 2);
+    QVERIFY(QFile::remove(settingsPath));
+    QVERIFY(QDir().mkpath(settingsPath));
+    m_program->platform.answerMessage(MessageAnswer::Ok);
+    newPerDay->setValue(3);
+    QCOMPARE(m_program->platform.asked.size(), 2);
 }
 
 // A review that could not be written is told, and the card stays to be answered again.

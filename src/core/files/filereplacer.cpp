@@ -76,6 +76,7 @@ FileResult FileReplacer::run(const QString& path, const Change* change) {
 }
 
 FileResult FileReplacer::attempt(const Change* change) {
+    m_change = change != nullptr;
     m_old = {};
     m_replacedMeanwhile = false;
     int error = m_files.status(m_path, m_old);
@@ -115,6 +116,10 @@ FileResult FileReplacer::attempt(const Change* change) {
         QByteArray old;
         if (m_existed && (error = m_files.read(m_lockHandle, 0, m_old.size, old)) != 0)
             return failed(tr("The file could not be read"), error, FileContent::Old);
+        // What a change cut short left must not be built on: the file is torn, and the
+        // copy would be dropped once this change is complete.
+        if (FileResult settled = settleRecoveryCopy(old, false, nullptr); !settled.ok)
+            return settled;
         m_bytes.clear();
         if (FileResult made = (*change)(old, m_bytes); !made.ok)
             return made;
@@ -194,6 +199,9 @@ FileResult FileReplacer::throughNewFile() {
         return failed(tr("The new file could not take the old one's name"), error,
                       FileContent::Old);
     }
+    // The file is all new content now: a copy of an earlier change cut short is older
+    // than anything the file held since.
+    RecoveryCopy::discard(m_files, m_path);
     error = m_files.syncFolderFully(QFileInfo(m_path).absolutePath());
     if (error != 0 && !folderCannotBeSynced(error))
         return failed(tr("The disk did not confirm the file's new name"), error, FileContent::New);
@@ -259,9 +267,22 @@ FileResult FileReplacer::inPlace() {
         m_files.close(handle);
         return FileResult::success(FileContent::New);
     }
-    // A write in place cannot be undone by a kill or a power cut; the copy can.
-    if ((error = RecoveryCopy::keep(m_files, m_path, oldBytes)) != 0) {
+    // A copy from an earlier change is never written over, nor stands in for this one's.
+    QByteArray kept; // the last whole content, where a change before this one was cut short
+    if (FileResult settled = settleRecoveryCopy(oldBytes, true, &kept); !settled.ok) {
         m_files.close(handle);
+        return settled;
+    }
+    // A write in place cannot be undone by a kill or a power cut; the copy can.
+    const bool standsIn = !kept.isNull();
+    if ((error = RecoveryCopy::keep(m_files, m_path, standsIn ? kept : oldBytes, m_bytes,
+                                    standsIn)) != 0) {
+        m_files.close(handle);
+        if (const QString why = RecoveryCopy::folderRefusal(); !why.isEmpty())
+            return FileResult::failure(
+                tr("Its old content could not be kept in a recovery copy before it was "
+                   "changed, so it was left as it was.") +
+                QLatin1Char('\n') + why);
         return failed(tr("Its old content could not be kept in a recovery copy before it was "
                          "changed"),
                       error, FileContent::Old);
@@ -277,6 +298,10 @@ FileResult FileReplacer::inPlace() {
     if (error != 0) {
         const FileContent content = putOldBytesBack(handle, from, oldBytes);
         m_files.close(handle);
+        // The change is over and the file as it was: the copy is of nothing in progress,
+        // unless it is the way back from an earlier change.
+        if (content == FileContent::Old && !standsIn)
+            RecoveryCopy::discard(m_files, m_path);
         return failed(step, error, content);
     }
     if ((error = m_files.syncDataFully(handle)) != 0 && !syncUnsupported(error)) {
@@ -287,6 +312,38 @@ FileResult FileReplacer::inPlace() {
         return failed(tr("The disk did not confirm the write"), error, FileContent::New);
     RecoveryCopy::discard(m_files, m_path);
     return FileResult::success(FileContent::New);
+}
+
+FileResult FileReplacer::settleRecoveryCopy(const QByteArray& current, bool inPlace,
+                                            QByteArray* keptContent) {
+    const RecoveryCopy::Found found = RecoveryCopy::find(m_path, current);
+    switch (found.state) {
+    case RecoveryCopy::Found::State::None:
+        break;
+    case RecoveryCopy::Found::State::Settled:
+        RecoveryCopy::discard(m_files, m_path);
+        break;
+    case RecoveryCopy::Found::State::Kept:
+        // New content made from a torn file would keep the tear; a whole new content
+        // does not, and the copy stays its way back until it is on the disk.
+        if (m_change || !keptContent)
+            return FileResult::failure(
+                tr("When the file was last changed, the program was stopped before the change "
+                   "was complete, and a copy of what it held before was kept. Open the file to "
+                   "choose whether to put that copy back; until then it is not changed.\n"
+                   "The file was left as it was."));
+        *keptContent = found.oldContent;
+        break;
+    case RecoveryCopy::Found::State::Untrusted:
+        // Left alone; only a change in place needs a copy of its own.
+        if (inPlace)
+            return FileResult::failure(
+                tr("Its old content could not be kept in a recovery copy before it was "
+                   "changed, so it was left as it was.") +
+                QLatin1Char('\n') + found.why);
+        break;
+    }
+    return FileResult::success();
 }
 
 FileContent FileReplacer::putOldBytesBack(int handle, qsizetype from, const QByteArray& oldBytes) {

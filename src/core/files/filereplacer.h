@@ -43,6 +43,10 @@ private:
     FileResult attempt(const Change* change);
     FileResult throughNewFile();
     FileResult inPlace();
+    // Drops a recovery copy that an earlier change no longer needs. Where one was cut short,
+    // a change made from the file is refused, and a whole new content (keptContent given)
+    // gets the copy's old content as its own copy's.
+    FileResult settleRecoveryCopy(const QByteArray& current, bool inPlace, QByteArray* keptContent);
     FileContent putOldBytesBack(int handle, qsizetype from, const QByteArray& oldBytes);
     int createNewFile(int& handle, QString& name);
     void removeStaleTemporaries();
@@ -55,6 +59,7 @@ private:
     QByteArray m_bytes;
     FileStatus m_old;
     bool m_existed = false;
+    bool m_change = false;            // the new content is made from the old
     int m_lockHandle = -1;            // the old file, open and locked; -1 where it could not be
     bool m_replacedMeanwhile = false; // another program gave the name another file
 };
