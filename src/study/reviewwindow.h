@@ -6,6 +6,7 @@
 #include "core/files/fileoperations.h"
 #include "study/reviewhistory.h"
 #include "study/reviewlogappender.h"
+#include "study/reviewlogfollower.h"
 #include "study/reviewsession.h"
 
 #include <QMainWindow>
@@ -21,6 +22,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
+class QTimer;
 
 // Where the review window keeps its history and what time it is: the program's data
 // folder and the clock, or a test's own.
@@ -68,6 +70,11 @@ private:
     void optionsChanged();
     void refreshOverview();
     void showReviewHelp();
+    // Takes in what other running copies added to the history.
+    void takeInOthersReviews();
+    void showSkippedLines();
+    // The clock ran out: a new study day, a step's minutes up, or a clock that jumped.
+    void clockRanOut();
 
     QString faceText(int number, bool firstFace) const;
 
@@ -77,9 +84,10 @@ private:
     ReviewHistory m_history;
     ReviewSession m_session;
     ReviewLogAppender m_log;
+    ReviewLogFollower m_follower;
+    QTimer* m_clock = nullptr;
     std::optional<StudyCard> m_card;
     qint64 m_shownAtMs = 0;
-    int m_skippedLines = 0;
 
     QLabel* m_countsLabel = nullptr;
     QProgressBar* m_progress = nullptr;
