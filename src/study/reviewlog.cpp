@@ -190,12 +190,15 @@ namespace {
 
 // The end of the line that begins at start (LF, CR LF or CR alone), and where the next
 // one begins; -1 when the line has no end.
-qsizetype lineEnd(QByteArrayView bytes, qsizetype start, qsizetype& next) {
+// bytes holds a CR somewhere: without one (most logs) a line is looked at only once.
+qsizetype lineEnd(QByteArrayView bytes, qsizetype start, bool anyCarriageReturn, qsizetype& next) {
     const char* data = bytes.data();
     const size_t rest = size_t(bytes.size() - start);
     const auto* lineFeed = static_cast<const char*>(std::memchr(data + start, '\n', rest));
     const size_t before = lineFeed ? size_t(lineFeed - (data + start)) : rest;
-    const auto* carriageReturn = static_cast<const char*>(std::memchr(data + start, '\r', before));
+    const auto* carriageReturn =
+        anyCarriageReturn ? static_cast<const char*>(std::memchr(data + start, '\r', before))
+                          : nullptr;
     if (carriageReturn) {
         const qsizetype at = carriageReturn - data;
         next = lineFeed && at + 1 == lineFeed - data ? at + 2 : at + 1;
@@ -212,9 +215,10 @@ ReviewLogContents readLines(QByteArrayView bytes, bool fromStart) {
     contents.records.reserve(static_cast<size_t>(bytes.size() / 48));
     qsizetype start = 0;
     bool first = fromStart;
+    const bool anyCarriageReturn = bytes.contains('\r');
     while (start < bytes.size()) {
         qsizetype next = 0;
-        const qsizetype end = lineEnd(bytes, start, next);
+        const qsizetype end = lineEnd(bytes, start, anyCarriageReturn, next);
         const bool ended = end >= 0;
         const QByteArrayView line = bytes.sliced(start, (ended ? end : bytes.size()) - start);
         ReviewRecord record;
