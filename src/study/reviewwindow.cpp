@@ -403,6 +403,7 @@ void ReviewWindow::showReviewHelp() {
 }
 
 void ReviewWindow::closeEvent(QCloseEvent* event) {
+    m_clock->stop();
     if (m_startWindow) {
         m_startWindow->show();
         m_startWindow->raise();
