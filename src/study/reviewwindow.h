@@ -34,8 +34,10 @@ struct StudyEnvironment {
 
 // The review window: the set's cards that are due, one at a time, first face first;
 // the learner shows the answer and says whether they remembered it. Each answer is in
-// the review history on the disk before the next card comes. Leaving it shows the start
-// window again.
+// the review history on the disk before the next card comes; what other running copies
+// add to the history is taken in before each card is chosen, and a window left open
+// moves on with the clock (a new study day, a learning step that is up). Leaving it
+// shows the start window again.
 class ReviewWindow : public QMainWindow {
     Q_OBJECT
 public:
