@@ -1249,12 +1249,36 @@ Export PDF in the Paper menu writes the same pages to a PDF file, which can be p
 <context>
     <name>ReviewLog</name>
     <message>
-        <source>%1 is not a file.</source>
-        <translation>%1 ist keine Datei.</translation>
-    </message>
-    <message>
         <source>%1 could not be read: %2.</source>
         <translation>%1 konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The review history %1 cannot be used. %2</source>
+        <translation>Der Wiederholungsverlauf %1 kann nicht verwendet werden. %2</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Er ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe (FIFO), not a file.</source>
+        <translation>Er ist eine benannte Pipe (FIFO), keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file.</source>
+        <translation>Er ist ein Socket, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>Er ist ein Gerät, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is not an ordinary file.</source>
+        <translation>Er ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>It is larger than 1 GiB, far larger than decades of reviews.</source>
+        <translation>Er ist größer als 1 GiB, weit größer als Jahrzehnte von Wiederholungen.</translation>
     </message>
 </context>
 <context>
@@ -1288,6 +1312,32 @@ Export PDF in the Paper menu writes the same pages to a PDF file, which can be p
     <message>
         <source>Reading the file failed</source>
         <translation>Das Lesen der Datei ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Another program kept replacing the file.</source>
+        <translation>Ein anderes Programm hat die Datei immer wieder ersetzt.</translation>
+    </message>
+    <message>
+        <source>Another program is at work on the file</source>
+        <translation>Ein anderes Programm arbeitet gerade an der Datei</translation>
+    </message>
+    <message>
+        <source>Locking the file failed</source>
+        <translation>Das Sperren der Datei ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>It is larger than 1 GiB, far larger than decades of reviews.</source>
+        <translation>Er ist größer als 1 GiB, weit größer als Jahrzehnte von Wiederholungen.</translation>
+    </message>
+    <message>
+        <source>It would be larger than 1 GiB, far larger than decades of reviews.</source>
+        <translation>Er wäre größer als 1 GiB, weit größer als Jahrzehnte von Wiederholungen.</translation>
+    </message>
+    <message>
+        <source>The reviews could not be written to the history %1.
+%2</source>
+        <translation>Die Wiederholungen konnten nicht in den Wiederholungsverlauf %1 geschrieben werden.
+%2</translation>
     </message>
 </context>
 <context>

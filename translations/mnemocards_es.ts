@@ -1243,12 +1243,36 @@ Exportar PDF, en el menú Papel, escribe las mismas páginas en un archivo PDF, 
 <context>
     <name>ReviewLog</name>
     <message>
-        <source>%1 is not a file.</source>
-        <translation>%1 no es un archivo.</translation>
-    </message>
-    <message>
         <source>%1 could not be read: %2.</source>
         <translation>No se pudo leer %1: %2.</translation>
+    </message>
+    <message>
+        <source>The review history %1 cannot be used. %2</source>
+        <translation>No se puede usar el historial de repasos %1. %2</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe (FIFO), not a file.</source>
+        <translation>Es una tubería con nombre (FIFO), no un archivo.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file.</source>
+        <translation>Es un socket, no un archivo.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>Es un dispositivo, no un archivo.</translation>
+    </message>
+    <message>
+        <source>It is not an ordinary file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>It is larger than 1 GiB, far larger than decades of reviews.</source>
+        <translation>Ocupa más de 1 GiB, mucho más que décadas de repasos.</translation>
     </message>
 </context>
 <context>
@@ -1282,6 +1306,32 @@ Exportar PDF, en el menú Papel, escribe las mismas páginas en un archivo PDF, 
     <message>
         <source>Reading the file failed</source>
         <translation>Falló la lectura del archivo</translation>
+    </message>
+    <message>
+        <source>Another program kept replacing the file.</source>
+        <translation>Otro programa no dejaba de reemplazar el archivo.</translation>
+    </message>
+    <message>
+        <source>Another program is at work on the file</source>
+        <translation>Otro programa está trabajando con el archivo</translation>
+    </message>
+    <message>
+        <source>Locking the file failed</source>
+        <translation>No se pudo bloquear el archivo</translation>
+    </message>
+    <message>
+        <source>It is larger than 1 GiB, far larger than decades of reviews.</source>
+        <translation>Ocupa más de 1 GiB, mucho más que décadas de repasos.</translation>
+    </message>
+    <message>
+        <source>It would be larger than 1 GiB, far larger than decades of reviews.</source>
+        <translation>Ocuparía más de 1 GiB, mucho más que décadas de repasos.</translation>
+    </message>
+    <message>
+        <source>The reviews could not be written to the history %1.
+%2</source>
+        <translation>No se pudieron escribir los repasos en el historial %1.
+%2</translation>
     </message>
 </context>
 <context>

@@ -1248,12 +1248,36 @@ Export PDF in the Paper menu writes the same pages to a PDF file, which can be p
 <context>
     <name>ReviewLog</name>
     <message>
-        <source>%1 is not a file.</source>
-        <translation>%1 n&apos;est pas un fichier.</translation>
-    </message>
-    <message>
         <source>%1 could not be read: %2.</source>
         <translation>%1 n&apos;a pas pu être lu&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The review history %1 cannot be used. %2</source>
+        <translation>L&apos;historique des révisions %1 ne peut pas être utilisé. %2</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>C&apos;est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe (FIFO), not a file.</source>
+        <translation>C&apos;est un tube nommé (FIFO), pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file.</source>
+        <translation>C&apos;est un socket, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is a device, not a file.</source>
+        <translation>C&apos;est un périphérique, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is not an ordinary file.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>It is larger than 1 GiB, far larger than decades of reviews.</source>
+        <translation>Il dépasse 1 Gio, bien plus que des décennies de révisions.</translation>
     </message>
 </context>
 <context>
@@ -1287,6 +1311,32 @@ Export PDF in the Paper menu writes the same pages to a PDF file, which can be p
     <message>
         <source>Reading the file failed</source>
         <translation>La lecture du fichier a échoué</translation>
+    </message>
+    <message>
+        <source>Another program kept replacing the file.</source>
+        <translation>Un autre programme n&apos;a cessé de remplacer le fichier.</translation>
+    </message>
+    <message>
+        <source>Another program is at work on the file</source>
+        <translation>Un autre programme travaille sur le fichier</translation>
+    </message>
+    <message>
+        <source>Locking the file failed</source>
+        <translation>Le verrouillage du fichier a échoué</translation>
+    </message>
+    <message>
+        <source>It is larger than 1 GiB, far larger than decades of reviews.</source>
+        <translation>Il dépasse 1 Gio, bien plus que des décennies de révisions.</translation>
+    </message>
+    <message>
+        <source>It would be larger than 1 GiB, far larger than decades of reviews.</source>
+        <translation>Il dépasserait 1 Gio, bien plus que des décennies de révisions.</translation>
+    </message>
+    <message>
+        <source>The reviews could not be written to the history %1.
+%2</source>
+        <translation>Les révisions n&apos;ont pas pu être écrites dans l&apos;historique %1.
+%2</translation>
     </message>
 </context>
 <context>

@@ -77,7 +77,8 @@ double MemoryScheduler::stabilityAfterLapse(const MemoryState& state, double rec
 double MemoryScheduler::stabilitySameDay(double stability, Rating rating) const {
     const double next = stability * std::exp(m_w[17] * (grade(rating) - 3.0 + m_w[18])) *
                         std::pow(stability, -m_w[19]);
-    return rating >= Rating::Good ? std::max(next, stability) : next;
+    // A recalled card is no less stable for a second look on the same day.
+    return rating >= Rating::Hard ? std::max(next, stability) : next;
 }
 
 MemoryState MemoryScheduler::nextState(const MemoryState& state, Rating rating,

@@ -19,17 +19,21 @@ public:
 
     const MemoryScheduler& scheduler() const { return m_scheduler; }
 
-    // Starts again from the reviews of a log, oldest first.
+    // Starts again from the reviews of a log, in the order they were made (those at one
+    // moment in the log's order), whatever the order of its lines.
     void replay(const std::vector<ReviewRecord>& records);
-    // One more review, just written to the log.
+    // One more review, just written to the log; one made before the latest is taken in at
+    // its time.
     void add(const ReviewRecord& record);
 
     // The card's memory; a card the history does not know is new.
     const CardMemory& memory(quint64 cardId) const;
+    // In time order.
     const std::vector<ReviewRecord>& records() const { return m_records; }
 
 private:
     void takeIn(const ReviewRecord& record);
+    void replayRecords();
 
     MemoryScheduler m_scheduler;
     QHash<quint64, CardMemory> m_memories;

@@ -6,10 +6,12 @@
 #include "study/memoryscheduler.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -41,6 +43,12 @@ void civilDate(qint64 days, qint64& year, int& month, int& day) {
     day = static_cast<int>(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
     month = static_cast<int>(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
     year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+}
+
+int daysInMonth(int year, int month) {
+    static constexpr int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : Days[month - 1];
 }
 
 bool isDigit(char c) {
@@ -135,7 +143,9 @@ bool parseIsoTime(QByteArrayView text, qint64& msSinceEpoch) {
         (text[10] != 'T' && text[10] != ' ') || !digits(text, 11, 2, hour) || text[13] != ':' ||
         !digits(text, 14, 2, minute) || text[16] != ':' || !digits(text, 17, 2, second))
         return false;
-    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60)
+    // Year 0 and days a month does not have were never anyone's review.
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month) ||
+        hour > 23 || minute > 59 || second > 60)
         return false;
     qsizetype at = 19;
     int milliseconds = 0;
@@ -176,44 +186,115 @@ bool parseIsoTime(QByteArrayView text, qint64& msSinceEpoch) {
     return true;
 }
 
-ReviewLogContents readReviewLog(QByteArrayView bytes) {
+namespace {
+
+// The end of the line that begins at start (LF, CR LF or CR alone), and where the next
+// one begins; -1 when the line has no end.
+// bytes holds a CR somewhere: without one (most logs) a line is looked at only once.
+qsizetype lineEnd(QByteArrayView bytes, qsizetype start, bool anyCarriageReturn, qsizetype& next) {
+    const char* data = bytes.data();
+    const size_t rest = size_t(bytes.size() - start);
+    const auto* lineFeed = static_cast<const char*>(std::memchr(data + start, '\n', rest));
+    const size_t before = lineFeed ? size_t(lineFeed - (data + start)) : rest;
+    const auto* carriageReturn =
+        anyCarriageReturn ? static_cast<const char*>(std::memchr(data + start, '\r', before))
+                          : nullptr;
+    if (carriageReturn) {
+        const qsizetype at = carriageReturn - data;
+        next = lineFeed && at + 1 == lineFeed - data ? at + 2 : at + 1;
+        return at;
+    }
+    if (!lineFeed)
+        return -1;
+    next = lineFeed - data + 1;
+    return lineFeed - data;
+}
+
+ReviewLogContents readLines(QByteArrayView bytes, bool fromStart) {
     ReviewLogContents contents;
     contents.records.reserve(static_cast<size_t>(bytes.size() / 48));
     qsizetype start = 0;
-    bool first = true;
+    bool first = fromStart;
+    const bool anyCarriageReturn = bytes.contains('\r');
     while (start < bytes.size()) {
-        const qsizetype end = bytes.indexOf('\n', start);
-        if (end < 0) {
-            contents.cutShortLastLine = true;
+        qsizetype next = 0;
+        const qsizetype end = lineEnd(bytes, start, anyCarriageReturn, next);
+        const bool ended = end >= 0;
+        const QByteArrayView line = bytes.sliced(start, (ended ? end : bytes.size()) - start);
+        ReviewRecord record;
+        if (first && line.startsWith("card_id,")) {
+            first = false;
+            if (!ended && line != QByteArrayView(ReviewLogHeader)) {
+                contents.cutShortLastLine = true;
+                break;
+            }
+        } else if (ended) {
+            first = false;
+            // An empty line is no review, nor a damaged one.
+            if (parseRecord(line, record))
+                contents.records.push_back(record);
+            else if (!line.trimmed().isEmpty())
+                ++contents.skippedLines;
+        } else if (parseRecord(line, record)) {
+            contents.records.push_back(record);
+        } else {
+            // Being written when the power went, or an editor's trailing blanks.
+            contents.cutShortLastLine = !line.trimmed().isEmpty();
             break;
         }
-        QByteArrayView line = bytes.sliced(start, end - start);
-        start = end + 1;
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (first) {
-            first = false;
-            if (line.startsWith("card_id,"))
-                continue;
-        }
-        if (line.trimmed().isEmpty())
-            continue;
-        ReviewRecord record;
-        if (parseRecord(line, record))
-            contents.records.push_back(record);
-        else
-            ++contents.skippedLines;
+        contents.lastLineUnended = !ended;
+        start = ended ? next : bytes.size();
+        contents.linesEnd = start;
     }
     return contents;
 }
 
-bool readReviewLogFile(const QString& path, ReviewLogContents& contents, QString& error) {
+QString refusal(const QString& path, const QString& why) {
+    return QCoreApplication::translate("ReviewLog", "The review history %1 cannot be used. %2")
+        .arg(QDir::toNativeSeparators(path), why);
+}
+
+} // namespace
+
+ReviewLogContents readReviewLog(QByteArrayView bytes) {
+    return readLines(bytes, true);
+}
+
+ReviewLogContents readReviewLogLines(QByteArrayView bytes) {
+    return readLines(bytes, false);
+}
+
+QString notAReviewLog(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return QString(); // not there (or not to be looked at): the open tells why
+    QString why;
+    if (S_ISDIR(info.st_mode))
+        why = QCoreApplication::translate("ReviewLog", "It is a folder, not a file.");
+    else if (S_ISFIFO(info.st_mode))
+        why = QCoreApplication::translate("ReviewLog", "It is a named pipe (FIFO), not a file.");
+    else if (S_ISSOCK(info.st_mode))
+        why = QCoreApplication::translate("ReviewLog", "It is a socket, not a file.");
+    else if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+        why = QCoreApplication::translate("ReviewLog", "It is a device, not a file.");
+    else if (!S_ISREG(info.st_mode))
+        why = QCoreApplication::translate("ReviewLog", "It is not an ordinary file.");
+    else if (info.st_size > LargestReviewLog)
+        why = QCoreApplication::translate(
+            "ReviewLog", "It is larger than 1 GiB, far larger than decades of reviews.");
+    return why;
+}
+
+bool readReviewLogFile(const QString& path, ReviewLogContents& contents, QString& error,
+                       ReviewLogIdentity* identity) {
     contents = ReviewLogContents();
+    if (identity)
+        *identity = ReviewLogIdentity();
     QFile file(path);
     if (!file.exists())
         return true;
-    if (!QFileInfo(path).isFile()) {
-        error = QCoreApplication::translate("ReviewLog", "%1 is not a file.").arg(path);
+    if (const QString why = notAReviewLog(path); !why.isEmpty()) {
+        error = refusal(path, why);
         return false;
     }
     if (!file.open(QIODevice::ReadOnly)) {
@@ -221,10 +302,19 @@ bool readReviewLogFile(const QString& path, ReviewLogContents& contents, QString
                     .arg(path, file.errorString());
         return false;
     }
+    struct stat info {};
+    if (identity && ::fstat(file.handle(), &info) == 0)
+        *identity = {true, quint64(info.st_dev), quint64(info.st_ino)};
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         error = QCoreApplication::translate("ReviewLog", "%1 could not be read: %2.")
                     .arg(path, file.errorString());
+        return false;
+    }
+    if (bytes.size() > LargestReviewLog) { // it grew meanwhile
+        error = refusal(
+            path, QCoreApplication::translate(
+                      "ReviewLog", "It is larger than 1 GiB, far larger than decades of reviews."));
         return false;
     }
     contents = readReviewLog(bytes);

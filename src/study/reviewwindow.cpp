@@ -12,6 +12,7 @@
 #include "shell/programicon.h"
 #include "study/forecastchart.h"
 #include "study/reviewcontrols.h"
+#include "study/studyclock.h"
 #include "study/studysettings.h"
 #include "study/studytexts.h"
 #include "viewer/viewertexts.h"
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -45,7 +47,12 @@ ReviewWindow::ReviewWindow(AppContext& app, QWidget* startWindow, StudyEnvironme
     , m_environment(std::move(environment))
     , m_session(m_history, studyCards(app.cards), loadStudyOptions())
     , m_log(m_environment.logPath,
-            m_environment.files ? *m_environment.files : systemFileOperations()) {
+            m_environment.files ? *m_environment.files : systemFileOperations())
+    , m_follower(m_environment.logPath)
+    , m_clock(new QTimer(this)) {
+    m_clock->setObjectName(QStringLiteral("studyClock"));
+    m_clock->setSingleShot(true);
+    connect(m_clock, &QTimer::timeout, this, &ReviewWindow::clockRanOut);
     setObjectName(QString::fromLatin1(ReviewControls::Window));
     setWindowTitle(tr("Review Due Cards - Mnemo Cards"));
     setWindowIcon(programIcon());
@@ -219,9 +226,8 @@ QWidget* ReviewWindow::buildOptions() {
 }
 
 bool ReviewWindow::open() {
-    ReviewLogContents contents;
     QString error;
-    if (!readReviewLogFile(m_environment.logPath, contents, error)) {
+    if (!m_follower.load(m_history, error)) {
         // Without the history nothing is known to be due, and no answer may be added to
         // a file that is not what it seems: the window says so and offers no card.
         show();
@@ -239,12 +245,7 @@ bool ReviewWindow::open() {
         m_quitButton->setFocus();
         return false;
     }
-    m_history.replay(contents.records);
-    m_skippedLines = contents.skippedLines;
-    if (m_skippedLines > 0) {
-        m_skippedLabel->setText(StudyTexts::skippedLines(m_skippedLines, m_environment.logPath));
-        m_skippedLabel->show();
-    }
+    showSkippedLines();
     show();
     raise();
     activateWindow();
@@ -258,7 +259,28 @@ QString ReviewWindow::faceText(int number, bool firstFace) const {
     return m_app.cards[number].trimmedText(face);
 }
 
+void ReviewWindow::showSkippedLines() {
+    const int skipped = m_follower.skippedLines();
+    m_skippedLabel->setText(StudyTexts::skippedLines(skipped, m_environment.logPath));
+    m_skippedLabel->setVisible(skipped > 0);
+}
+
+void ReviewWindow::takeInOthersReviews() {
+    if (m_follower.catchUp(m_history))
+        showSkippedLines();
+}
+
+void ReviewWindow::clockRanOut() {
+    takeInOthersReviews();
+    const bool waiting = !m_card && m_session.next(m_environment.now());
+    if (waiting) // the focus goes to Show Answer only from where nothing due had put it
+        showNextCard(m_quitButton->hasFocus() ? FocusMove::ToNextStep : FocusMove::Stay);
+    else
+        refreshOverview();
+}
+
 void ReviewWindow::showNextCard(FocusMove focus) {
+    takeInOthersReviews();
     const qint64 now = m_environment.now();
     m_card = m_session.next(now);
     m_answerLabel->clear();
@@ -328,6 +350,7 @@ void ReviewWindow::rate(Rating rating) {
         return;
     }
     m_session.record(record);
+    m_follower.wroteOwn(record);
     showNextCard();
 }
 
@@ -359,6 +382,7 @@ void ReviewWindow::refreshOverview() {
     m_rememberedBar->setVisible(share.reviews > 0);
     m_rememberedBar->setValue(share.reviews > 0 ? qRound(100.0 * share.remembered / share.reviews)
                                                 : 0);
+    m_clock->start(int(StudyClock::waitMs(m_session, now)));
 }
 
 void ReviewWindow::showReviewHelp() {
@@ -379,6 +403,7 @@ void ReviewWindow::showReviewHelp() {
 }
 
 void ReviewWindow::closeEvent(QCloseEvent* event) {
+    m_clock->stop();
     if (m_startWindow) {
         m_startWindow->show();
         m_startWindow->raise();

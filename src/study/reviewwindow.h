@@ -6,6 +6,7 @@
 #include "core/files/fileoperations.h"
 #include "study/reviewhistory.h"
 #include "study/reviewlogappender.h"
+#include "study/reviewlogfollower.h"
 #include "study/reviewsession.h"
 #include "study/studyoptionskeeper.h"
 
@@ -22,6 +23,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
+class QTimer;
 
 // Where the review window keeps its history and what time it is: the program's data
 // folder and the clock, or a test's own.
@@ -33,8 +35,10 @@ struct StudyEnvironment {
 
 // The review window: the set's cards that are due, one at a time, first face first;
 // the learner shows the answer and says whether they remembered it. Each answer is in
-// the review history on the disk before the next card comes. Leaving it shows the start
-// window again.
+// the review history on the disk before the next card comes; what other running copies
+// add to the history is taken in before each card is chosen, and a window left open
+// moves on with the clock (a new study day, a learning step that is up). Leaving it
+// shows the start window again.
 class ReviewWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -69,6 +73,11 @@ private:
     void optionsChanged();
     void refreshOverview();
     void showReviewHelp();
+    // Takes in what other running copies added to the history.
+    void takeInOthersReviews();
+    void showSkippedLines();
+    // The clock ran out: a new study day, a step's minutes up, or a clock that jumped.
+    void clockRanOut();
 
     QString faceText(int number, bool firstFace) const;
 
@@ -79,9 +88,10 @@ private:
     ReviewSession m_session;
     ReviewLogAppender m_log;
     StudyOptionsKeeper m_optionsKeeper;
+    ReviewLogFollower m_follower;
+    QTimer* m_clock = nullptr;
     std::optional<StudyCard> m_card;
     qint64 m_shownAtMs = 0;
-    int m_skippedLines = 0;
 
     QLabel* m_countsLabel = nullptr;
     QProgressBar* m_progress = nullptr;

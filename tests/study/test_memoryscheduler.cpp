@@ -12,6 +12,7 @@ using Figures = std::vector<double>;
 
 Q_DECLARE_METATYPE(Reviews)
 Q_DECLARE_METATYPE(Figures)
+Q_DECLARE_METATYPE(Rating)
 
 class TestMemoryScheduler : public QObject {
     Q_OBJECT
@@ -24,6 +25,8 @@ private slots:
     void retrievabilityAtStability();
     void stabilityHasAFloor();
     void againThenGoodForThreeWeeks();
+    void sameDayReview_data();
+    void sameDayReview();
 };
 
 void TestMemoryScheduler::reviewSequence_data() {
@@ -123,6 +126,31 @@ void TestMemoryScheduler::againThenGoodForThreeWeeks() {
     QVERIFY2(qAbs(state.stability - 53.6269) < 1e-4, qPrintable(QString::number(state.stability)));
     QVERIFY2(qAbs(state.difficulty - 6.35749) < 1e-5,
              qPrintable(QString::number(state.difficulty)));
+}
+
+void TestMemoryScheduler::sameDayReview_data() {
+    QTest::addColumn<Rating>("first");
+    QTest::addColumn<Rating>("second");
+    QTest::addColumn<double>("stability");
+    // A recalled card keeps at least the stability it had (Hard, Good and Easy), as the
+    // published FSRS-6 and the open benchmark have it; only Again may lower it.
+    QTest::newRow("Good, then Hard") << Rating::Good << Rating::Hard << 2.3065;
+    QTest::newRow("Hard, then Hard") << Rating::Hard << Rating::Hard << 1.2931;
+    QTest::newRow("Good, then Good") << Rating::Good << Rating::Good << 2.3065;
+    QTest::newRow("Easy, then Good") << Rating::Easy << Rating::Good << 8.2956;
+    QTest::newRow("Easy, then Easy") << Rating::Easy << Rating::Easy << 13.046065;
+    QTest::newRow("Good, then Again") << Rating::Good << Rating::Again << 0.775084;
+}
+
+// A second review on the day of the one before.
+void TestMemoryScheduler::sameDayReview() {
+    QFETCH(Rating, first);
+    QFETCH(Rating, second);
+    QFETCH(double, stability);
+    const MemoryScheduler scheduler;
+    const MemoryState after = scheduler.nextState(scheduler.firstReview(first), second, 0);
+    QVERIFY2(qAbs(after.stability - stability) < 1e-5,
+             qPrintable(QString::number(after.stability, 'f', 6)));
 }
 
 QTEST_APPLESS_MAIN(TestMemoryScheduler)

@@ -3,7 +3,9 @@
 
 #include "study/cardid.h"
 #include "study/reviewlog.h"
+#include "tests/study/reviewlogentries.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(ReviewRecord)
@@ -14,7 +16,12 @@ class TestReviewLog : public QObject {
 private slots:
     void readsLines_data();
     void readsLines();
-    void cutShortLastLine();
+    void lineEnds_data();
+    void lineEnds();
+    void unendedLastLine_data();
+    void unendedLastLine();
+    void entriesThatAreNoHistory_data();
+    void entriesThatAreNoHistory();
     void lineRoundTrip_data();
     void lineRoundTrip();
     void cardIds();
@@ -63,6 +70,14 @@ void TestReviewLog::readsLines_data() {
         << QByteArray("9223372036854775808,3,2024-03-29T20:32:32Z,1") << false << ReviewRecord{};
     QTest::newRow("13th month") << QByteArray("5,3,2024-13-29T20:32:32Z,1") << false
                                 << ReviewRecord{};
+    // Dates that never were: no review happened on them.
+    QTest::newRow("30 February") << QByteArray("5,3,2026-02-30T10:00:00Z,1") << false
+                                 << ReviewRecord{};
+    QTest::newRow("29 February of a common year")
+        << QByteArray("5,3,2025-02-29T10:00:00Z,1") << false << ReviewRecord{};
+    QTest::newRow("31 April") << QByteArray("5,3,2024-04-31T10:00:00Z,1") << false
+                              << ReviewRecord{};
+    QTest::newRow("year 0") << QByteArray("5,3,0000-01-01T00:00:00Z,1") << false << ReviewRecord{};
     QTest::newRow("text after the time")
         << QByteArray("5,3,2024-03-29T20:32:32Z junk,1") << false << ReviewRecord{};
     QTest::newRow("three fields") << QByteArray("5,3,2024-03-29T20:32:32Z") << false
@@ -97,20 +112,89 @@ void TestReviewLog::readsLines() {
     }
 }
 
-// A line without its line feed was being written when the power went: it was never
-// counted, whatever it looks like, and is neither read nor reported as damaged.
-void TestReviewLog::cutShortLastLine() {
-    const QByteArray complete = Header + "1,3,2024-01-01T10:00:00Z,100\n";
-    for (const QByteArray& tail :
-         {QByteArray("2,3,2024-01-02T10:00:00Z,12"), QByteArray("2,"), QByteArray("card_id,rev")}) {
-        const ReviewLogContents contents = readReviewLog(complete + tail);
-        QCOMPARE(int(contents.records.size()), 1);
+void TestReviewLog::lineEnds_data() {
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::newRow("LF") << QByteArray("\n");
+    QTest::newRow("CR LF") << QByteArray("\r\n");
+    QTest::newRow("CR") << QByteArray("\r");
+}
+
+// Whatever ends the lines, every review is read, and so is a last line without its end.
+void TestReviewLog::lineEnds() {
+    QFETCH(QByteArray, lineEnd);
+    QByteArray bytes = QByteArray(ReviewLogHeader) + lineEnd;
+    for (int i = 1; i <= 400; ++i)
+        bytes += QByteArray::number(i) + ",3,2024-01-01T10:00:00Z,100" + lineEnd;
+    for (const QByteArray& file : {bytes, bytes.chopped(lineEnd.size())}) {
+        const ReviewLogContents contents = readReviewLog(file);
+        QCOMPARE(int(contents.records.size()), 400);
         QCOMPARE(contents.skippedLines, 0);
-        QVERIFY(contents.cutShortLastLine);
+        QVERIFY(!contents.cutShortLastLine);
+        QCOMPARE(contents.records.back().cardId, quint64(400));
     }
+    // Mixed in one file, as when lines were added by tools of different systems.
+    const ReviewLogContents mixed =
+        readReviewLog(Header + "1,3,2024-01-01T10:00:00Z,1\r2,3,2024-01-01T10:00:00Z,1\r\n"
+                               "3,3,2024-01-01T10:00:00Z,1\n\r4,3,2024-01-01T10:00:00Z,1\n");
+    QCOMPARE(int(mixed.records.size()), 4);
+    QCOMPARE(mixed.skippedLines, 0);
+}
+
+void TestReviewLog::unendedLastLine_data() {
+    QTest::addColumn<QByteArray>("tail");
+    QTest::addColumn<bool>("review");
+    // A complete review whose line end is missing is a review: nothing may take it away.
+    QTest::newRow("a whole review") << QByteArray("2,3,2024-01-02T10:00:00Z,1200") << true;
+    QTest::newRow("a review without its duration")
+        << QByteArray("2,3,2024-01-02T10:00:00Z,") << true;
+    // Anything else was being written when the power went: never counted, and not
+    // reported as damaged either.
+    QTest::newRow("cut in the time") << QByteArray("2,3,2024-01-02T1") << false;
+    QTest::newRow("cut after the id") << QByteArray("2,") << false;
+    QTest::newRow("part of a header") << QByteArray("card_id,rev") << false;
+}
+
+void TestReviewLog::unendedLastLine() {
+    QFETCH(QByteArray, tail);
+    QFETCH(bool, review);
+    const QByteArray complete = Header + "1,3,2024-01-01T10:00:00Z,100\n";
+    const ReviewLogContents contents = readReviewLog(complete + tail);
+    QCOMPARE(int(contents.records.size()), review ? 2 : 1);
+    QCOMPARE(contents.skippedLines, 0);
+    QCOMPARE(contents.cutShortLastLine, !review);
     const ReviewLogContents cutHeader = readReviewLog(QByteArray("card_id,rev"));
     QVERIFY(cutHeader.records.empty());
     QVERIFY(cutHeader.cutShortLastLine);
+}
+
+void TestReviewLog::entriesThatAreNoHistory_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("folder") << "folder"
+                            << "It is a folder, not a file.";
+    QTest::newRow("FIFO") << "fifo"
+                          << "It is a named pipe (FIFO), not a file.";
+    QTest::newRow("socket") << "socket"
+                            << "It is a socket, not a file.";
+    QTest::newRow("larger than 1 GiB")
+        << "huge"
+        << "It is larger than 1 GiB, far larger than decades of reviews.";
+}
+
+// What stands at the history's name and is no history is refused by what it is, without
+// being opened or read into memory.
+void TestReviewLog::entriesThatAreNoHistory() {
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("reviews.csv"));
+    QVERIFY(makeEntry(kind, path));
+    ReviewLogContents contents;
+    QString error;
+    QVERIFY(!readReviewLogFile(path, contents, error));
+    QVERIFY2(error.contains(message), qPrintable(error));
+    QVERIFY2(error.contains(path), qPrintable(error));
 }
 
 void TestReviewLog::lineRoundTrip_data() {

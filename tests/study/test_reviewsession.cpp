@@ -9,6 +9,8 @@
 #include <QDateTime>
 #include <QTest>
 
+#include <algorithm>
+#include <ctime>
 #include <numeric>
 
 // Which card a session shows next, and how the set's cards stand, against a history.
@@ -23,6 +25,8 @@ private slots:
     void studyCardsOfASet();
     void forecastAndShare();
     void dayBeginsAtFour();
+    void studyDayFollowsTheTimeZone();
+    void replayIsInTimeOrder();
 
 private:
     static constexpr qint64 Minute = 60 * 1000;
@@ -170,6 +174,78 @@ void TestReviewSession::dayBeginsAtFour() {
     QCOMPARE(at(23, 59), date.toJulianDay());
     QCOMPARE(utcStudyDay(4 * 3600 * 1000 - 1), qint64(-1));
     QCOMPARE(utcStudyDay(4 * 3600 * 1000), qint64(0));
+}
+
+// A laptop carried across zones: the day is the one of the zone the system reports now,
+// not the one it reported when the program started.
+void TestReviewSession::studyDayFollowsTheTimeZone() {
+    const QByteArray zoneBefore = qgetenv("TZ");
+    const auto setZone = [](const char* zone) {
+        qputenv("TZ", zone);
+        ::tzset();
+    };
+    const qint64 moment = QDateTime(QDate(2026, 3, 10), QTime(20, 0), Qt::UTC).toMSecsSinceEpoch();
+    setZone("UTC0");
+    QCOMPARE(localStudyDay(moment), QDate(2026, 3, 10).toJulianDay());
+    QCOMPARE(localStudyDayStart(QDate(2026, 3, 11).toJulianDay()),
+             QDateTime(QDate(2026, 3, 11), QTime(4, 0), Qt::UTC).toMSecsSinceEpoch());
+    setZone("XST-14"); // 14 hours ahead: 10:00 on the next day
+    QTRY_COMPARE_WITH_TIMEOUT(localStudyDay(moment), QDate(2026, 3, 11).toJulianDay(), 3000);
+    QCOMPARE(localStudyDayStart(QDate(2026, 3, 11).toJulianDay()),
+             QDateTime(QDate(2026, 3, 10), QTime(14, 0), Qt::UTC).toMSecsSinceEpoch());
+    if (zoneBefore.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zoneBefore);
+    ::tzset();
+}
+
+// Merged logs are not in time order: the history is what the reviews say in the order
+// they were made, whatever the order of the lines (reviews at the same moment keep
+// theirs).
+void TestReviewSession::replayIsInTimeOrder() {
+    std::vector<ReviewRecord> sorted;
+    const Rating ratings[] = {Rating::Good, Rating::Again, Rating::Hard, Rating::Easy};
+    for (int i = 0; i < 60; ++i) {
+        const StudyCard& card = m_studyCards[size_t(i % 5)];
+        sorted.push_back({card.id, int(ratings[(i * 7) % 4]), m_now - (60 - i) * Day / 3, 0});
+    }
+    // Two reviews of one card at one moment: their order is the one they were written in.
+    sorted.push_back({m_studyCards[5].id, int(Rating::Again), m_now - Day, 0});
+    sorted.push_back({m_studyCards[5].id, int(Rating::Easy), m_now - Day, 0});
+    std::vector<ReviewRecord> shuffled = sorted;
+    std::reverse(shuffled.begin(), shuffled.end());
+    std::rotate(shuffled.begin(), shuffled.begin() + 17, shuffled.end());
+    // Keep the pair at one moment in its order.
+    const auto samePair = [this](const ReviewRecord& r) {
+        return r.cardId == m_studyCards[5].id;
+    };
+    auto again = std::find_if(shuffled.begin(), shuffled.end(), samePair);
+    auto easy = std::find_if(again + 1, shuffled.end(), samePair);
+    if (again->rating != int(Rating::Again))
+        std::iter_swap(again, easy);
+
+    ReviewHistory inOrder;
+    inOrder.replay(sorted);
+    ReviewHistory outOfOrder;
+    outOfOrder.replay(shuffled);
+    // One by one, as a window takes in what others wrote, the oldest last.
+    ReviewHistory added;
+    for (const ReviewRecord& record : shuffled)
+        added.add(record);
+    for (const StudyCard& card : m_studyCards) {
+        const CardMemory& expected = inOrder.memory(card.id);
+        for (const ReviewHistory* history : {&outOfOrder, &added}) {
+            const CardMemory& got = history->memory(card.id);
+            QCOMPARE(got.reviews(), expected.reviews());
+            QCOMPARE(got.state().stability, expected.state().stability);
+            QCOMPARE(got.state().difficulty, expected.state().difficulty);
+            QCOMPARE(got.stepMinutes(), expected.stepMinutes());
+            QCOMPARE(got.stepDueMs(), expected.stepDueMs());
+        }
+    }
+    // Easy last: the card left its steps.
+    QCOMPARE(inOrder.memory(m_studyCards[5].id).stepMinutes(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestReviewSession)

@@ -9,6 +9,7 @@
 #include "study/cardid.h"
 #include "study/reviewcontrols.h"
 #include "study/reviewlog.h"
+#include "study/reviewlogappender.h"
 #include "study/reviewwindow.h"
 #include "study/studysettings.h"
 #include "tests/support/controls.h"
@@ -26,6 +27,10 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
 
 class TestReviewWindow : public QObject {
     Q_OBJECT
@@ -47,6 +52,11 @@ private slots:
     void damagedLinesAreSkippedAndTold();
     void reviewHelp();
     void eachCardIsTold();
+    void othersReviewsAreTakenIn_data();
+    void othersReviewsAreTakenIn();
+    void newStudyDayIsTakenUp_data();
+    void newStudyDayIsTakenUp();
+    void learningCardComesWhenItsMinutesAreUp();
 
 private:
     // Opens the review window on a set of cards through the start window's menu.
@@ -54,6 +64,8 @@ private:
     // Opens it again from the start window, once the test has left it.
     QWidget* reopen();
     std::vector<ReviewRecord> logged() const;
+    // Lets the window's clock run out, as its timer does.
+    static bool wakeClock(QWidget* window);
     // Shows the answer and answers, by the keys.
     void answerByKeys(Qt::Key key);
     const QString& logPath() const { return m_logPath; }
@@ -110,6 +122,11 @@ QWidget* TestReviewWindow::reopen() {
 
 std::vector<ReviewRecord> TestReviewWindow::logged() const {
     return readReviewLog(readBytes(logPath())).records;
+}
+
+bool TestReviewWindow::wakeClock(QWidget* window) {
+    auto* clock = window->findChild<QTimer*>(QStringLiteral("studyClock"));
+    return clock && clock->isActive() && QMetaObject::invokeMethod(clock, "timeout");
 }
 
 void TestReviewWindow::answerByKeys(Qt::Key key) {
@@ -443,6 +460,132 @@ void TestReviewWindow::eachCardIsTold() {
     pressKey(Qt::Key_2);
     QTRY_COMPARE(Announcer::of(child<QWidget>(window, ReviewControls::Card))->text(),
                  QStringLiteral("Nothing is due. The next card is due in 2 days."));
+}
+
+namespace {
+
+quint64 idOfCard(int number) {
+    return cardId(QStringLiteral("front %1").arg(number), QStringLiteral("back %1").arg(number));
+}
+
+} // namespace
+
+void TestReviewWindow::othersReviewsAreTakenIn_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("added at the end") << "append";
+    QTest::newRow("replaced by a new file") << "replace";
+    QTest::newRow("written again, shorter") << "rewrite";
+}
+
+// Another running copy of the program answers a card while this window is open: the
+// window takes that in before it chooses the next card, so the card is not asked again
+// and does not take a second new card of the day's allowance.
+void TestReviewWindow::othersReviewsAreTakenIn() {
+    QFETCH(QString, how);
+    const QByteArray header = QByteArray(ReviewLogHeader) + '\n';
+    const QByteArray dueCard = reviewLogLine({idOfCard(1), 3, m_now - 10 * 24 * 3600 * 1000LL, 0});
+    // A review of a card of another set, which the shorter file leaves out.
+    const QByteArray otherSet = reviewLogLine({9'000'000'000'000'000'000, 3, m_now - 5000, 0}) +
+                                reviewLogLine({9'000'000'000'000'000'001, 3, m_now - 4000, 0});
+    QVERIFY(writeBytes(logPath(), header + dueCard + otherSet));
+    StudyOptions options;
+    options.newPerDay = 1;
+    saveStudyOptions(options);
+    QWidget* window = openReview(3);
+    QVERIFY(window);
+    QCOMPARE(labelText(window, ReviewControls::Card), QStringLiteral("front 1"));
+    QCOMPARE(labelText(window, ReviewControls::Counts), QStringLiteral("1 due, 2 new, 0 learned"));
+
+    const ReviewRecord others{idOfCard(2), 4, m_now - 1000, 0};
+    if (how == QLatin1String("append")) {
+        QVERIFY(ReviewLogAppender(logPath()).append(others).ok);
+    } else if (how == QLatin1String("replace")) {
+        const QString newFile = logPath() + QStringLiteral(".new");
+        QVERIFY(writeBytes(newFile, header + dueCard + otherSet + reviewLogLine(others)));
+        QVERIFY(::rename(QFile::encodeName(newFile).constData(),
+                         QFile::encodeName(logPath()).constData()) == 0);
+    } else {
+        QVERIFY(writeBytes(logPath(), header + dueCard + reviewLogLine(others)));
+        QVERIFY(QFileInfo(logPath()).size() < (header + dueCard + otherSet).size());
+    }
+
+    QVERIFY(click(window, ReviewControls::ShowAnswer));
+    QVERIFY(click(window, ReviewControls::Remembered));
+    // Card 2 is learned and the day's one new card is taken: nothing is left today.
+    QCOMPARE(labelText(window, ReviewControls::Counts), QStringLiteral("0 due, 1 new, 2 learned"));
+    QVERIFY2(labelText(window, ReviewControls::Card).startsWith(QStringLiteral("Nothing is due")),
+             qPrintable(labelText(window, ReviewControls::Card)));
+    // This window's own answer counts once.
+    QCOMPARE(labelText(window, ReviewControls::RememberedShare),
+             QStringLiteral("Remembered in the last 30 days: 100 % of 3 reviews"));
+    const std::vector<ReviewRecord> log = logged();
+    QCOMPARE(log.back().cardId, idOfCard(1));
+    QCOMPARE(std::count_if(log.cbegin(), log.cend(),
+                           [](const ReviewRecord& r) { return r.cardId == idOfCard(2); }),
+             1);
+}
+
+void TestReviewWindow::newStudyDayIsTakenUp_data() {
+    QTest::addColumn<QDateTime>("opened");
+    QTest::addColumn<qint64>("waitMs");
+    // The timer runs to the start of the day.
+    QTest::newRow("the day begins at 04:00")
+        << QDateTime(QDate(2026, 6, 15), QTime(3, 59, 40)) << qint64(20'000);
+    // A computer suspended in the evening and woken the next morning: the timer never ran
+    // out, but it looks at the clock at least once a minute.
+    QTest::newRow("woken from suspend")
+        << QDateTime(QDate(2026, 6, 14), QTime(21, 0)) << qint64(60'000);
+}
+
+// The window left open over the start of a study day shows what it brings.
+void TestReviewWindow::newStudyDayIsTakenUp() {
+    QFETCH(QDateTime, opened);
+    QFETCH(qint64, waitMs);
+    // Learned on 13 June: due two study days later, on the day that begins on 15 June at
+    // 04:00.
+    const qint64 reviewed = QDateTime(QDate(2026, 6, 13), QTime(12, 0)).toMSecsSinceEpoch();
+    QVERIFY(writeBytes(logPath(), QByteArray(ReviewLogHeader) + '\n' +
+                                      reviewLogLine({idOfCard(1), 3, reviewed, 0}) +
+                                      reviewLogLine({idOfCard(1), 3, reviewed + 600'000, 0})));
+    m_now = opened.toMSecsSinceEpoch();
+    QWidget* window = openReview(1);
+    QVERIFY(window);
+    QCOMPARE(labelText(window, ReviewControls::Card),
+             QStringLiteral("Nothing is due. The next card is due in 1 day."));
+    QVERIFY(!child<QPushButton>(window, ReviewControls::ShowAnswer)->isEnabled());
+    auto* clock = window->findChild<QTimer*>(QStringLiteral("studyClock"));
+    QVERIFY(clock && clock->isActive());
+    QVERIFY2(clock->interval() > 0 && clock->interval() <= waitMs,
+             qPrintable(QString::number(clock->interval())));
+
+    m_now = QDateTime(QDate(2026, 6, 15), QTime(4, 0, 1)).toMSecsSinceEpoch();
+    QVERIFY(wakeClock(window));
+    QCOMPARE(labelText(window, ReviewControls::Card), QStringLiteral("front 1"));
+    QCOMPARE(labelText(window, ReviewControls::Counts), QStringLiteral("1 due, 0 new, 0 learned"));
+    QVERIFY(child<QPushButton>(window, ReviewControls::ShowAnswer)->isEnabled());
+    QVERIFY(clock->isActive());
+}
+
+// A card in its steps is counted due once its minutes are up and comes next; the card on
+// show stays where it is.
+void TestReviewWindow::learningCardComesWhenItsMinutesAreUp() {
+    QWidget* window = openReview(2);
+    QVERIFY(window);
+    QVERIFY(click(window, ReviewControls::ShowAnswer));
+    QVERIFY(click(window, ReviewControls::Remembered)); // card 1: back in 10 minutes
+    QCOMPARE(labelText(window, ReviewControls::Card), QStringLiteral("front 2"));
+    QCOMPARE(labelText(window, ReviewControls::Counts), QStringLiteral("0 due, 1 new, 1 learned"));
+    auto* clock = window->findChild<QTimer*>(QStringLiteral("studyClock"));
+    QVERIFY(clock && clock->isActive());
+    QVERIFY(clock->interval() <= 60'000);
+
+    m_now += 10 * 60000;
+    QVERIFY(wakeClock(window));
+    QCOMPARE(labelText(window, ReviewControls::Counts), QStringLiteral("1 due, 1 new, 0 learned"));
+    QCOMPARE(labelText(window, ReviewControls::Card), QStringLiteral("front 2"));
+    QVERIFY(click(window, ReviewControls::ShowAnswer));
+    QVERIFY(click(window, ReviewControls::Remembered));
+    QCOMPARE(labelText(window, ReviewControls::Card), QStringLiteral("front 1"));
 }
 
 QTEST_MAIN(TestReviewWindow)

@@ -24,12 +24,14 @@ private slots:
     void evaluatesRealLog();
     void evaluateCountsBadLines();
     void dueCounts();
+    void dueCountsInTimeOrder();
+    void evaluateCountsDaysInUtc();
     void failures_data();
     void failures();
 
 private:
     using Run = FinishedRun;
-    Run run(const QStringList& arguments) const;
+    Run run(const QStringList& arguments, const QByteArray& timeZone = QByteArray()) const;
     QString historyPath() const {
         return m_home->filePath(QStringLiteral("data/mnemocards/reviews.csv"));
     }
@@ -41,8 +43,11 @@ void TestStudyCommands::init() {
     QVERIFY(m_home->isValid());
 }
 
-TestStudyCommands::Run TestStudyCommands::run(const QStringList& arguments) const {
+TestStudyCommands::Run TestStudyCommands::run(const QStringList& arguments,
+                                              const QByteArray& timeZone) const {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!timeZone.isEmpty())
+        environment.insert(QStringLiteral("TZ"), QString::fromLatin1(timeZone));
     environment.insert(QStringLiteral("HOME"), m_home->path());
     environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home->filePath(QStringLiteral("data")));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
@@ -129,6 +134,49 @@ void TestStudyCommands::dueCounts() {
     QVERIFY(QFile::remove(historyPath()));
     QCOMPARE(run({QStringLiteral("--due"), setPath}).output,
              QStringLiteral("0 due, 4 new, 0 learned\n"));
+}
+
+// The lines of a history in another order than the reviews were made (two logs joined):
+// what is due follows the reviews' times.
+void TestStudyCommands::dueCountsInTimeOrder() {
+    CardSet set;
+    newCardSet(set);
+    set[1].setFront(QStringLiteral("der Hund"));
+    set[1].setBack(QStringLiteral("the dog"));
+    set.setCount(1);
+    const QString setPath = m_home->filePath(QStringLiteral("dog.crd"));
+    QVERIFY(writeCardSetFile(setPath, set).ok);
+    const quint64 id = cardId(set[1].trimmedFront(), set[1].trimmedBack());
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    // Forgotten 20 days ago, remembered a minute ago: 10 minutes to wait in its steps.
+    QVERIFY(QDir().mkpath(QFileInfo(historyPath()).absolutePath()));
+    QVERIFY(
+        writeBytes(historyPath(), QByteArray(ReviewLogHeader) + '\n' +
+                                      reviewLogLine({id, 3, now - 60 * 1000, 1000}) +
+                                      reviewLogLine({id, 1, now - 20LL * 24 * 3600 * 1000, 1000})));
+    const Run result = run({QStringLiteral("--due"), setPath});
+    QCOMPARE(result.errors, QString());
+    QCOMPARE(result.output, QStringLiteral("0 due, 0 new, 1 learned\n"));
+}
+
+// The scores of a log are the same on every machine: the days are counted in UTC, not
+// in the zone of the machine (14 hours ahead, 12 behind).
+void TestStudyCommands::evaluateCountsDaysInUtc() {
+    const QString path = m_home->filePath(QStringLiteral("log.csv"));
+    // 03:00 and 05:00 UTC: two days there (they begin at 04:00), one day 14 hours ahead.
+    QVERIFY(writeBytes(path, "card_id,review_rating,review_time,review_duration\n"
+                             "1,3,2025-01-01T03:00:00Z,0\n"
+                             "1,3,2025-01-01T05:00:00Z,0\n"
+                             "2,3,2025-01-01T15:00:00Z,0\n"
+                             "2,1,2025-01-01T17:00:00Z,0\n"));
+    const Run utc = run({QStringLiteral("--evaluate"), path}, "UTC0");
+    QCOMPARE(utc.exitCode, 0);
+    QVERIFY2(utc.output.contains(QStringLiteral("\n1 scored\n")), qPrintable(utc.output));
+    for (const char* zone : {"XST-14", "YST+12"}) {
+        const Run elsewhere = run({QStringLiteral("--evaluate"), path}, zone);
+        QCOMPARE(elsewhere.exitCode, 0);
+        QCOMPARE(elsewhere.output, utc.output);
+    }
 }
 
 void TestStudyCommands::failures_data() {
