@@ -899,8 +899,9 @@ void TestEditorFiles::setsGoUnderAnyNameButNeverIntoAnotherProgramsFile_data() {
     QTest::newRow("save over a .Kvtml")
         << "words.Kvtml" << QByteArray("<kvtml><e><o>a</o></e></kvtml>") << false << false;
     QTest::newRow("append to a card set named .txt") << "set.txt" << cardSet << true << false;
+    // A comma in a line that has a tab: a list, which no card set's lines could be.
     QTest::newRow("append to a word list named .crd")
-        << "list.crd" << QByteArray("keep\tme\nand\tme\n") << true << true;
+        << "list.crd" << QByteArray("keep\tme, too\nand\tme\n") << true << true;
     QTest::newRow("append to a .tsv") << "list.tsv" << QByteArray("keep\tme\n") << true << true;
     QTest::newRow("append to a .kvtml")
         << "words.kvtml" << QByteArray("<kvtml><e><o>a</o></e></kvtml>") << true << true;
