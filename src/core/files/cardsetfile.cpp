@@ -161,9 +161,10 @@ bool readsAsAnotherKind(const QByteArray& bytes) {
         QByteArrayView(bytes).first(qMin(bytes.size(), FileKindHeadSize + 1));
     if (signatureOf(head))
         return true;
+    const HeadLook look = lookAtHead(head);
     for (const QString& name : {QStringLiteral("set"), QStringLiteral("set.txt"),
                                 QStringLiteral("set.csv"), QStringLiteral("set.kvtml")}) {
-        if (kindOfFile(name, head) != FileKind::CardSet)
+        if (kindOfFile(name, look) != FileKind::CardSet)
             return true;
     }
     return false;

@@ -121,27 +121,40 @@ FileKind kindOfName(const QString& path) {
     return FileKind::CardSet;
 }
 
-FileKind kindOfFile(const QString& path, QByteArrayView head) {
-    const FileKind named = kindOfName(path);
+HeadLook lookAtHead(QByteArrayView head) {
+    HeadLook look;
     const bool complete = head.size() <= FileKindHeadSize;
     const QByteArray looked = head.first(qMin(head.size(), FileKindHeadSize)).toByteArray();
     // The card-set reader takes single bytes or UTF-8: UTF-16 is another program's text.
-    const bool utf16 = isUtf16Text(looked);
+    look.utf16 = isUtf16Text(looked);
     const QString text = decodeImportedText(looked);
     const LineCounts counts = countLines(text, complete);
-    const bool readsAsCardSet = !utf16 && counts.lines > 0 && counts.oneCardText == counts.lines;
+    look.noLines = counts.lines == 0;
+    look.tabInEveryLine = counts.withTab == counts.lines;
+    look.semicolonInEveryLine = counts.withSemicolon == counts.lines;
+    look.readsAsCardSet = !look.utf16 && counts.lines > 0 && counts.oneCardText == counts.lines;
+    look.settingsLines = opensWithSettingsLines(text);
+    const XmlLook xml = lookAsXml(text, complete);
+    look.xmlDeclaration = xml.declaration;
+    look.vocabularyRoot = xml.vocabularyRoot;
+    look.innerElement = xml.innerElement;
+    look.wellFormedXml = xml.wellFormed;
+    return look;
+}
+
+FileKind kindOfFile(const QString& path, const HeadLook& look) {
+    const FileKind named = kindOfName(path);
     // A ".crd" file that reads as a card set is one, whatever else it could be read as:
     // older versions wrote texts with tabs, settings-like or XML-like titles unquoted.
     const bool cardSetName = QFileInfo(path).suffix().compare(u"crd", Qt::CaseInsensitive) == 0;
-    const bool nameDecides = cardSetName && readsAsCardSet;
-    const XmlLook xml = lookAsXml(text, complete);
+    const bool nameDecides = cardSetName && look.readsAsCardSet;
     // Under that name only elements within the root make a vocabulary file of it: card
     // texts between a "<kvtml>" title and a "</kvtml>" back are no vocabulary.
-    if (xml.vocabularyRoot && xml.wellFormed && !(nameDecides && !xml.innerElement))
+    if (look.vocabularyRoot && look.wellFormedXml && !(nameDecides && !look.innerElement))
         return FileKind::Vocabulary;
     // A damaged vocabulary file under its own name: the vocabulary reader tells where.
-    if (named == FileKind::Vocabulary && (xml.declaration || xml.vocabularyRoot) &&
-        (xml.declaration || xml.wellFormed))
+    if (named == FileKind::Vocabulary && (look.xmlDeclaration || look.vocabularyRoot) &&
+        (look.xmlDeclaration || look.wellFormedXml))
         return named;
     if (nameDecides)
         return FileKind::CardSet;
@@ -149,17 +162,21 @@ FileKind kindOfFile(const QString& path, QByteArrayView head) {
     // takes tabs; a name that asks for none gets the tab reader, which flashcard
     // programs export.
     const FileKind list = named == FileKind::CommaSeparated ? named : FileKind::TabSeparated;
-    const FileKind byName = utf16 && named == FileKind::CardSet ? list : named;
-    if (opensWithSettingsLines(text))
+    const FileKind byName = look.utf16 && named == FileKind::CardSet ? list : named;
+    if (look.settingsLines)
         return list;
-    if (counts.lines == 0)
+    if (look.noLines)
         return byName;
-    if (counts.withTab == counts.lines)
+    if (look.tabInEveryLine)
         return list;
-    if (readsAsCardSet) {
-        if (named == FileKind::CommaSeparated && counts.withSemicolon == counts.lines)
+    if (look.readsAsCardSet) {
+        if (named == FileKind::CommaSeparated && look.semicolonInEveryLine)
             return named;
         return FileKind::CardSet;
     }
     return byName;
+}
+
+FileKind kindOfFile(const QString& path, QByteArrayView head) {
+    return kindOfFile(path, lookAtHead(head));
 }

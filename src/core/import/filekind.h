@@ -26,5 +26,22 @@ inline constexpr qsizetype FileKindHeadSize = 64 * 1024;
 // damaged, so that its reader tells where), anything else a card set.
 FileKind kindOfFile(const QString& path, QByteArrayView head);
 
+// What the first bytes of a file hold, as far as its kind depends on it: looked at once,
+// it tells the kind under any name.
+struct HeadLook {
+    bool utf16 = false;                // UTF-16 text, behind its mark or without it
+    bool noLines = false;              // no line holds more than blanks
+    bool tabInEveryLine = false;       // outside quotes
+    bool semicolonInEveryLine = false; // outside quotes
+    bool readsAsCardSet = false;       // every line is one text by the card-set rules
+    bool settingsLines = false;        // it opens with a flashcard program's settings lines
+    bool xmlDeclaration = false;       // it begins with an XML declaration
+    bool vocabularyRoot = false;       // its root element, or the one its DOCTYPE names, is kvtml
+    bool innerElement = false;         // an element lies within the root
+    bool wellFormedXml = false;        // as far as it goes: a head cut short may end anywhere
+};
+HeadLook lookAtHead(QByteArrayView head);
+FileKind kindOfFile(const QString& path, const HeadLook& look);
+
 // The kind of file the name alone stands for, as above.
 FileKind kindOfName(const QString& path);
