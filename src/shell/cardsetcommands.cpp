@@ -152,8 +152,10 @@ bool mayReplace(Platform& platform, QWidget* parent, const SetOrigin& origin, co
 
 bool appendCardsToFile(Platform& platform, QWidget* parent, const CardSet& set,
                        const QString& path) {
-    const FileResult result =
-        isOtherProgramsFile(path) ? refusedAppend() : appendToCardSetFile(path, set);
+    const std::optional<QString> noText = noTextIn(path);
+    const FileResult result = noText                      ? FileResult::failure(*noText)
+                              : isOtherProgramsFile(path) ? refusedAppend()
+                                                          : appendToCardSetFile(path, set);
     return report(platform, parent, result,
                   QCoreApplication::translate("CardSetCommands",
                                               "The cards could not be appended to %1\n\n%2"),

@@ -121,6 +121,12 @@ LoadResult readAnyCardSetFile(const QString& path, CardSet& set, FileOperations&
     return result;
 }
 
+std::optional<QString> noTextIn(const QString& path, FileOperations& files) {
+    if (const auto binary = binaryKindOf(headOf(path, files)))
+        return notACardSetMessage(*binary);
+    return std::nullopt;
+}
+
 bool isImportedFileName(const QString& path) {
     return kindOfName(path) != FileKind::CardSet;
 }
