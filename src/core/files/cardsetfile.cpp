@@ -171,9 +171,9 @@ bool readsAsAnotherKind(const QByteArray& bytes) {
 }
 
 // The bytes of a whole card-set file of texts that the open takes for one under any name.
-// Quoting each text that looks like another kind's line does that unless those texts
-// hold quotes of their own, or unless every text is blank: then the first plain lines
-// are quoted as well, until it does.
+// Quoting each text that looks like another kind's line does that, unless those texts
+// hold quotes of their own, every text is blank or the first one begins the way a PDF or
+// a picture does: then the first plain lines are quoted as well, until it does.
 QByteArray cardSetFileBytes(const QStringList& texts, bool* quotesReplaced) {
     bool replaced = false;
     QByteArray bytes = encodeWholeFile(itemLines(texts, &replaced));
