@@ -12,41 +12,12 @@
 #include "core/files/cardsetfile.h"
 #include "fuzz/fuzzing.h"
 
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <memory>
 
 namespace {
 
-std::unique_ptr<CardSet> setFrom(const uint8_t* data, size_t size) {
-    FuzzedDataProvider input(data, size);
-    const int count = input.ConsumeIntegralInRange<int>(1, MaxCards);
-    const QList<QByteArray> texts =
-        Fuzzing::bytes(data, input.remaining_bytes()).toByteArray().split('\xFF');
-    auto set = std::make_unique<CardSet>();
-    for (int i = 0; i <= count; ++i) {
-        (*set)[i].setFront(QString::fromUtf8(texts.value(2 * i)));
-        (*set)[i].setBack(QString::fromUtf8(texts.value(2 * i + 1)));
-    }
-    set->setCount(count);
-    return set;
-}
-
-// The texts of cards first to last as the windows show them: front, back, front, ...
-QStringList textsOf(const CardSet& set, int first, int last) {
-    QStringList texts;
-    for (int i = first; i <= last; ++i)
-        texts << set[i].trimmedFront() << set[i].trimmedBack();
-    return texts;
-}
-
-void expectSame(const QStringList& written, const QStringList& read, bool quotesReplaced) {
-    for (qsizetype i = 0; i < written.size(); ++i) {
-        if (!Fuzzing::sameText(written.at(i), read.at(i), quotesReplaced))
-            Fuzzing::fail(QStringLiteral("text %1 of the file changed:").arg(i),
-                          written.at(i) + QStringLiteral(" -> ") + read.at(i));
-    }
-}
+using Fuzzing::expectSame;
+using Fuzzing::textsAsWritten;
 
 std::unique_ptr<CardSet> load(const QString& path) {
     auto set = std::make_unique<CardSet>();
@@ -59,9 +30,9 @@ std::unique_ptr<CardSet> load(const QString& path) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const auto set = setFrom(data, size);
+    const auto set = Fuzzing::setFrom(data, size);
     const int count = set->count();
-    const QStringList texts = textsOf(*set, 0, count);
+    const QStringList texts = textsAsWritten(*set, 0, count);
     const QString path = Fuzzing::scratchFile(QStringLiteral("set.crd"), {});
 
     const FileResult saved = writeCardSetFile(path, *set);
@@ -70,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto loaded = load(path);
     if (loaded->count() != count)
         Fuzzing::fail("card count changed:", QString::number(loaded->count()));
-    expectSame(texts, textsOf(*loaded, 0, count), saved.quotesReplaced);
+    expectSame(texts, textsAsWritten(*loaded, 0, count), saved.quotesReplaced);
 
     const FileResult appended = appendToCardSetFile(path, *set);
     if (!appended.ok)
@@ -79,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int total = qMin(2 * count, MaxCards);
     if (combined->count() != total)
         Fuzzing::fail("card count after appending:", QString::number(combined->count()));
-    expectSame(texts, textsOf(*combined, 0, count), saved.quotesReplaced);
-    expectSame(texts.mid(2, 2 * (total - count)), textsOf(*combined, count + 1, total),
+    expectSame(texts, textsAsWritten(*combined, 0, count), saved.quotesReplaced);
+    expectSame(texts.mid(2, 2 * (total - count)), textsAsWritten(*combined, count + 1, total),
                appended.quotesReplaced);
     return 0;
 }

@@ -10,6 +10,8 @@
 #include "core/import/onelinetext.h"
 #include "core/import/vocabularyfile.h"
 
+#include <fuzzer/FuzzedDataProvider.h>
+
 #include <QDebug>
 #include <QFile>
 #include <QTemporaryDir>
@@ -125,6 +127,39 @@ void loadAsSet(const QString& name, QByteArrayView bytes) {
             fail("a card without text:", QString::number(i));
         if (!onOneLine(front) || !onOneLine(back))
             fail("a card text on more than one line:", front + QLatin1Char('|') + back);
+    }
+}
+
+std::unique_ptr<CardSet> setFrom(const uint8_t* data, size_t size) {
+    FuzzedDataProvider input(data, size);
+    const int count = input.ConsumeIntegralInRange<int>(1, MaxCards);
+    const QList<QByteArray> texts =
+        bytes(data, input.remaining_bytes()).toByteArray().split('\xFF');
+    auto set = std::make_unique<CardSet>();
+    for (int i = 0; i <= count; ++i) {
+        (*set)[i].setFront(QString::fromUtf8(texts.value(2 * i)));
+        (*set)[i].setBack(QString::fromUtf8(texts.value(2 * i + 1)));
+    }
+    set->setCount(count);
+    return set;
+}
+
+QStringList textsAsWritten(const CardSet& set, int first, int last) {
+    QStringList texts;
+    for (int i = first; i <= last; ++i)
+        texts << set[i].trimmedFront() << set[i].trimmedBack();
+    for (QString& text : texts)
+        text.replace(QChar(0), QChar::ReplacementCharacter);
+    return texts;
+}
+
+void expectSame(const QStringList& written, const QStringList& read, bool quotesReplaced) {
+    if (written.size() != read.size())
+        fail("texts read:", QString::number(read.size()));
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        if (!sameText(written.at(i), read.at(i), quotesReplaced))
+            fail(QStringLiteral("text %1 of the file changed:").arg(i),
+                 written.at(i) + QStringLiteral(" -> ") + read.at(i));
     }
 }
 

@@ -3,11 +3,15 @@
 
 #pragma once
 
+#include "core/cards/cardset.h"
+
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 // What the fuzz targets share: a scratch folder of their own and a way to report a
 // finding that libFuzzer keeps as a crash input.
@@ -34,5 +38,18 @@ bool sameText(const QString& written, const QString& read, bool quotesReplaced);
 // text, texts and titles on one line, titles of ImportedTitleLength characters at most)
 // or when a file that is refused changed the set or told of something that did not fit.
 void loadAsSet(const QString& name, QByteArrayView bytes);
+
+// A set made of the input: its last byte gives the number of cards (1 to 200); the
+// bytes before it are texts separated by 0xFF, each read as UTF-8. They fill the titles,
+// then the cards' front and back texts; the texts of cards beyond them are empty.
+std::unique_ptr<CardSet> setFrom(const uint8_t* data, size_t size);
+
+// The texts of cards first to last as a saved file holds them: front, back, front, ...,
+// as the windows show them (trailing spaces removed), a NUL character (which no text file
+// holds) as the replacement character.
+QStringList textsAsWritten(const CardSet& set, int first, int last);
+
+// Fails unless each of the texts read is the one written (see sameText).
+void expectSame(const QStringList& written, const QStringList& read, bool quotesReplaced);
 
 } // namespace Fuzzing

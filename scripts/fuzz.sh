@@ -15,8 +15,8 @@ if ! [[ $seconds =~ ^[1-9][0-9]*$ ]]; then
     exit 2
 fi
 targets=(fuzz_cardsetreader fuzz_settingsreader fuzz_cp1252codec fuzz_cardsetroundtrip
-    fuzz_shortreads fuzz_tabseparatedreader fuzz_commaseparatedreader fuzz_vocabularyreader
-    fuzz_reviewlog)
+    fuzz_cardsetkinds fuzz_shortreads fuzz_tabseparatedreader fuzz_commaseparatedreader
+    fuzz_vocabularyreader fuzz_reviewlog)
 jobs=${FUZZ_JOBS:-$(nproc)}
 
 mapfile -t packages < <(cat scripts/build-packages.txt scripts/sanitizer-packages.txt)

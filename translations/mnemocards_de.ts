@@ -25,6 +25,41 @@
     </message>
 </context>
 <context>
+    <name>BinaryFile</name>
+    <message>
+        <source>It is not a card set: it is a PDF document.</source>
+        <translation>Sie ist kein Kartensatz: Sie ist ein PDF-Dokument.</translation>
+    </message>
+    <message>
+        <source>It is not a card set: it is a PNG picture.</source>
+        <translation>Sie ist kein Kartensatz: Sie ist ein PNG-Bild.</translation>
+    </message>
+    <message>
+        <source>It is not a card set: it is a JPEG picture.</source>
+        <translation>Sie ist kein Kartensatz: Sie ist ein JPEG-Bild.</translation>
+    </message>
+    <message>
+        <source>It is not a card set: it is a GIF picture.</source>
+        <translation>Sie ist kein Kartensatz: Sie ist ein GIF-Bild.</translation>
+    </message>
+    <message>
+        <source>It is not a card set: it is a zip archive (an Anki package can be brought in with the library&apos;s Anki import).</source>
+        <translation>Sie ist kein Kartensatz: Sie ist ein ZIP-Archiv (ein Anki-Paket lässt sich mit dem Anki-Import der Bibliothek übernehmen).</translation>
+    </message>
+    <message>
+        <source>It is not a card set: it is a gzip-compressed file.</source>
+        <translation>Sie ist kein Kartensatz: Sie ist eine mit gzip komprimierte Datei.</translation>
+    </message>
+    <message>
+        <source>It is not a card set: it is a program or a library.</source>
+        <translation>Sie ist kein Kartensatz: Sie ist ein Programm oder eine Bibliothek.</translation>
+    </message>
+    <message>
+        <source>It is not a card set: it holds NUL bytes, which no text file holds.</source>
+        <translation>Sie ist kein Kartensatz: Sie enthält NUL-Bytes, die keine Textdatei enthält.</translation>
+    </message>
+</context>
+<context>
     <name>CardDisplay</name>
     <message>
         <source>Card text</source>

@@ -25,6 +25,41 @@
     </message>
 </context>
 <context>
+    <name>BinaryFile</name>
+    <message>
+        <source>It is not a card set: it is a PDF document.</source>
+        <translation>No es un juego de tarjetas: es un documento PDF.</translation>
+    </message>
+    <message>
+        <source>It is not a card set: it is a PNG picture.</source>
+        <translation>No es un juego de tarjetas: es una imagen PNG.</translation>
+    </message>
+    <message>
+        <source>It is not a card set: it is a JPEG picture.</source>
+        <translation>No es un juego de tarjetas: es una imagen JPEG.</translation>
+    </message>
+    <message>
+        <source>It is not a card set: it is a GIF picture.</source>
+        <translation>No es un juego de tarjetas: es una imagen GIF.</translation>
+    </message>
+    <message>
+        <source>It is not a card set: it is a zip archive (an Anki package can be brought in with the library&apos;s Anki import).</source>
+        <translation>No es un juego de tarjetas: es un archivo zip (un paquete de Anki puede traerse con la importación de Anki de la biblioteca).</translation>
+    </message>
+    <message>
+        <source>It is not a card set: it is a gzip-compressed file.</source>
+        <translation>No es un juego de tarjetas: es un archivo comprimido con gzip.</translation>
+    </message>
+    <message>
+        <source>It is not a card set: it is a program or a library.</source>
+        <translation>No es un juego de tarjetas: es un programa o una biblioteca.</translation>
+    </message>
+    <message>
+        <source>It is not a card set: it holds NUL bytes, which no text file holds.</source>
+        <translation>No es un juego de tarjetas: contiene bytes NUL, que ningún archivo de texto contiene.</translation>
+    </message>
+</context>
+<context>
     <name>CardDisplay</name>
     <message>
         <source>Card text</source>

@@ -25,6 +25,41 @@
     </message>
 </context>
 <context>
+    <name>BinaryFile</name>
+    <message>
+        <source>It is not a card set: it is a PDF document.</source>
+        <translation>Ce n&apos;est pas un jeu de cartes&#xa0;: c&apos;est un document PDF.</translation>
+    </message>
+    <message>
+        <source>It is not a card set: it is a PNG picture.</source>
+        <translation>Ce n&apos;est pas un jeu de cartes&#xa0;: c&apos;est une image PNG.</translation>
+    </message>
+    <message>
+        <source>It is not a card set: it is a JPEG picture.</source>
+        <translation>Ce n&apos;est pas un jeu de cartes&#xa0;: c&apos;est une image JPEG.</translation>
+    </message>
+    <message>
+        <source>It is not a card set: it is a GIF picture.</source>
+        <translation>Ce n&apos;est pas un jeu de cartes&#xa0;: c&apos;est une image GIF.</translation>
+    </message>
+    <message>
+        <source>It is not a card set: it is a zip archive (an Anki package can be brought in with the library&apos;s Anki import).</source>
+        <translation>Ce n&apos;est pas un jeu de cartes&#xa0;: c&apos;est une archive zip (un paquet Anki peut être repris avec l&apos;import Anki de la bibliothèque).</translation>
+    </message>
+    <message>
+        <source>It is not a card set: it is a gzip-compressed file.</source>
+        <translation>Ce n&apos;est pas un jeu de cartes&#xa0;: c&apos;est un fichier compressé par gzip.</translation>
+    </message>
+    <message>
+        <source>It is not a card set: it is a program or a library.</source>
+        <translation>Ce n&apos;est pas un jeu de cartes&#xa0;: c&apos;est un programme ou une bibliothèque.</translation>
+    </message>
+    <message>
+        <source>It is not a card set: it holds NUL bytes, which no text file holds.</source>
+        <translation>Ce n&apos;est pas un jeu de cartes&#xa0;: il contient des octets NUL, qu&apos;aucun fichier texte ne contient.</translation>
+    </message>
+</context>
+<context>
     <name>CardDisplay</name>
     <message>
         <source>Card text</source>

@@ -163,8 +163,10 @@ bool appendCardsToFile(Platform& platform, QWidget* parent, const CardSet& set,
     // Cards added to a file torn by a change cut short would land inside its last card.
     if (!offerRecoveryCopy(platform, parent, path))
         return false;
-    const FileResult result =
-        isOtherProgramsFile(path) ? refusedAppend() : appendToCardSetFile(path, set);
+    const std::optional<QString> noText = noTextIn(path);
+    const FileResult result = noText                      ? FileResult::failure(*noText)
+                              : isOtherProgramsFile(path) ? refusedAppend()
+                                                          : appendToCardSetFile(path, set);
     return report(platform, parent, result,
                   QCoreApplication::translate("CardSetCommands",
                                               "The cards could not be appended to %1\n\n%2"),

@@ -339,6 +339,10 @@ void TestAccessibility::textIsReadAtEveryOffsetWithoutHanging() {
         text = lastWord = QString();
     const int size = reader->characterCount();
     QCOMPARE(reader->text(0, size), text);
+    // An end of -1 is the end of the text, as screen readers ask for the rest of it (a
+    // plain line edit answers by Qt's own rules).
+    if (where != u"plain line edit")
+        QCOMPARE(reader->text(1, -1), text.mid(1));
 
     alarm(20); // an answer that loops ends the test instead of hanging the suite
     if (auto* box = qobject_cast<QLineEdit*>(widget)) {

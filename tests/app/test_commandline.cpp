@@ -24,6 +24,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -141,6 +142,8 @@ private slots:
     void failuresLeaveNoFile_data();
     void failuresLeaveNoFile();
     void fullDiskKeepsTheOldPdf();
+    void filesOfNoTextAreRefused_data();
+    void filesOfNoTextAreRefused();
     void outputThatIsNoPdfIsKept_data();
     void outputThatIsNoPdfIsKept();
     void pdfOrEmptyOutputIsReplaced_data();
@@ -512,6 +515,46 @@ void TestCommandLine::failuresLeaveNoFile() {
     QVERIFY(!run.errors.contains(usageLine()));
     QCOMPARE(terminal.files(), before);
     QVERIFY(!QFileInfo::exists(terminal.path(QStringLiteral("no folder"))));
+}
+
+// A file that holds no text is no card set to print or to count due cards of, whatever
+// its name: the reason is told, the exit status is 1 and no PDF is made.
+void TestCommandLine::filesOfNoTextAreRefused_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    const QByteArray pdf("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n");
+    const QByteArray zip("PK\x03\x04\x14\0\0\0\x08\0", 10);
+    const QByteArray nul("English\r\nGer\0man\r\n", 18);
+    const QList<std::tuple<const char*, QString, QByteArray, QString>> files{
+        {"a PDF document", "cards.pdf", pdf, "It is not a card set: it is a PDF document."},
+        {"a zip archive named as a card set", "deck.crd", zip,
+         "It is not a card set: it is a zip archive (an Anki package can be brought in with "
+         "the library's Anki import)."},
+        {"NUL bytes", "words.crd", nul,
+         "It is not a card set: it holds NUL bytes, which no text file holds."},
+    };
+    for (const auto& [what, name, bytes, reason] : files)
+        QTest::newRow(what) << name << bytes << reason;
+}
+
+void TestCommandLine::filesOfNoTextAreRefused() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    Terminal terminal;
+    const QString set = terminal.path(name);
+    QVERIFY(writeBytes(set, bytes));
+    const QString out = terminal.path(QStringLiteral("out.pdf"));
+    for (const QStringList& arguments : {QStringList{"--print-pdf", out, set}, {"--due", set}}) {
+        const Run run = terminal.run(arguments);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.output, QString());
+        QVERIFY2(run.errors.contains(reason), qPrintable(run.errors));
+        QVERIFY(!run.errors.contains(usageLine()));
+        QVERIFY(!QFileInfo::exists(out));
+        QCOMPARE(readBytes(set), bytes);
+    }
 }
 
 // The disk fills up while the PDF is written: the old PDF stays as it was, and nothing

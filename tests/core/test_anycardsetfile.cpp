@@ -6,6 +6,7 @@
 
 #include "core/files/cardsetfile.h"
 #include "core/files/textitemreader.h"
+#include "kvtmlfixtures.h"
 #include "loadedsets.h"
 #include "socketfile.h"
 
@@ -51,11 +52,22 @@ private slots:
     void fixtures();
     void filesThatAreRefusedLeaveTheSetAlone_data();
     void filesThatAreRefusedLeaveTheSetAlone();
+    void utf16FilesAreNoBinaryFiles_data();
+    void utf16FilesAreNoBinaryFiles();
     void loadingKeepsShownMarksAndLaterPlaces();
     void extensionPicksTheReader_data();
     void extensionPicksTheReader();
     void savedSetsLoadBackUnderAnyName_data();
     void savedSetsLoadBackUnderAnyName();
+    void quotesGiveWayWhereNothingElseKeepsTheFileACardSet_data();
+    void quotesGiveWayWhereNothingElseKeepsTheFileACardSet();
+    void cardSetNameDecidesWhereBothReadingsHold_data();
+    void cardSetNameDecidesWhereBothReadingsHold();
+    void kindIsToldFromTheFirst64KiB_data();
+    void kindIsToldFromTheFirst64KiB();
+    void doctypeTellsAVocabularyFileBeforeItsRoot();
+    void quotesInsideATextOpenNoQuotedText_data();
+    void quotesInsideATextOpenNoQuotedText();
     void cardSetFilesLoadAsBeforeUnderAnyName_data();
     void cardSetFilesLoadAsBeforeUnderAnyName();
     void listsAreToldByTheirContent_data();
@@ -223,6 +235,52 @@ void TestAnyCardSetFile::filesThatAreRefusedLeaveTheSetAlone_data() {
         << "empty.crd" << QByteArray("") << "The file holds no cards.";
     QTest::newRow("no such file") << "missing.csv" << QByteArray()
                                   << "The file could not be opened: No such file or directory.";
+
+    // Files that hold no text, told by their first bytes whatever their name.
+    const QByteArray pdf("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<< /Type /Catalog >>\n");
+    QTest::newRow("a PDF document")
+        << "cards.pdf" << pdf << "It is not a card set: it is a PDF document.";
+    QTest::newRow("a PDF document under a card set's name")
+        << "cards.crd" << pdf << "It is not a card set: it is a PDF document.";
+    QTest::newRow("a PNG picture")
+        << "words.txt" << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 20)
+        << "It is not a card set: it is a PNG picture.";
+    QTest::newRow("a JPEG picture") << "words.csv" << QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11)
+                                    << "It is not a card set: it is a JPEG picture.";
+    QTest::newRow("a GIF picture, 87a") << "words" << QByteArray("GIF87a\x01\0\x01\0", 10)
+                                        << "It is not a card set: it is a GIF picture.";
+    QTest::newRow("a GIF picture, 89a") << "words.kvtml" << QByteArray("GIF89a\x01\0\x01\0", 10)
+                                        << "It is not a card set: it is a GIF picture.";
+    const QString zip = "It is not a card set: it is a zip archive (an Anki package can be "
+                        "brought in with the library's Anki import).";
+    QTest::newRow("a zip archive, as Anki packages are")
+        << "deck.apkg" << QByteArray("PK\x03\x04\x14\0\0\0\x08\0", 10) << zip;
+    QTest::newRow("an empty zip archive")
+        << "deck.crd" << QByteArray("PK\x05\x06" + QByteArray(18, '\0')) << zip;
+    QTest::newRow("a gzip-compressed file")
+        << "words.txt" << QByteArray("\x1F\x8B\x08\0\0\0\0\0", 8)
+        << "It is not a card set: it is a gzip-compressed file.";
+    QTest::newRow("a program") << "mnemocards"
+                               << QByteArray("\x7F"
+                                             "ELF\x02\x01\x01\0",
+                                             8)
+                               << "It is not a card set: it is a program or a library.";
+    const QString nul = "It is not a card set: it holds NUL bytes, which no text file holds.";
+    QTest::newRow("NUL bytes in a card set")
+        << "words.crd" << QByteArray("English\r\nGer\0man\r\n", 18) << nul;
+    QTest::newRow("NUL bytes in a word list")
+        << "words.txt" << QByteArray("dog\tHund\r\n\0\0\0\0", 14) << nul;
+    // Past the first 64 KiB that tell the kind: the readers look at every byte they read.
+    QByteArray longLines;
+    for (int i = 0; i < 300; ++i)
+        longLines += QByteArray(250, 'x') + "\r\n";
+    QTest::newRow("a NUL byte in a card past the first 64 KiB")
+        << "long.crd" << QByteArray(longLines + QByteArray("x\0y\r\nz\r\n", 8)) << nul;
+    QByteArray longList;
+    for (int i = 0; i < 20'000; ++i)
+        longList += "a\tb\n";
+    QTest::newRow("a NUL byte in a word list past the first 64 KiB")
+        << "long.txt" << QByteArray(longList + QByteArray("c\0\td\n", 5)) << nul;
 }
 
 void TestAnyCardSetFile::filesThatAreRefusedLeaveTheSetAlone() {
@@ -240,6 +298,46 @@ void TestAnyCardSetFile::filesThatAreRefusedLeaveTheSetAlone() {
     QCOMPARE(result.error, error);
     QVERIFY(result.notice.isEmpty());
     QCOMPARE(titlesAndCards(*set), titlesAndCards(*numberedSet(3)));
+}
+
+namespace {
+
+QByteArray utf16(const QString& text, bool littleEndian) {
+    QByteArray bytes;
+    for (const QChar c : text) {
+        const char low = char(c.unicode() & 0xFF);
+        const char high = char(c.unicode() >> 8);
+        bytes += littleEndian ? QByteArray{&low, 1} + QByteArray{&high, 1}
+                              : QByteArray{&high, 1} + QByteArray{&low, 1};
+    }
+    return bytes;
+}
+
+} // namespace
+
+// UTF-16 holds NUL bytes in nearly every character: such files are text, and read.
+void TestAnyCardSetFile::utf16FilesAreNoBinaryFiles_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    const QString list = QStringLiteral("dog\tHund\r\ncat\tKatze\r\n");
+    QTest::newRow("little-endian behind its mark")
+        << "words.txt" << QByteArray("\xFF\xFE" + utf16(list, true));
+    QTest::newRow("big-endian behind its mark")
+        << "words.txt" << QByteArray("\xFE\xFF" + utf16(list, false));
+    QTest::newRow("little-endian without a mark") << "words.tsv" << utf16(list, true);
+    QTest::newRow("big-endian without a mark") << "words.csv" << utf16(list, false);
+    QTest::newRow("under a card set's name") << "words.crd" << utf16(list, true);
+    QTest::newRow("under no name a list has")
+        << "words" << QByteArray("\xFF\xFE" + utf16(list, true));
+}
+
+void TestAnyCardSetFile::utf16FilesAreNoBinaryFiles() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QVERIFY(writeBytes(path(name), bytes));
+    auto set = numberedSet(3);
+    verifyLoaded(readAnyCardSetFile(path(name), *set), *set,
+                 {"Front", "Back", "dog", "Hund", "cat", "Katze"}, QString());
 }
 
 void TestAnyCardSetFile::loadingKeepsShownMarksAndLaterPlaces() {
@@ -313,20 +411,24 @@ void TestAnyCardSetFile::savedSetsLoadBackUnderAnyName_data() {
         {"XML-looking text", {"<kvtml>", "</kvtml>", "<e>", "<o>"}},
         {"a settings-looking title", {"#deck:x", "Back", "a", "b"}},
         {"Unicode", {"\u65E5\u672C", "\u03A9", QString::fromUcs4(U"\U0001F600"), "e\u0301"}},
-    };
-    // The one set the content cannot tell from a list: with a semicolon in every line
-    // it reads as a list of values under a .csv name, which only a list would have.
-    const QList<std::pair<const char*, QStringList>> semicolonSets{
+        // Texts that would make the file look like another kind of file to the open.
+        {"a tab in every text",
+         {"Eng\tlish", "Ger\tman", "dog\tcat", "Hund\tKatze", "red\tblue", "rot\tblau"}},
+        {"an export's settings lines for titles", {"#separator:tab", "#html:true", "a", "b"}},
+        {"columns named in the first title", {"#columns:a", "b", "c", "d"}},
+        {"a vocabulary file's root around the texts", {"<kvtml>", "English", "dog", "</kvtml>"}},
+        {"an XML declaration first", {"<?xml version='1.0'?>", "<kvtml>", "a", "</kvtml>"}},
         {"semicolons everywhere", {"a;b", "c;d", "e;f", "g;h"}},
         {"a semicolon in every line but a blank one", {"a;b", "c;d", "e;f", ""}},
+        {"every text blank", {"", "", "", ""}},
+        // Texts that begin the way files of no text do.
+        {"a PDF's start", {"%PDF-1.4", "b", "c", "d"}},
+        {"a GIF's start", {"GIF89a", "b", "c", "d"}},
+        {"a JPEG's start in Windows-1252", {"\u00FF\u00D8\u00FF", "b", "c", "d"}},
     };
     for (const QString& name : AnyNames) {
         for (const auto& [what, texts] : sets)
             QTest::addRow("%s, %s", what, qPrintable(name)) << name << texts;
-        for (const auto& [what, texts] : semicolonSets) {
-            if (!name.endsWith(u".csv"))
-                QTest::addRow("%s, %s", what, qPrintable(name)) << name << texts;
-        }
     }
 }
 
@@ -341,6 +443,135 @@ void TestAnyCardSetFile::savedSetsLoadBackUnderAnyName() {
     QCOMPARE(titlesAndCards(*set), titlesAndCards(saved));
     QCOMPARE(result.notice, QString());
     QCOMPARE(result.cardsInFile, saved.count());
+}
+
+// Where a text's own quotes keep it from being quoted, and every line would look like a
+// list's without quotes, the first text is quoted with its quotes made typographic (as
+// the save tells): the set comes back that way under every name, the rest unchanged.
+void TestAnyCardSetFile::quotesGiveWayWhereNothingElseKeepsTheFileACardSet_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("firstTitle"); // as it loads
+    QTest::newRow("a tab and a quote in every text")
+        << QStringList{"a\t\"b\"", "c\t\"d\"", "e\t\"f\"", "g\t\"h\""} << "a\t\u201Cb\u201D";
+    QTest::newRow("a semicolon and a quote in every text")
+        << QStringList{"say \"hi\"; bye", "x;\"y\"", "1;\"2\"", "3;\"4\""}
+        << "say \u201Chi\u201D; bye";
+    QTest::newRow("a vocabulary file with an attribute and an element")
+        << QStringList{"<kvtml version=\"2.0\">", "English", "dog", "<e a=\"1\"/></kvtml>"}
+        << "<kvtml version=\u201C2.0\u201D>";
+    QTest::newRow("settings lines with quotes")
+        << QStringList{"#columns:\"a\"", "#html:true", "c", "d"} << "#columns:\u201Ca\u201D";
+}
+
+void TestAnyCardSetFile::quotesGiveWayWhereNothingElseKeepsTheFileACardSet() {
+    QFETCH(QStringList, texts);
+    QFETCH(QString, firstTitle);
+    QStringList expected = texts;
+    expected[0] = firstTitle;
+    for (const QString& name : AnyNames) {
+        const FileResult saved = writeCardSetFile(path(name), setOf(texts));
+        QVERIFY(saved.ok);
+        QVERIFY(saved.quotesReplaced);
+        auto set = numberedSet(3);
+        const LoadResult result = readAnyCardSetFile(path(name), *set);
+        QVERIFY2(result.ok, qPrintable(name + QStringLiteral(": ") + result.error));
+        QCOMPARE(titlesAndCards(*set), expected);
+    }
+}
+
+// Files older versions wrote without quotes, with texts that another kind of file could
+// hold too: under a card set's name they are card sets.
+void TestAnyCardSetFile::cardSetNameDecidesWhereBothReadingsHold_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("a tab in every text")
+        << QByteArray("Eng\tlish\r\nGer\tman\r\ndog\tcat\r\nHund\tKatze\r\n")
+        << QStringList{"Eng\tlish", "Ger\tman", "dog\tcat", "Hund\tKatze"};
+    QTest::newRow("an export's settings line for the first title")
+        << QByteArray("#separator:tab\r\n#html:true\r\ndog\r\nHund\r\n")
+        << QStringList{"#separator:tab", "#html:true", "dog", "Hund"};
+    QTest::newRow("a vocabulary file's root around the texts")
+        << QByteArray("<kvtml>\r\nEnglish\r\ndog\r\n</kvtml>\r\n")
+        << QStringList{"<kvtml>", "English", "dog", "</kvtml>"};
+    QTest::newRow("a word list renamed, every line one text")
+        << QByteArray("front 1\tback 1\nfront 2\tback 2\n")
+        << QStringList{"front 1\tback 1", "front 2\tback 2", "", ""};
+}
+
+void TestAnyCardSetFile::cardSetNameDecidesWhereBothReadingsHold() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, texts);
+    for (const char* name : {"set.crd", "SET.CRD"}) {
+        QVERIFY(writeBytes(path(name), bytes));
+        auto set = numberedSet(3);
+        const LoadResult result = readAnyCardSetFile(path(name), *set);
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(titlesAndCards(*set), texts);
+        QCOMPARE(result.cardsInFile, 1);
+    }
+}
+
+// The kind is told from the first 64 KiB: a file of just that size is seen whole, so
+// that its last line counts even without a line end; one byte more and it lies beyond.
+void TestAnyCardSetFile::kindIsToldFromTheFirst64KiB_data() {
+    QTest::addColumn<qsizetype>("size");
+    QTest::addColumn<FileKind>("kind");
+    QTest::newRow("64 KiB less a byte") << qsizetype(FileKindHeadSize - 1) << FileKind::CardSet;
+    QTest::newRow("64 KiB") << qsizetype(FileKindHeadSize) << FileKind::CardSet;
+    QTest::newRow("64 KiB and a byte") << qsizetype(FileKindHeadSize + 1) << FileKind::TabSeparated;
+}
+
+void TestAnyCardSetFile::kindIsToldFromTheFirst64KiB() {
+    QFETCH(qsizetype, size);
+    QFETCH(FileKind, kind);
+    // Lines with a tab up to 64 KiB less 3 bytes, then a last line of one text without
+    // its line end, which the third row makes one byte longer than the head.
+    QByteArray bytes;
+    while (bytes.size() + 4 <= FileKindHeadSize - 3)
+        bytes += "a\tb\n";
+    bytes += QByteArray(size - bytes.size(), 'c');
+    QCOMPARE(bytes.size(), size);
+    QVERIFY(writeBytes(path("words.dat"), bytes));
+    QCOMPARE(kindOfFile(path("words.dat")), kind);
+}
+
+// A DOCTYPE naming kvtml tells a vocabulary file even where the first 64 KiB end before
+// its root element.
+void TestAnyCardSetFile::doctypeTellsAVocabularyFileBeforeItsRoot() {
+    const QByteArray vocabulary = twoLanguageVocabulary(vocabularyEntry("dog", "Hund"));
+    const qsizetype root = vocabulary.indexOf("<kvtml");
+    const QByteArray bytes = vocabulary.first(root) +
+                             "<!DOCTYPE kvtml SYSTEM \"kvtml2.dtd\">\n<!-- " +
+                             QByteArray(70 * 1024, 'x') + " -->\n" + vocabulary.sliced(root);
+    for (const char* name : {"words.xml", "words"}) {
+        QVERIFY(writeBytes(path(name), bytes));
+        QCOMPARE(kindOfFile(path(name)), FileKind::Vocabulary);
+        auto set = numberedSet(3);
+        verifyLoaded(readAnyCardSetFile(path(name), *set), *set,
+                     {"English", "German", "dog", "Hund"}, QString());
+    }
+}
+
+// A double quote opens a quoted text only where a field begins: inside a text (an inch
+// sign, a quotation) it hides no tab of its line and no later line.
+void TestAnyCardSetFile::quotesInsideATextOpenNoQuotedText_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("texts"); // as the tab reader gives them
+    QTest::newRow("an inch sign") << QByteArray("5\" nail\tNagel\ncat\tKatze\ndog\tHund\n")
+                                  << QStringList{"Front", "Back",  "5\" nail", "Nagel",
+                                                 "cat",   "Katze", "dog",      "Hund"};
+    QTest::newRow("a quotation around a tab")
+        << QByteArray("say \"hi\tthere\"\ndog\tHund\n")
+        << QStringList{"Front", "Back", "say \"hi", "there\"", "dog", "Hund"};
+}
+
+void TestAnyCardSetFile::quotesInsideATextOpenNoQuotedText() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, texts);
+    QVERIFY(writeBytes(path("words"), bytes));
+    QCOMPARE(kindOfFile(path("words")), FileKind::TabSeparated);
+    auto set = numberedSet(3);
+    verifyLoaded(readAnyCardSetFile(path("words"), *set), *set, texts, QString());
 }
 
 // A card-set file written by hand or by older versions loads under any name as it does
@@ -381,11 +612,17 @@ void TestAnyCardSetFile::cardSetFilesLoadAsBeforeUnderAnyName() {
 void TestAnyCardSetFile::listsAreToldByTheirContent_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("name");
+    // A list whose every line is one text by the card-set rules is a card set under a
+    // card set's name (see cardSetNameDecidesWhereBothReadingsHold); the others are not.
     for (const char* file :
          {"anki-notes.txt", "quoted-fields.tsv", "250-cards.txt", "unicode-text.txt",
           "windows-1252.tsv", "vocabulary-v1.kvtml", "vocabulary-v2.kvtml"}) {
-        for (const char* name : {"copy.crd", "copy", "copy.txt"})
-            QTest::addRow("%s as %s", file, name) << file << name;
+        const bool oneTextALine =
+            qstrcmp(file, "250-cards.txt") == 0 || qstrcmp(file, "windows-1252.tsv") == 0;
+        for (const char* name : {"copy.crd", "copy", "copy.txt"}) {
+            if (!oneTextALine || qstrcmp(name, "copy.crd") != 0)
+                QTest::addRow("%s as %s", file, name) << file << name;
+        }
     }
 }
 

@@ -118,6 +118,10 @@ void TestHostileFiles::refusedOrLoadedQuickly_data() {
         << "<kvtml>" + repeated("<a>", 16 * 1024 * 1024 / 3 - 3) << "nested more than 64 deep";
     QTest::newRow("elements 65 deep") << "deep.kvtml" << nested(65) << "nested more than 64 deep";
     QTest::newRow("elements 64 deep") << "deep.kvtml" << nested(64) << "";
+    // An empty element closes itself: a hundred in a row nest no deeper than one.
+    QTest::newRow("a hundred empty elements")
+        << "empty.kvtml"
+        << twoLanguageVocabulary(repeated("<lesson/>", 100) + vocabularyEntry("dog", "Hund")) << "";
     QTest::newRow("200,000 columns that hold no card text")
         << "columns.txt" << manyOtherColumns(200'000) << "";
     QTest::newRow("a UTF-16 word list without its mark, little-endian")

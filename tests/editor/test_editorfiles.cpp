@@ -96,6 +96,8 @@ private slots:
     void savingAfterOpeningAnotherProgramsFileProposesACardSetFile();
     void setsGoUnderAnyNameButNeverIntoAnotherProgramsFile_data();
     void setsGoUnderAnyNameButNeverIntoAnotherProgramsFile();
+    void cardsAreNeverAppendedToAFileOfNoText_data();
+    void cardsAreNeverAppendedToAFileOfNoText();
     void droppedFileOpensAsOpenSetOpensIt_data();
     void droppedFileOpensAsOpenSetOpensIt();
 
@@ -899,8 +901,9 @@ void TestEditorFiles::setsGoUnderAnyNameButNeverIntoAnotherProgramsFile_data() {
     QTest::newRow("save over a .Kvtml")
         << "words.Kvtml" << QByteArray("<kvtml><e><o>a</o></e></kvtml>") << false << false;
     QTest::newRow("append to a card set named .txt") << "set.txt" << cardSet << true << false;
+    // A comma in a line that has a tab: a list, which no card set's lines could be.
     QTest::newRow("append to a word list named .crd")
-        << "list.crd" << QByteArray("keep\tme\nand\tme\n") << true << true;
+        << "list.crd" << QByteArray("keep\tme, too\nand\tme\n") << true << true;
     QTest::newRow("append to a .tsv") << "list.tsv" << QByteArray("keep\tme\n") << true << true;
     QTest::newRow("append to a .kvtml")
         << "words.kvtml" << QByteArray("<kvtml><e><o>a</o></e></kvtml>") << true << true;
@@ -949,6 +952,44 @@ void TestEditorFiles::setsGoUnderAnyNameButNeverIntoAnotherProgramsFile() {
         QCOMPARE(loaded(back), set);
         QCOMPARE(f.editor()->changesMade(), false);
     }
+}
+
+// Cards appended to a PDF, a picture or a file with NUL bytes would spoil it, whatever it
+// is named: the append says what the file is and leaves it as it was.
+void TestEditorFiles::cardsAreNeverAppendedToAFileOfNoText_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a PDF document named as a card set")
+        << "cards.crd" << QByteArray("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n")
+        << "It is not a card set: it is a PDF document.";
+    QTest::newRow("a PNG picture")
+        << "picture.png" << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)
+        << "It is not a card set: it is a PNG picture.";
+    QTest::newRow("NUL bytes") << "words.crd"
+                               << QByteArray("t1\r\nt2\r\nfront\0text\r\nback\r\n", 26)
+                               << "It is not a card set: it holds NUL bytes, which no text file "
+                                  "holds.";
+}
+
+void TestEditorFiles::cardsAreNeverAppendedToAFileOfNoText() {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    const QString target = m_dir->filePath(file);
+    QVERIFY(writeBytes(target, bytes));
+
+    EditorFixture f(2);
+    QVERIFY(f.open());
+    f.platform.answerFile(target);
+    f.platform.answerMessage(MessageAnswer::Ok);
+    f.trigger(EditorControls::AppendToFileItem);
+
+    QCOMPARE(f.platform.unansweredCount(), 0);
+    QCOMPARE(f.platform.asked.constLast().text,
+             QStringLiteral("The cards could not be appended to %1\n\n%2")
+                 .arg(QDir::toNativeSeparators(target), reason));
+    QCOMPARE(readBytes(target), bytes);
 }
 
 void TestEditorFiles::droppedFileOpensAsOpenSetOpensIt_data() {

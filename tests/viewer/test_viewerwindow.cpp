@@ -4,6 +4,7 @@
 #include "shell/helpcontrols.h"
 #include "tests/support/controls.h"
 #include "tests/support/filedrop.h"
+#include "tests/support/testfiles.h"
 #include "tests/support/testprogram.h"
 #include "viewer/carddisplay.h"
 #include "viewer/viewercontrols.h"
@@ -13,6 +14,7 @@
 #include "core/files/cardsetfile.h"
 #include "shell/twips.h"
 
+#include <QDir>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
@@ -104,6 +106,7 @@ private slots:
     void cancelledLoadStartsOverOnTheSameSet();
     void failedLoadIsToldAndKeepsTheSet();
     void droppedFileLoadsAndStartsOver();
+    void droppedFileOfNoTextIsRefused();
     void helpBoxLeavesTheDrillWhereItWas();
     void quitShowsTheStartWindowAndReopeningStartsAfresh();
     void setWithoutCardsShowsAnEmptyDisplay();
@@ -672,6 +675,30 @@ void TestViewerWindow::droppedFileLoadsAndStartsOver() {
     QVERIFY(trigger(viewer, ViewerControls::LoadSetItem));
     QCOMPARE(program.platform.asked.constLast().file.fileName,
              dir.filePath(QStringLiteral("gone.crd")));
+}
+
+// A PDF dropped onto the viewer holds no card set: it is told so, and the drill goes on
+// with the set it had, and not with the PDF's "cards".
+void TestViewerWindow::droppedFileOfNoTextIsRefused() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("cards.pdf"));
+    QVERIFY(writeBytes(path, "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<< /Type /Catalog >>\n"));
+
+    TestProgram program(3);
+    ViewerWindow* viewer = program.openViewer();
+    QVERIFY(viewer);
+    program.platform.answerMessage(MessageAnswer::Ok);
+    QCOMPARE(dropFile(viewer, path), Qt::CopyAction);
+    QCOMPARE(program.platform.unansweredCount(), 0);
+    QCOMPARE(program.platform.asked.constLast().parent, viewer);
+    QCOMPARE(program.platform.asked.constLast().text,
+             QStringLiteral("The card set could not be loaded from %1\n\nIt is not a card set: "
+                            "it is a PDF document.")
+                 .arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(program.cards().count(), 3);
+    QCOMPARE(labelText(viewer, ViewerControls::CardCountLabel), QStringLiteral("Total Cards: 3"));
+    QCOMPARE(displayOf(viewer), lineFeeds(3) + QStringLiteral("front 1"));
 }
 
 void TestViewerWindow::helpBoxLeavesTheDrillWhereItWas() {

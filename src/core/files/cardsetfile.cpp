@@ -8,6 +8,8 @@
 #include "core/files/fileentry.h"
 #include "core/files/filereaddevice.h"
 #include "core/files/filereplacer.h"
+#include "core/import/binaryfile.h"
+#include "core/import/filekind.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -46,14 +48,31 @@ void appendWithTypographicQuotes(QString& line, QStringView text) {
     }
 }
 
-// Appends the line that carries text (see itemLine).
-void appendItemLine(QString& line, QStringView text, bool* quotesReplaced) {
-    if (fitsPlainLine(text)) {
+// A tab, a semicolon, or a "#" or "<" in front would make a file of such lines look like a
+// word list, a list of values, a flashcard program's settings lines or XML when it is
+// opened: in quotes it cannot.
+bool looksLikeAnotherKindsLine(QStringView text) {
+    return text.contains(QLatin1Char('\t')) || text.contains(QLatin1Char(';')) ||
+           text.startsWith(QLatin1Char('#')) || text.startsWith(QLatin1Char('<'));
+}
+
+enum class Quoting {
+    AsNeeded, // plain where the reader and the open check take the line as it is
+    Always,   // in quotes, even where its own quotes must become typographic ones
+};
+
+// Appends the line that carries text (see itemLine), also quoting a text that would look
+// like another kind of file where its own quotes allow it.
+void appendItemLine(QString& line, QStringView text, bool* quotesReplaced,
+                    Quoting quoting = Quoting::AsNeeded) {
+    const bool hasQuote = text.contains(QLatin1Char('"'));
+    if (quoting == Quoting::AsNeeded && fitsPlainLine(text) &&
+        (hasQuote || !looksLikeAnotherKindsLine(text))) {
         line += text;
         return;
     }
     line += QLatin1Char('"');
-    if (text.contains(QLatin1Char('"'))) {
+    if (hasQuote) {
         if (quotesReplaced)
             *quotesReplaced = true;
         appendWithTypographicQuotes(line, text);
@@ -101,22 +120,84 @@ QByteArray encodeWholeFile(const QString& text) {
     return Utf8ByteOrderMark + text.toUtf8();
 }
 
-// The lines of cards first to Count, front then back, each ended by CR LF: the texts as
-// stored, or as read (without trailing spaces). Written straight into one text, which
-// is made large enough for every plain line at once.
-QString cardLines(const CardSet& set, int first, bool asStored, bool* quotesReplaced) {
+// A text as it can be written: no text file holds a NUL byte, and one that did would
+// not be opened again.
+QString writableText(QStringView text) {
+    QString written = text.toString();
+    written.replace(QChar(0), QChar::ReplacementCharacter);
+    return written;
+}
+
+// The texts of cards first to Count, front then back: as stored, or as read (without
+// trailing spaces).
+QStringList cardTexts(const CardSet& set, int first, bool asStored) {
     const int count = qBound(0, set.count(), MaxCards);
-    QString text;
-    text.reserve(qMax(0, count - first + 1) * 2 * (CardTextLength + LineEnd.size()));
+    QStringList texts;
+    texts.reserve(qMax(0, count - first + 1) * 2);
     for (int i = first; i <= count; ++i) {
-        for (const QString* stored : {&set[i].storedFront(), &set[i].storedBack()}) {
-            const QStringView line =
-                asStored ? QStringView(*stored) : withoutTrailingSpaces(QStringView(*stored));
-            appendItemLine(text, line, quotesReplaced);
-            text += LineEnd;
-        }
+        for (const QString* stored : {&set[i].storedFront(), &set[i].storedBack()})
+            texts << writableText(asStored ? QStringView(*stored)
+                                           : withoutTrailingSpaces(QStringView(*stored)));
+    }
+    return texts;
+}
+
+// The lines of texts, each ended by CR LF, written straight into one text, which is made
+// large enough for every plain line at once.
+QString itemLines(const QStringList& texts, bool* quotesReplaced) {
+    QString text;
+    text.reserve(texts.size() * (CardTextLength + LineEnd.size()));
+    for (const QString& item : texts) {
+        appendItemLine(text, item, quotesReplaced);
+        text += LineEnd;
     }
     return text;
+}
+
+// Whether the open would take the bytes of a whole file for something else than a card
+// set under any name.
+bool readsAsAnotherKind(const QByteArray& bytes) {
+    const QByteArrayView head =
+        QByteArrayView(bytes).first(qMin(bytes.size(), FileKindHeadSize + 1));
+    if (signatureOf(head))
+        return true;
+    const HeadLook look = lookAtHead(head);
+    for (const QString& name : {QStringLiteral("set"), QStringLiteral("set.txt"),
+                                QStringLiteral("set.csv"), QStringLiteral("set.kvtml")}) {
+        if (kindOfFile(name, look) != FileKind::CardSet)
+            return true;
+    }
+    return false;
+}
+
+// The bytes of a whole card-set file of texts that the open takes for one under any name.
+// Quoting each text that looks like another kind's line does that, unless those texts
+// hold quotes of their own, every text is blank or the first one begins the way a PDF or
+// a picture does: then the first plain lines are quoted as well, until it does.
+QByteArray cardSetFileBytes(const QStringList& texts, bool* quotesReplaced) {
+    bool replaced = false;
+    QByteArray bytes = encodeWholeFile(itemLines(texts, &replaced));
+    if (readsAsAnotherKind(bytes)) {
+        QStringList lines;
+        for (const QString& text : texts) {
+            QString line;
+            appendItemLine(line, text, nullptr);
+            lines << line;
+        }
+        for (qsizetype next = 0; next < lines.size() && readsAsAnotherKind(bytes); ++next) {
+            if (lines.at(next).startsWith(QLatin1Char('"')))
+                continue; // quoted already
+            lines[next].clear();
+            appendItemLine(lines[next], texts.at(next), nullptr, Quoting::Always);
+            bytes = encodeLines(lines);
+        }
+        replaced = false;
+        for (qsizetype i = 0; i < lines.size() && !replaced; ++i)
+            replaced =
+                lines.at(i).startsWith(QLatin1Char('"')) && texts.at(i).contains(QLatin1Char('"'));
+    }
+    *quotesReplaced = replaced;
+    return bytes;
 }
 
 // A file far larger than a card set is not read whole to append to it.
@@ -201,7 +282,7 @@ FileResult readCardSetFile(const QString& path, CardSet& set, int* cardsInFile,
 
 FileResult writeCardSetFile(const QString& path, const CardSet& set, FileOperations& files) {
     bool quotesReplaced = false;
-    const QByteArray bytes = encodeWholeFile(cardLines(set, 0, false, &quotesReplaced));
+    const QByteArray bytes = cardSetFileBytes(cardTexts(set, 0, false), &quotesReplaced);
     FileResult result = replaceFileContents(path, bytes, files);
     result.quotesReplaced = result.ok && quotesReplaced;
     return result;
@@ -228,7 +309,7 @@ FileResult appendToCardSetFile(const QString& path, const CardSet& set, FileOper
         const bool utf8 = old.startsWith(Utf8ByteOrderMark);
         const bool endsWithLineEnd = old.size() == (utf8 ? Utf8ByteOrderMark.size() : 0) ||
                                      old.endsWith('\n') || old.endsWith('\r');
-        QString text = cardLines(set, 1, true, &quotesReplaced);
+        QString text = itemLines(cardTexts(set, 1, true), &quotesReplaced);
         if (!endsWithLineEnd)
             text.prepend(QStringLiteral("\r\n"));
 

@@ -32,9 +32,13 @@ QByteArray encodeLines(const QStringList& lines);
 FileResult readCardSetFile(const QString& path, CardSet& set, int* cardsInFile = nullptr,
                            FileOperations& files = systemFileOperations());
 
-// Replaces (or creates) the file with the header and every card. A failure leaves the
-// old content wherever the disk allows it (see FileReplacer); the result tells what the
-// file holds.
+// Replaces (or creates) the file with the header and every card. A text that would make
+// the file look like another kind of file when it is opened (a word list, a list of
+// values, settings lines, XML, a PDF or a picture) is written in quotes, so that the file
+// loads as this set under any name; where a text's own quotes forbid that and nothing else
+// does it, they become typographic ones (quotesReplaced). A NUL character is written as
+// the replacement character. A failure leaves the old content wherever the disk allows it
+// (see FileReplacer); the result tells what the file holds.
 FileResult writeCardSetFile(const QString& path, const CardSet& set,
                             FileOperations& files = systemFileOperations());
 

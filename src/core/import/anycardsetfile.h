@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The filter of the dialogs that open a set: card-set files first, then the word lists
 // and vocabulary files of other programs that can be read as sets, then every file.
 // Written "description|patterns|...", patterns parted by ';'.
@@ -29,6 +31,12 @@ LoadResult readAnyCardSetFile(const QString& path, CardSet& set,
 // The kind of the file at path, from its first bytes read through files; where it cannot
 // be read, from its name.
 FileKind kindOfFile(const QString& path, FileOperations& files = systemFileOperations());
+
+// Why the file at path holds no text, and so no card set to load or to append to, where
+// its first bytes tell (see binaryKindOf in binaryfile.h); nothing where they do not, or
+// where it cannot be read.
+std::optional<QString> noTextIn(const QString& path,
+                                FileOperations& files = systemFileOperations());
 
 // Whether the name alone would be taken for another program's word list or vocabulary
 // file rather than for a card-set file.

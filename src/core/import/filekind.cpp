@@ -15,6 +15,7 @@ namespace {
 struct XmlLook {
     bool declaration = false;    // it begins with an XML declaration
     bool vocabularyRoot = false; // its root element, or the one its DOCTYPE names, is kvtml
+    bool innerElement = false;   // an element lies within the root
     bool wellFormed = false;     // as far as it goes: a text cut short may end anywhere
 };
 
@@ -25,12 +26,16 @@ XmlLook lookAsXml(const QString& text, bool complete) {
         return look;
     look.declaration = start.startsWith(QStringLiteral("<?xml"));
     QXmlStreamReader xml(text);
+    int elements = 0;
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::DTD && xml.dtdName() == u"kvtml")
             look.vocabularyRoot = true;
-        if (token == QXmlStreamReader::StartElement && !look.vocabularyRoot)
-            look.vocabularyRoot = xml.name() == u"kvtml";
+        if (token == QXmlStreamReader::StartElement) {
+            if (!look.vocabularyRoot)
+                look.vocabularyRoot = xml.name() == u"kvtml";
+            look.innerElement = ++elements > 1;
+        }
     }
     look.wellFormed = !xml.hasError() ||
                       (!complete && xml.error() == QXmlStreamReader::PrematureEndOfDocumentError);
@@ -116,32 +121,62 @@ FileKind kindOfName(const QString& path) {
     return FileKind::CardSet;
 }
 
-FileKind kindOfFile(const QString& path, QByteArrayView head) {
-    const FileKind named = kindOfName(path);
-    const QString text = decodeImportedText(head.toByteArray());
-    const bool complete = head.size() < FileKindHeadSize;
+HeadLook lookAtHead(QByteArrayView head) {
+    HeadLook look;
+    const bool complete = head.size() <= FileKindHeadSize;
+    const QByteArray looked = head.first(qMin(head.size(), FileKindHeadSize)).toByteArray();
+    // The card-set reader takes single bytes or UTF-8: UTF-16 is another program's text.
+    look.utf16 = isUtf16Text(looked);
+    const QString text = decodeImportedText(looked);
+    const LineCounts counts = countLines(text, complete);
+    look.noLines = counts.lines == 0;
+    look.tabInEveryLine = counts.withTab == counts.lines;
+    look.semicolonInEveryLine = counts.withSemicolon == counts.lines;
+    look.readsAsCardSet = !look.utf16 && counts.lines > 0 && counts.oneCardText == counts.lines;
+    look.settingsLines = opensWithSettingsLines(text);
     const XmlLook xml = lookAsXml(text, complete);
-    if (xml.vocabularyRoot && xml.wellFormed)
+    look.xmlDeclaration = xml.declaration;
+    look.vocabularyRoot = xml.vocabularyRoot;
+    look.innerElement = xml.innerElement;
+    look.wellFormedXml = xml.wellFormed;
+    return look;
+}
+
+FileKind kindOfFile(const QString& path, const HeadLook& look) {
+    const FileKind named = kindOfName(path);
+    // A ".crd" file that reads as a card set is one, whatever else it could be read as:
+    // older versions wrote texts with tabs, settings-like or XML-like titles unquoted.
+    const bool cardSetName = QFileInfo(path).suffix().compare(u"crd", Qt::CaseInsensitive) == 0;
+    const bool nameDecides = cardSetName && look.readsAsCardSet;
+    // Under that name only elements within the root make a vocabulary file of it: card
+    // texts between a "<kvtml>" title and a "</kvtml>" back are no vocabulary.
+    if (look.vocabularyRoot && look.wellFormedXml && !(nameDecides && !look.innerElement))
         return FileKind::Vocabulary;
     // A damaged vocabulary file under its own name: the vocabulary reader tells where.
-    if (named == FileKind::Vocabulary && (xml.declaration || xml.vocabularyRoot) &&
-        (xml.declaration || xml.wellFormed))
+    if (named == FileKind::Vocabulary && (look.xmlDeclaration || look.vocabularyRoot) &&
+        (look.xmlDeclaration || look.wellFormedXml))
         return named;
+    if (nameDecides)
+        return FileKind::CardSet;
     // A list is read by the list reader its name asks for, as a comma-separated one also
     // takes tabs; a name that asks for none gets the tab reader, which flashcard
     // programs export.
     const FileKind list = named == FileKind::CommaSeparated ? named : FileKind::TabSeparated;
-    if (opensWithSettingsLines(text))
+    const FileKind byName = look.utf16 && named == FileKind::CardSet ? list : named;
+    if (look.settingsLines)
         return list;
-    const LineCounts counts = countLines(text, complete);
-    if (counts.lines == 0)
-        return named;
-    if (counts.withTab == counts.lines)
+    if (look.noLines)
+        return byName;
+    if (look.tabInEveryLine)
         return list;
-    if (counts.oneCardText == counts.lines) {
-        if (named == FileKind::CommaSeparated && counts.withSemicolon == counts.lines)
+    if (look.readsAsCardSet) {
+        if (named == FileKind::CommaSeparated && look.semicolonInEveryLine)
             return named;
         return FileKind::CardSet;
     }
-    return named;
+    return byName;
+}
+
+FileKind kindOfFile(const QString& path, QByteArrayView head) {
+    return kindOfFile(path, lookAtHead(head));
 }

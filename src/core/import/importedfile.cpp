@@ -9,6 +9,7 @@
 #include "core/files/fileentry.h"
 #include "core/files/filereaddevice.h"
 #include "core/files/textitemreader.h"
+#include "core/import/binaryfile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -98,6 +99,9 @@ FileResult readImportedFile(const QString& path, QByteArray& bytes, FileOperatio
     }
     if (read.size() > limit)
         return tooLarge();
+    // NUL bytes beyond the first ones looked at, where no text holds them.
+    if (const auto binary = binaryKindOf(read))
+        return FileResult::failure(notACardSetMessage(*binary));
     bytes = std::move(read);
     return FileResult::success();
 }
@@ -124,5 +128,10 @@ QString decodeImportedText(const QByteArray& bytes) {
 
 bool isUnmarkedUtf16(const QByteArray& bytes) {
     return !bytes.startsWith(Utf16LeByteOrderMark) && !bytes.startsWith(Utf16BeByteOrderMark) &&
+           unmarkedUtf16(bytes).has_value();
+}
+
+bool isUtf16Text(const QByteArray& bytes) {
+    return bytes.startsWith(Utf16LeByteOrderMark) || bytes.startsWith(Utf16BeByteOrderMark) ||
            unmarkedUtf16(bytes).has_value();
 }

@@ -27,3 +27,6 @@ QString decodeImportedText(const QByteArray& bytes);
 // no zero byte, while one in UTF-16 has one in every character of the Latin alphabets,
 // digits, blanks and line ends, always in the same half of the pair.
 bool isUnmarkedUtf16(const QByteArray& bytes);
+
+// Whether bytes are UTF-16, behind its mark or without it.
+bool isUtf16Text(const QByteArray& bytes);
