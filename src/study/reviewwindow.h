@@ -7,6 +7,7 @@
 #include "study/reviewhistory.h"
 #include "study/reviewlogappender.h"
 #include "study/reviewsession.h"
+#include "study/studyset.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -33,11 +34,13 @@ struct StudyEnvironment {
 // The review window: the set's cards that are due, one at a time, first face first;
 // the learner shows the answer and says whether they remembered it. Each answer is in
 // the review history on the disk before the next card comes. Leaving it shows the start
-// window again.
+// window again (or the window it was opened from).
 class ReviewWindow : public QMainWindow {
     Q_OBJECT
 public:
-    ReviewWindow(AppContext& app, QWidget* startWindow, StudyEnvironment environment);
+    // On the sets given, studied together; with none, on the set in memory.
+    ReviewWindow(AppContext& app, QWidget* startWindow, StudyEnvironment environment,
+                 std::vector<StudySet> sets = {});
 
     // Reads the review history and shows the window with the first card due. When the
     // history cannot be read, it tells why and shows no card, and returns false.
@@ -69,11 +72,15 @@ private:
     void refreshOverview();
     void showReviewHelp();
 
-    QString faceText(int number, bool firstFace) const;
+    QString faceText(const StudyCard& card, bool firstFace) const;
+    // The title of the card's face shown first (firstFace) or of the other.
+    QString faceTitle(const StudyCard& card, bool firstFace) const;
+    const CardSet& cardsOf(const StudyCard& card) const;
 
     AppContext& m_app;
     QPointer<QWidget> m_startWindow;
     StudyEnvironment m_environment;
+    std::vector<StudySet> m_sets; // empty: the set in memory
     ReviewHistory m_history;
     ReviewSession m_session;
     ReviewLogAppender m_log;

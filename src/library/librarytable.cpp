@@ -1,0 +1,91 @@
+// SPDX-FileCopyrightText: 2026 Mnemo Cards developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "library/librarytable.h"
+
+#include "library/librarycontrols.h"
+#include "library/librarytexts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardItemModel>
+
+namespace {
+
+// The path as the user knows it within the library: "spanish/words.crd".
+QString shownName(const QString& path, const QStringList& canonicalFolders) {
+    for (const QString& folder : canonicalFolders) {
+        if (!folder.isEmpty() && path.startsWith(folder + QLatin1Char('/')))
+            return QDir::toNativeSeparators(QDir(folder).relativeFilePath(path));
+    }
+    return QDir::toNativeSeparators(path);
+}
+
+QStandardItem* cell(const QString& text, const QVariant& sortKey) {
+    auto* item = new QStandardItem(text);
+    item->setData(sortKey, LibraryTable::SortRole);
+    item->setEditable(false);
+    return item;
+}
+
+QStandardItem* number(int value) {
+    QStandardItem* item = cell(QString::number(value), value);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+} // namespace
+
+namespace LibraryTable {
+
+QStringList headers() {
+    return {QCoreApplication::translate("LibraryTable", "Set"),
+            QCoreApplication::translate("LibraryTable", "Cards"),
+            QCoreApplication::translate("LibraryTable", "Due now"),
+            QCoreApplication::translate("LibraryTable", "In learning"),
+            QCoreApplication::translate("LibraryTable", "New"),
+            QCoreApplication::translate("LibraryTable", "Learned"),
+            QCoreApplication::translate("LibraryTable", "Last reviewed")};
+}
+
+void fill(QStandardItemModel& model, const LibraryCount& count, const QStringList& folders) {
+    QStringList canonical;
+    for (const QString& folder : folders)
+        canonical << QFileInfo(folder).canonicalFilePath();
+    model.clear();
+    model.setColumnCount(LibraryControls::ColumnCount);
+    model.setHorizontalHeaderLabels(headers());
+    for (const LibrarySet& set : count.sets) {
+        const QString name = shownName(set.path, canonical);
+        QList<QStandardItem*> row;
+        const bool readable = set.error.isEmpty();
+        QStandardItem* nameItem = cell(LibraryTexts::setName(name, set), name.toLower());
+        nameItem->setToolTip(QDir::toNativeSeparators(set.path));
+        row << nameItem;
+        if (readable) {
+            const SetStanding& standing = set.standing;
+            const bool counted = count.historyError.isEmpty();
+            row << number(standing.cards);
+            for (int value : {standing.due, standing.learning, standing.fresh, standing.learned})
+                row << (counted ? number(value) : cell(QString(), -1));
+            row << cell(counted ? LibraryTexts::lastReviewed(standing.lastReviewMs) : QString(),
+                        standing.lastReviewMs);
+        } else {
+            // The reason stands where the counts would.
+            QStandardItem* reason = cell(LibraryTexts::unreadable(set), -1);
+            reason->setToolTip(reason->text());
+            row << reason;
+            for (int column = LibraryControls::DueColumn; column < LibraryControls::ColumnCount;
+                 ++column)
+                row << cell(QString(), -1);
+        }
+        for (QStandardItem* item : row) {
+            item->setData(set.path, PathRole);
+            item->setData(readable, ReadableRole);
+        }
+        model.appendRow(row);
+    }
+}
+
+} // namespace LibraryTable
