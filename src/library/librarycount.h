@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include "study/reviewhistory.h"
 #include "study/reviewsession.h"
 
 #include <QString>
@@ -20,10 +19,6 @@ struct SetStanding {
     int learned = 0;         // out of its steps and not due yet
     qint64 lastReviewMs = 0; // the latest review of any of its cards; 0 for none
 };
-
-// The standing of the cards against the history at nowMs, at the options' retention.
-SetStanding standingOf(const ReviewHistory& history, const std::vector<StudyCard>& cards,
-                       const StudyOptions& options, qint64 nowMs);
 
 // One file of the library and what became of reading it.
 struct LibrarySet {

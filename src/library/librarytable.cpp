@@ -60,26 +60,20 @@ void fill(QStandardItemModel& model, const LibraryCount& count, const QStringLis
         const QString name = shownName(set.path, canonical);
         QList<QStandardItem*> row;
         const bool readable = set.error.isEmpty();
-        QStandardItem* nameItem = cell(LibraryTexts::setName(name, set), name.toLower());
-        nameItem->setToolTip(QDir::toNativeSeparators(set.path));
+        // An unreadable file's reason stands beside its name, where it has the room.
+        const QString shown =
+            readable ? LibraryTexts::setName(name, set)
+                     : QStringLiteral("%1: %2").arg(name, LibraryTexts::unreadable(set));
+        QStandardItem* nameItem = cell(shown, name.toLower());
+        nameItem->setToolTip(readable ? QDir::toNativeSeparators(set.path) : shown);
         row << nameItem;
-        if (readable) {
-            const SetStanding& standing = set.standing;
-            const bool counted = count.historyError.isEmpty();
-            row << number(standing.cards);
-            for (int value : {standing.due, standing.learning, standing.fresh, standing.learned})
-                row << (counted ? number(value) : cell(QString(), -1));
-            row << cell(counted ? LibraryTexts::lastReviewed(standing.lastReviewMs) : QString(),
-                        standing.lastReviewMs);
-        } else {
-            // The reason stands where the counts would.
-            QStandardItem* reason = cell(LibraryTexts::unreadable(set), -1);
-            reason->setToolTip(reason->text());
-            row << reason;
-            for (int column = LibraryControls::DueColumn; column < LibraryControls::ColumnCount;
-                 ++column)
-                row << cell(QString(), -1);
-        }
+        const SetStanding& standing = set.standing;
+        const bool counted = readable && count.historyError.isEmpty();
+        row << (readable ? number(standing.cards) : cell(QString(), -1));
+        for (int value : {standing.due, standing.learning, standing.fresh, standing.learned})
+            row << (counted ? number(value) : cell(QString(), -1));
+        row << cell(counted ? LibraryTexts::lastReviewed(standing.lastReviewMs) : QString(),
+                    counted ? standing.lastReviewMs : -1);
         for (QStandardItem* item : row) {
             item->setData(set.path, PathRole);
             item->setData(readable, ReadableRole);

@@ -11,7 +11,7 @@ class QStandardItemModel;
 
 // The library's table: a row for each set, in the columns of LibraryControls, each cell
 // with its value for sorting under SortRole and the set's path under PathRole (an
-// unreadable file's too, with its reason in place of the counts).
+// unreadable file's too, with its reason after its name and no counts).
 namespace LibraryTable {
 
 inline constexpr int PathRole = 0x0100;     // Qt::UserRole

@@ -82,7 +82,7 @@ void LibraryWindow::buildControls() {
     m_folderList = new QListWidget(client);
     m_folderList->setObjectName(QString::fromLatin1(LibraryControls::Folders));
     m_folderList->setAccessibleName(tr("Folders"));
-    m_folderList->setMaximumHeight(m_folderList->fontMetrics().height() * 5);
+    m_folderList->setMaximumHeight(m_folderList->fontMetrics().height() * 4);
     foldersLabel->setBuddy(m_folderList);
     m_addButton = namedButton(LibraryControls::AddFolder, tr("&Add Folder..."));
     m_removeButton = namedButton(LibraryControls::RemoveFolder, tr("&Remove Folder"));
@@ -111,7 +111,11 @@ void LibraryWindow::buildControls() {
     m_table->setSortingEnabled(true);
     m_table->setTabKeyNavigation(false);
     m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() * 3 / 2);
+    // The name takes the room the counts leave.
     m_table->horizontalHeader()->setStretchLastSection(false);
+    m_table->horizontalHeader()->setMinimumSectionSize(m_table->fontMetrics().averageCharWidth() *
+                                                       6);
     m_table->setWordWrap(false);
     setsLabel->setBuddy(m_table);
 
@@ -133,7 +137,6 @@ void LibraryWindow::buildControls() {
     m_totals = new QLabel(client);
     m_totals->setObjectName(QString::fromLatin1(LibraryControls::Totals));
     m_totals->setAccessibleName(tr("Totals"));
-    m_totals->setWordWrap(true);
     m_totals->setTextFormat(Qt::PlainText);
     layout->addWidget(m_totals);
 
@@ -306,7 +309,10 @@ void LibraryWindow::showCount(const LibraryCount& count) {
     const Qt::SortOrder sortOrder = m_table->horizontalHeader()->sortIndicatorOrder();
     LibraryTable::fill(*m_model, m_count, m_folders);
     m_table->sortByColumn(sortColumn, sortOrder);
-    m_table->resizeColumnsToContents();
+    QHeaderView* header = m_table->horizontalHeader();
+    for (int column = 1; column < LibraryControls::ColumnCount; ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(LibraryControls::NameColumn, QHeaderView::Stretch);
     QItemSelection selection;
     for (int row = 0; row < m_sorted->rowCount(); ++row) {
         const QModelIndex index = m_sorted->index(row, 0);
@@ -316,6 +322,14 @@ void LibraryWindow::showCount(const LibraryCount& count) {
         if (path == current)
             m_table->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
     }
+    // The first time, the first set, so that the keyboard starts on a set.
+    if (selection.isEmpty() && selected.isEmpty() && current.isEmpty() &&
+        m_sorted->rowCount() > 0 && !m_countedOnce) {
+        const QModelIndex first = m_sorted->index(0, 0);
+        m_table->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+        selection.select(first, m_sorted->index(0, LibraryControls::ColumnCount - 1));
+    }
+    m_countedOnce = true;
     m_table->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     m_totals->setText(LibraryTexts::totals(m_count));
     QStringList files;

@@ -87,6 +87,7 @@ private:
     std::shared_ptr<LibraryCount> m_result;
     bool m_countAgain = false;
     bool m_stale = false;
+    bool m_countedOnce = false;
 
     QListWidget* m_folderList = nullptr;
     QPushButton* m_addButton = nullptr;

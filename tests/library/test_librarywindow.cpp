@@ -255,7 +255,9 @@ void TestLibraryWindow::unreadableFilesShowTheirReason() {
     QVERIFY(window);
     const QStringList shown = rows();
     QCOMPARE(shown.size(), 2);
-    QVERIFY2(shown[1].startsWith(QStringLiteral("pipe.crd|Could not be read: ")),
+    // The reason after the name, and no counts.
+    QVERIFY2(shown[1].startsWith(QStringLiteral("pipe.crd: Could not be read: ")) &&
+                 shown[1].endsWith(QStringLiteral(".|||||")),
              qPrintable(shown[1]));
     QCOMPARE(labelText(window, LibraryControls::Totals),
              QStringLiteral("1 set, 1 card: 0 due, 1 new\n1 file could not be read."));
