@@ -278,10 +278,6 @@ ohne Fenster.</translation>
         <translation>Statt eines Kartensatzes den Justierbogen schreiben, der misst, wie weit die Rückseiten ihre Vorderseiten verfehlen.</translation>
     </message>
     <message>
-        <source>Print how many cards of the card set SET are due, new and learned, and exit.</source>
-        <translation>Ausgeben, wie viele Karten des Kartensatzes SET fällig, neu und gelernt sind, und beenden.</translation>
-    </message>
-    <message>
         <source>Print how well the scheduler predicts the reviews of the review log LOG.csv (columns card_id, review_rating, review_time, review_duration), and exit.</source>
         <translation>Ausgeben, wie gut die Planung die Wiederholungen des Wiederholungsprotokolls LOG.csv vorhersagt (Spalten card_id, review_rating, review_time, review_duration), und beenden.</translation>
     </message>
@@ -318,10 +314,6 @@ ohne Fenster.</translation>
         <translation>--due und --evaluate können nicht zusammen angegeben werden.</translation>
     </message>
     <message>
-        <source>--due takes one card set and nothing else.</source>
-        <translation>--due nimmt einen Kartensatz und sonst nichts.</translation>
-    </message>
-    <message>
         <source>--evaluate takes one review log and nothing else.</source>
         <translation>--evaluate nimmt ein Wiederholungsprotokoll und sonst nichts.</translation>
     </message>
@@ -336,6 +328,25 @@ ohne Fenster.</translation>
     <message>
         <source>--retention takes 0.70 to 0.97, not &apos;%1&apos;.</source>
         <translation>--retention nimmt 0.70 bis 0.97, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>Print how many cards of the card set SET are due, new and learned, and exit. More card sets and folders may follow: a line for each set, then their total.</source>
+        <translation>Ausgeben, wie viele Karten des Kartensatzes SET fällig, neu und gelernt sind, und beenden. Weitere Kartensätze und Ordner können folgen: eine Zeile je Satz, dann ihre Summe.</translation>
+    </message>
+    <message>
+        <source>--due takes card sets and folders, and nothing else.</source>
+        <translation>--due nimmt Kartensätze und Ordner und sonst nichts.</translation>
+    </message>
+</context>
+<context>
+    <name>DueCommand</name>
+    <message>
+        <source>1 set</source>
+        <translation>1 Satz</translation>
+    </message>
+    <message>
+        <source>%1 sets</source>
+        <translation>%1 Sätze</translation>
     </message>
 </context>
 <context>
@@ -951,6 +962,173 @@ Hinweis:  Um auf Nadeldruckern schneller zu drucken, wählen
     </message>
 </context>
 <context>
+    <name>LibraryTable</name>
+    <message>
+        <source>Set</source>
+        <translation>Satz</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>Due now</source>
+        <translation>Jetzt fällig</translation>
+    </message>
+    <message>
+        <source>In learning</source>
+        <translation>Im Lernen</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Learned</source>
+        <translation>Gelernt</translation>
+    </message>
+    <message>
+        <source>Last reviewed</source>
+        <translation>Zuletzt wiederholt</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryTexts</name>
+    <message>
+        <source>1 set</source>
+        <translation>1 Satz</translation>
+    </message>
+    <message>
+        <source>%1 sets</source>
+        <translation>%1 Sätze</translation>
+    </message>
+    <message>
+        <source>1 card</source>
+        <translation>1 Karte</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 Karten</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 due, %4 new</source>
+        <translation>%1, %2: %3 fällig, %4 neu</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>1 file could not be read.</source>
+        <translation>1 Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 files could not be read.</source>
+        <translation>%1 Dateien konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 / %3)</source>
+        <translation>%1 (%2 / %3)</translation>
+    </message>
+    <message>
+        <source>Could not be read: %1</source>
+        <translation>Nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Counting the cards...</source>
+        <translation>Die Karten werden gezählt...</translation>
+    </message>
+    <message>
+        <source>The review history could not be read, so nothing is counted as due or new: %1</source>
+        <translation>Der Wiederholungsverlauf konnte nicht gelesen werden, daher wird nichts als fällig oder neu gezählt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryWindow</name>
+    <message>
+        <source>Mnemo Cards</source>
+        <translation>Mnemo Cards</translation>
+    </message>
+    <message>
+        <source>Library - Mnemo Cards</source>
+        <translation>Bibliothek - Mnemo Cards</translation>
+    </message>
+    <message>
+        <source>&amp;Folders:</source>
+        <translation>&amp;Ordner:</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>&amp;Add Folder...</source>
+        <translation>Ordner &amp;hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Folder</source>
+        <translation>Ordner &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Sets:</source>
+        <translation>&amp;Sätze:</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Sätze</translation>
+    </message>
+    <message>
+        <source>Sort &amp;by:</source>
+        <translation>Sortieren &amp;nach:</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Sortieren nach</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Summen</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Review &amp;All Due</source>
+        <translation>&amp;Alle fälligen wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s folders could not be kept for the next time.</source>
+        <translation>Die Ordner der Bibliothek konnten nicht für das nächste Mal gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>These sets could not be read and are left out:
+%1</source>
+        <translation>Diese Sätze konnten nicht gelesen werden und bleiben außen vor:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>MessageTitle</name>
     <message>
         <source>Mnemo Cards</source>
@@ -1495,6 +1673,14 @@ Jede Antwort wird im Wiederholungsverlauf %1 festgehalten, der für alle Ihre S�
         <source>Reviewing Due Cards</source>
         <translation>Fällige Karten wiederholen</translation>
     </message>
+    <message>
+        <source>Review Due Cards: %1 sets - Mnemo Cards</source>
+        <translation>Fällige Karten wiederholen: %1 Sätze - Mnemo Cards</translation>
+    </message>
+    <message>
+        <source>%1 sets: %2</source>
+        <translation>%1 Sätze: %2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -1559,6 +1745,10 @@ Jede Antwort wird im Wiederholungsverlauf %1 festgehalten, der für alle Ihre S�
     <message>
         <source>&amp;Review Due Cards...</source>
         <translation>Fällige Karten &amp;wiederholen...</translation>
+    </message>
+    <message>
+        <source>&amp;Library...</source>
+        <translation>&amp;Bibliothek...</translation>
     </message>
 </context>
 <context>

@@ -278,10 +278,6 @@ impresas, sin ventana.</translation>
         <translation>Escribir la hoja de alineación, que mide cuánto se desvían los reversos de sus anversos, en lugar de un juego de tarjetas.</translation>
     </message>
     <message>
-        <source>Print how many cards of the card set SET are due, new and learned, and exit.</source>
-        <translation>Mostrar cuántas tarjetas del juego de tarjetas SET están pendientes, son nuevas y están aprendidas, y salir.</translation>
-    </message>
-    <message>
         <source>Print how well the scheduler predicts the reviews of the review log LOG.csv (columns card_id, review_rating, review_time, review_duration), and exit.</source>
         <translation>Mostrar lo bien que el planificador predice los repasos del registro de repasos LOG.csv (columnas card_id, review_rating, review_time, review_duration) y salir.</translation>
     </message>
@@ -318,10 +314,6 @@ impresas, sin ventana.</translation>
         <translation>--due y --evaluate no se pueden indicar a la vez.</translation>
     </message>
     <message>
-        <source>--due takes one card set and nothing else.</source>
-        <translation>--due admite un juego de tarjetas y nada más.</translation>
-    </message>
-    <message>
         <source>--evaluate takes one review log and nothing else.</source>
         <translation>--evaluate admite un registro de repasos y nada más.</translation>
     </message>
@@ -336,6 +328,25 @@ impresas, sin ventana.</translation>
     <message>
         <source>--retention takes 0.70 to 0.97, not &apos;%1&apos;.</source>
         <translation>--retention admite de 0.70 a 0.97, no «%1».</translation>
+    </message>
+    <message>
+        <source>Print how many cards of the card set SET are due, new and learned, and exit. More card sets and folders may follow: a line for each set, then their total.</source>
+        <translation>Mostrar cuántas tarjetas del juego SET están pendientes, son nuevas o aprendidas, y salir. Pueden seguir más juegos y carpetas: una línea por juego y luego su total.</translation>
+    </message>
+    <message>
+        <source>--due takes card sets and folders, and nothing else.</source>
+        <translation>--due admite juegos de tarjetas y carpetas, y nada más.</translation>
+    </message>
+</context>
+<context>
+    <name>DueCommand</name>
+    <message>
+        <source>1 set</source>
+        <translation>1 juego</translation>
+    </message>
+    <message>
+        <source>%1 sets</source>
+        <translation>%1 juegos</translation>
     </message>
 </context>
 <context>
@@ -945,6 +956,173 @@ Nota:  Para imprimir más rápido en impresoras matriciales,
     </message>
 </context>
 <context>
+    <name>LibraryTable</name>
+    <message>
+        <source>Set</source>
+        <translation>Juego</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Tarjetas</translation>
+    </message>
+    <message>
+        <source>Due now</source>
+        <translation>Pendientes</translation>
+    </message>
+    <message>
+        <source>In learning</source>
+        <translation>En aprendizaje</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevas</translation>
+    </message>
+    <message>
+        <source>Learned</source>
+        <translation>Aprendidas</translation>
+    </message>
+    <message>
+        <source>Last reviewed</source>
+        <translation>Último repaso</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryTexts</name>
+    <message>
+        <source>1 set</source>
+        <translation>1 juego</translation>
+    </message>
+    <message>
+        <source>%1 sets</source>
+        <translation>%1 juegos</translation>
+    </message>
+    <message>
+        <source>1 card</source>
+        <translation>1 tarjeta</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 tarjetas</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 due, %4 new</source>
+        <translation>%1, %2: %3 pendientes, %4 nuevas</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>1 file could not be read.</source>
+        <translation>No se pudo leer 1 archivo.</translation>
+    </message>
+    <message>
+        <source>%1 files could not be read.</source>
+        <translation>No se pudieron leer %1 archivos.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 / %3)</source>
+        <translation>%1 (%2 / %3)</translation>
+    </message>
+    <message>
+        <source>Could not be read: %1</source>
+        <translation>No se pudo leer: %1</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>Counting the cards...</source>
+        <translation>Contando las tarjetas...</translation>
+    </message>
+    <message>
+        <source>The review history could not be read, so nothing is counted as due or new: %1</source>
+        <translation>No se pudo leer el historial de repasos, así que nada se cuenta como pendiente ni nuevo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryWindow</name>
+    <message>
+        <source>Mnemo Cards</source>
+        <translation>Mnemo Cards</translation>
+    </message>
+    <message>
+        <source>Library - Mnemo Cards</source>
+        <translation>Biblioteca - Mnemo Cards</translation>
+    </message>
+    <message>
+        <source>&amp;Folders:</source>
+        <translation>&amp;Carpetas:</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Carpetas</translation>
+    </message>
+    <message>
+        <source>&amp;Add Folder...</source>
+        <translation>&amp;Añadir carpeta...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Folder</source>
+        <translation>&amp;Quitar carpeta</translation>
+    </message>
+    <message>
+        <source>&amp;Sets:</source>
+        <translation>&amp;Juegos:</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Juegos</translation>
+    </message>
+    <message>
+        <source>Sort &amp;by:</source>
+        <translation>&amp;Ordenar por:</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Ordenar por</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totales</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>&amp;Repasar</translation>
+    </message>
+    <message>
+        <source>Review &amp;All Due</source>
+        <translation>Repasar &amp;todo lo pendiente</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>A&amp;brir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Añadir carpeta</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s folders could not be kept for the next time.</source>
+        <translation>No se pudieron guardar las carpetas de la biblioteca para la próxima vez.</translation>
+    </message>
+    <message>
+        <source>These sets could not be read and are left out:
+%1</source>
+        <translation>Estos juegos no se pudieron leer y se dejan fuera:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>MessageTitle</name>
     <message>
         <source>Mnemo Cards</source>
@@ -1489,6 +1667,14 @@ Cada respuesta se guarda en el historial de repasos %1, que sirve para todos sus
         <source>Reviewing Due Cards</source>
         <translation>Repasar tarjetas pendientes</translation>
     </message>
+    <message>
+        <source>Review Due Cards: %1 sets - Mnemo Cards</source>
+        <translation>Repasar tarjetas pendientes: %1 juegos - Mnemo Cards</translation>
+    </message>
+    <message>
+        <source>%1 sets: %2</source>
+        <translation>%1 juegos: %2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -1553,6 +1739,10 @@ Cada respuesta se guarda en el historial de repasos %1, que sirve para todos sus
     <message>
         <source>&amp;Review Due Cards...</source>
         <translation>&amp;Repasar tarjetas pendientes...</translation>
+    </message>
+    <message>
+        <source>&amp;Library...</source>
+        <translation>&amp;Biblioteca...</translation>
     </message>
 </context>
 <context>

@@ -278,10 +278,6 @@ feuilles imprimées, sans fenêtre.</translation>
         <translation>Écrire la feuille d&apos;alignement, qui mesure le décalage des versos par rapport à leurs rectos, au lieu d&apos;un jeu de cartes.</translation>
     </message>
     <message>
-        <source>Print how many cards of the card set SET are due, new and learned, and exit.</source>
-        <translation>Afficher combien de cartes du jeu SET sont à réviser, nouvelles et apprises, et quitter.</translation>
-    </message>
-    <message>
         <source>Print how well the scheduler predicts the reviews of the review log LOG.csv (columns card_id, review_rating, review_time, review_duration), and exit.</source>
         <translation>Afficher la justesse avec laquelle le planificateur prédit les révisions du journal de révisions LOG.csv (colonnes card_id, review_rating, review_time, review_duration), et quitter.</translation>
     </message>
@@ -318,10 +314,6 @@ feuilles imprimées, sans fenêtre.</translation>
         <translation>--due et --evaluate ne peuvent pas être donnés ensemble.</translation>
     </message>
     <message>
-        <source>--due takes one card set and nothing else.</source>
-        <translation>--due accepte un seul jeu de cartes et rien d&apos;autre.</translation>
-    </message>
-    <message>
         <source>--evaluate takes one review log and nothing else.</source>
         <translation>--evaluate accepte un seul journal de révisions et rien d&apos;autre.</translation>
     </message>
@@ -336,6 +328,25 @@ feuilles imprimées, sans fenêtre.</translation>
     <message>
         <source>--retention takes 0.70 to 0.97, not &apos;%1&apos;.</source>
         <translation>--retention accepte de 0.70 à 0.97, pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Print how many cards of the card set SET are due, new and learned, and exit. More card sets and folders may follow: a line for each set, then their total.</source>
+        <translation>Afficher combien de cartes du jeu SET sont à réviser, nouvelles et apprises, puis quitter. D&apos;autres jeux et dossiers peuvent suivre : une ligne par jeu, puis leur total.</translation>
+    </message>
+    <message>
+        <source>--due takes card sets and folders, and nothing else.</source>
+        <translation>--due prend des jeux de cartes et des dossiers, et rien d&apos;autre.</translation>
+    </message>
+</context>
+<context>
+    <name>DueCommand</name>
+    <message>
+        <source>1 set</source>
+        <translation>1 jeu</translation>
+    </message>
+    <message>
+        <source>%1 sets</source>
+        <translation>%1 jeux</translation>
     </message>
 </context>
 <context>
@@ -950,6 +961,173 @@ Remarque&#xa0;:  Pour imprimer plus vite sur une imprimante
     </message>
 </context>
 <context>
+    <name>LibraryTable</name>
+    <message>
+        <source>Set</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartes</translation>
+    </message>
+    <message>
+        <source>Due now</source>
+        <translation>À réviser</translation>
+    </message>
+    <message>
+        <source>In learning</source>
+        <translation>En apprentissage</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouvelles</translation>
+    </message>
+    <message>
+        <source>Learned</source>
+        <translation>Apprises</translation>
+    </message>
+    <message>
+        <source>Last reviewed</source>
+        <translation>Dernière révision</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryTexts</name>
+    <message>
+        <source>1 set</source>
+        <translation>1 jeu</translation>
+    </message>
+    <message>
+        <source>%1 sets</source>
+        <translation>%1 jeux</translation>
+    </message>
+    <message>
+        <source>1 card</source>
+        <translation>1 carte</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 cartes</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 due, %4 new</source>
+        <translation>%1, %2 : %3 à réviser, %4 nouvelles</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>1 file could not be read.</source>
+        <translation>1 fichier n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>%1 files could not be read.</source>
+        <translation>%1 fichiers n&apos;ont pas pu être lus.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 / %3)</source>
+        <translation>%1 (%2 / %3)</translation>
+    </message>
+    <message>
+        <source>Could not be read: %1</source>
+        <translation>Illisible : %1</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>Counting the cards...</source>
+        <translation>Comptage des cartes...</translation>
+    </message>
+    <message>
+        <source>The review history could not be read, so nothing is counted as due or new: %1</source>
+        <translation>L&apos;historique des révisions n&apos;a pas pu être lu, rien n&apos;est donc compté à réviser ni nouveau : %1</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryWindow</name>
+    <message>
+        <source>Mnemo Cards</source>
+        <translation>Mnemo Cards</translation>
+    </message>
+    <message>
+        <source>Library - Mnemo Cards</source>
+        <translation>Bibliothèque - Mnemo Cards</translation>
+    </message>
+    <message>
+        <source>&amp;Folders:</source>
+        <translation>&amp;Dossiers :</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>&amp;Add Folder...</source>
+        <translation>&amp;Ajouter un dossier...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Folder</source>
+        <translation>&amp;Retirer le dossier</translation>
+    </message>
+    <message>
+        <source>&amp;Sets:</source>
+        <translation>&amp;Jeux :</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Jeux</translation>
+    </message>
+    <message>
+        <source>Sort &amp;by:</source>
+        <translation>Trier &amp;par :</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Trier par</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totaux</translation>
+    </message>
+    <message>
+        <source>&amp;Review</source>
+        <translation>Ré&amp;viser</translation>
+    </message>
+    <message>
+        <source>Review &amp;All Due</source>
+        <translation>Réviser &amp;tout</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Ajouter un dossier</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>The library&apos;s folders could not be kept for the next time.</source>
+        <translation>Les dossiers de la bibliothèque n&apos;ont pas pu être gardés pour la prochaine fois.</translation>
+    </message>
+    <message>
+        <source>These sets could not be read and are left out:
+%1</source>
+        <translation>Ces jeux n&apos;ont pas pu être lus et sont laissés de côté :
+%1</translation>
+    </message>
+</context>
+<context>
     <name>MessageTitle</name>
     <message>
         <source>Mnemo Cards</source>
@@ -1494,6 +1672,14 @@ Chaque réponse est conservée dans l&apos;historique des révisions %1, qui ser
         <source>Reviewing Due Cards</source>
         <translation>Réviser les cartes</translation>
     </message>
+    <message>
+        <source>Review Due Cards: %1 sets - Mnemo Cards</source>
+        <translation>Cartes à réviser : %1 jeux - Mnemo Cards</translation>
+    </message>
+    <message>
+        <source>%1 sets: %2</source>
+        <translation>%1 jeux : %2</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -1558,6 +1744,10 @@ Chaque réponse est conservée dans l&apos;historique des révisions %1, qui ser
     <message>
         <source>&amp;Review Due Cards...</source>
         <translation>Cartes à &amp;réviser...</translation>
+    </message>
+    <message>
+        <source>&amp;Library...</source>
+        <translation>&amp;Bibliothèque...</translation>
     </message>
 </context>
 <context>

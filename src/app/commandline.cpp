@@ -78,7 +78,8 @@ void describeOptions(QCommandLineParser& parser) {
         {"due",
          QCoreApplication::translate("CommandLine",
                                      "Print how many cards of the card set SET are due, new and "
-                                     "learned, and exit."),
+                                     "learned, and exit. More card sets and folders may follow: "
+                                     "a line for each set, then their total."),
          QStringLiteral("SET")},
         {"evaluate",
          QCoreApplication::translate(
@@ -160,6 +161,12 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         return line;
     }
     const QStringList files = parser.positionalArguments();
+    // --due counts the sets of every file and folder it is given.
+    if (parser.isSet(QStringLiteral("due")) && !parser.isSet(QStringLiteral("evaluate"))) {
+        line.m_studyFiles = files;
+        line.readStudyOptions(parser);
+        return line;
+    }
     if (files.size() > 1) {
         line.refuse(tr("One card set only, not %1: %2.")
                         .arg(files.size())
@@ -282,14 +289,16 @@ void CommandLine::readStudyOptions(const QCommandLineParser& parser) {
     const bool due = parser.isSet(QStringLiteral("due"));
     if (due && parser.isSet(QStringLiteral("evaluate")))
         return refuse(tr("--due and --evaluate cannot be given together."));
-    if (parser.isSet(QStringLiteral("print-pdf")) || !m_setFile.isEmpty())
-        return refuse(due ? tr("--due takes one card set and nothing else.")
+    if (parser.isSet(QStringLiteral("print-pdf")) || (!due && !m_setFile.isEmpty()))
+        return refuse(due ? tr("--due takes card sets and folders, and nothing else.")
                           : tr("--evaluate takes one review log and nothing else."));
     for (const QString& name : PdfOptionNames) {
         if (parser.isSet(name))
             return refuse(tr("--%1 is an option of --print-pdf.").arg(name));
     }
     m_studyFile = parser.value(due ? QStringLiteral("due") : QStringLiteral("evaluate"));
+    if (due)
+        m_studyFiles.prepend(m_studyFile);
     if (m_studyFile.isEmpty())
         return refuse(due ? tr("--due needs the card set.")
                           : tr("--evaluate needs the review log."));

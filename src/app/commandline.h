@@ -23,7 +23,7 @@ class QCommandLineParser;
 //              [--from N] [--to M] [--font FACE] [--paper a4|letter]
 //              [--stock three|index-5x3|index-6x4|business|business-a4] [--back-offset X,Y]
 //              SET.crd | --alignment-sheet
-//   mnemocards --due SET
+//   mnemocards --due SET [SET | FOLDER]...
 //   mnemocards --evaluate LOG.csv [--retention R]
 class CommandLine {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
@@ -40,8 +40,10 @@ public:
     const QString& setFile() const { return m_setFile; }
     // ExportPdf: what to write.
     const PdfExportRequest& pdfExport() const { return m_pdf; }
-    // ShowDue: the card set; Evaluate: the review log.
+    // ShowDue: the first card set; Evaluate: the review log.
     const QString& studyFile() const { return m_studyFile; }
+    // ShowDue: every card set and folder given, the first one first.
+    const QStringList& studyFiles() const { return m_studyFiles; }
     // Evaluate: the retention the intervals are told at, 0.70 to 0.97.
     double retention() const { return m_retention; }
     // Refuse: what is wrong with the arguments.
@@ -63,6 +65,7 @@ private:
     QString m_setFile;
     PdfExportRequest m_pdf;
     QString m_studyFile;
+    QStringList m_studyFiles;
     double m_retention = 0.9;
     QString m_error;
 };

@@ -4,6 +4,7 @@
 #include "app/commandline.h"
 #include "app/pdfexport.h"
 #include "app/program.h"
+#include "library/duecommand.h"
 #include "platform/consoleplatform.h"
 #include "platform/qtplatform.h"
 #include "shell/programtranslations.h"
@@ -43,8 +44,8 @@ int runStudyCommand(char* programName, const CommandLine& command) {
     ProgramTranslations translations;
     translations.install();
     if (command.action() == CommandLine::Action::ShowDue)
-        return printDueCounts(command.studyFile(), reviewLogPath(),
-                              QDateTime::currentMSecsSinceEpoch());
+        return printDueCountsOf(command.studyFiles(), reviewLogPath(),
+                                QDateTime::currentMSecsSinceEpoch());
     return printEvaluation(command.studyFile(), command.retention());
 }
 

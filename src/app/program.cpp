@@ -44,6 +44,7 @@ Program::Program(Platform& platform)
     , m_printing(m_app)
     , m_editor(m_app)
     , m_review(m_app)
+    , m_library(m_app)
     , m_startWindow(m_app, openers()) {
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         QObject::connect(application, &QGuiApplication::commitDataRequest, &m_startWindow,
@@ -81,7 +82,23 @@ StartWindow::Openers Program::openers() {
     openers.openReviewWindow = [this](QWidget* start) {
         m_review.open(start);
     };
+    openers.openLibrary = [this](QWidget* start) {
+        openLibrary(start);
+    };
     return openers;
+}
+
+void Program::openLibrary(QWidget* startWindow) {
+    // The library's reviews go through the review window's launcher, with its history and
+    // clock; the library counts against the same.
+    LibraryEnvironment environment;
+    environment.logPath = m_review.environment().logPath;
+    environment.now = m_review.environment().now;
+    environment.openReview = [this](QWidget* from, std::vector<StudySet> sets) {
+        m_review.open(from, std::move(sets));
+    };
+    m_library.setEnvironment(environment);
+    m_library.open(startWindow);
 }
 
 void Program::startUp(const QString& setFile) {

@@ -6,6 +6,7 @@
 #include "core/cards/cardset.h"
 #include "core/cards/settings.h"
 #include "editor/editorlauncher.h"
+#include "library/librarylauncher.h"
 #include "platform/dialogmemory.h"
 #include "printing/printlauncher.h"
 #include "shell/appcontext.h"
@@ -53,9 +54,11 @@ public:
     ViewerLauncher& viewerLauncher() { return m_viewer; }
     PrintLauncher& printLauncher() { return m_printing; }
     ReviewLauncher& reviewLauncher() { return m_review; }
+    LibraryLauncher& libraryLauncher() { return m_library; }
 
 private:
     StartWindow::Openers openers();
+    void openLibrary(QWidget* startWindow);
     // Answers the desktop's request to save before the session ends.
     void commitData(QSessionManager& manager);
 
@@ -68,5 +71,6 @@ private:
     PrintLauncher m_printing;
     EditorLauncher m_editor;
     ReviewLauncher m_review;
+    LibraryLauncher m_library;
     StartWindow m_startWindow;
 };

@@ -21,7 +21,7 @@ enum class MessageButtons { Ok, YesNo, YesNoDefaultNo };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 struct FileDialogRequest {
-    enum class Kind { Open, Save };
+    enum class Kind { Open, Save, Folder }; // Folder: an existing folder, fileName the first shown
     Kind kind = Kind::Open;
     QString title;            // empty: the toolkit's own title
     QString filter;           // description|pattern pairs, "|" between all parts

@@ -30,6 +30,10 @@ StartWindow::StartWindow(AppContext& app, Openers openers)
     review->setObjectName(QString::fromLatin1(StartControls::ReviewDueCardsItem));
     review->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(review, &QAction::triggered, this, [this]() { open(m_openers.openReviewWindow); });
+    QAction* library = study->addAction(tr("&Library..."));
+    library->setObjectName(QString::fromLatin1(StartControls::LibraryItem));
+    library->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    connect(library, &QAction::triggered, this, [this]() { open(m_openers.openLibrary); });
 
     QMenu* help = addHelpMenu(menuBar(), app.platform, this);
     help->addSeparator()->setObjectName(QString::fromLatin1(StartControls::HelpBar));

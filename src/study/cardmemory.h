@@ -31,6 +31,8 @@ public:
     int reviews() const { return m_reviews; }
     const MemoryState& state() const { return m_state; }
     qint64 firstDay() const { return m_firstDay; }
+    // When the card was last reviewed; 0 for a new card.
+    qint64 lastReviewMs() const { return m_lastReviewMs; }
     // The step's minutes while the card is in its learning steps, otherwise 0.
     int stepMinutes() const;
 

@@ -14,7 +14,7 @@ ReviewLauncher::~ReviewLauncher() {
     delete m_window.data();
 }
 
-void ReviewLauncher::open(QWidget* startWindow) {
+void ReviewLauncher::open(QWidget* startWindow, std::vector<StudySet> sets) {
     if (ReviewWindow* current = window(); current && current->isVisible()) {
         current->raise();
         current->activateWindow();
@@ -30,7 +30,7 @@ void ReviewLauncher::open(QWidget* startWindow) {
         environment.now = []() {
             return QDateTime::currentMSecsSinceEpoch();
         };
-    auto* window = new ReviewWindow(m_app, startWindow, environment);
+    auto* window = new ReviewWindow(m_app, startWindow, environment, std::move(sets));
     window->setAttribute(Qt::WA_DeleteOnClose);
     m_window = window;
     window->open();

@@ -21,8 +21,11 @@ public:
     // The history in the program's data folder and the system's clock, unless a test
     // gives others.
     void setEnvironment(StudyEnvironment environment) { m_environment = std::move(environment); }
+    const StudyEnvironment& environment() const { return m_environment; }
 
-    void open(QWidget* startWindow);
+    // On the set in memory, or on the sets given, studied together; leaving the window
+    // shows startWindow again.
+    void open(QWidget* startWindow, std::vector<StudySet> sets = {});
     // The window until the user closes it; otherwise null.
     ReviewWindow* window() const { return m_window.data(); }
 

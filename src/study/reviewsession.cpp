@@ -12,18 +12,25 @@
 #include <algorithm>
 
 std::vector<StudyCard> studyCards(const CardSet& cards) {
+    return studyCards(std::vector<const CardSet*>{&cards});
+}
+
+std::vector<StudyCard> studyCards(const std::vector<const CardSet*>& sets) {
     std::vector<StudyCard> list;
     QSet<quint64> seen;
-    for (int number = 1; number <= cards.count(); ++number) {
-        const QString front = cards[number].storedFront().trimmed();
-        const QString back = cards[number].storedBack().trimmed();
-        if (front.isEmpty() && back.isEmpty())
-            continue;
-        const quint64 id = cardId(front, back);
-        if (seen.contains(id))
-            continue;
-        seen.insert(id);
-        list.push_back({id, number});
+    for (int set = 0; set < int(sets.size()); ++set) {
+        const CardSet& cards = *sets[size_t(set)];
+        for (int number = 1; number <= cards.count(); ++number) {
+            const QString front = cards[number].storedFront().trimmed();
+            const QString back = cards[number].storedBack().trimmed();
+            if (front.isEmpty() && back.isEmpty())
+                continue;
+            const quint64 id = cardId(front, back);
+            if (seen.contains(id))
+                continue;
+            seen.insert(id);
+            list.push_back({id, number, set});
+        }
     }
     return list;
 }
@@ -32,7 +39,10 @@ ReviewSession::ReviewSession(ReviewHistory& history, std::vector<StudyCard> card
                              StudyOptions options)
     : m_history(history)
     , m_cards(std::move(cards))
-    , m_options(options) {}
+    , m_options(options) {
+    for (const StudyCard& card : m_cards)
+        m_setCount = std::max(m_setCount, card.set + 1);
+}
 
 StudyCounts ReviewSession::counts(qint64 nowMs) const {
     const qint64 today = localStudyDay(nowMs);
@@ -49,14 +59,22 @@ StudyCounts ReviewSession::counts(qint64 nowMs) const {
     return counts;
 }
 
-int ReviewSession::newAllowance(qint64 today) const {
-    int introduced = 0;
+std::vector<int> ReviewSession::newAllowances(qint64 today) const {
+    std::vector<int> allowances(size_t(m_setCount), m_options.newPerDay);
     for (const StudyCard& card : m_cards) {
         const CardMemory& memory = this->memory(card);
         if (!memory.isNew() && memory.firstDay() == today)
-            ++introduced;
+            --allowances[size_t(card.set)];
     }
-    return std::max(0, m_options.newPerDay - introduced);
+    for (int& allowance : allowances)
+        allowance = std::max(0, allowance);
+    return allowances;
+}
+
+int ReviewSession::newAllowance(qint64 today, int set) const {
+    if (set < 0 || set >= m_setCount)
+        return 0;
+    return newAllowances(today)[size_t(set)];
 }
 
 std::optional<StudyCard> ReviewSession::next(qint64 nowMs) const {
@@ -64,13 +82,14 @@ std::optional<StudyCard> ReviewSession::next(qint64 nowMs) const {
     const MemoryScheduler& scheduler = m_history.scheduler();
     const StudyCard* stepDue = nullptr;     // in its steps, step passed, earliest first
     const StudyCard* reviewDue = nullptr;   // out of its steps, least recall first
-    const StudyCard* firstNew = nullptr;    // in the set's order
+    const StudyCard* firstNew = nullptr;    // in the set's order, of a set with allowance left
     const StudyCard* stepWaiting = nullptr; // in its steps, step still running
     double leastRecall = 2;
+    const std::vector<int> allowances = newAllowances(today);
     for (const StudyCard& card : m_cards) {
         const CardMemory& memory = this->memory(card);
         if (memory.isNew()) {
-            if (!firstNew)
+            if (!firstNew && allowances[size_t(card.set)] > 0)
                 firstNew = &card;
         } else if (inSteps(memory)) {
             const StudyCard*& slot = memory.stepDueMs() <= nowMs ? stepDue : stepWaiting;
@@ -88,7 +107,7 @@ std::optional<StudyCard> ReviewSession::next(qint64 nowMs) const {
         if (card)
             return *card;
     }
-    if (firstNew && newAllowance(today) > 0)
+    if (firstNew)
         return *firstNew;
     if (stepWaiting)
         return *stepWaiting;
@@ -98,16 +117,19 @@ std::optional<StudyCard> ReviewSession::next(qint64 nowMs) const {
 int ReviewSession::remaining(qint64 nowMs) const {
     const qint64 today = localStudyDay(nowMs);
     int count = 0;
-    int fresh = 0;
+    std::vector<int> fresh(size_t(m_setCount), 0);
     for (const StudyCard& card : m_cards) {
         const CardMemory& memory = this->memory(card);
         if (memory.isNew())
-            ++fresh;
+            ++fresh[size_t(card.set)];
         else if (inSteps(memory) ||
                  memory.isDue(m_history.scheduler(), nowMs, today, m_options.retention()))
             ++count;
     }
-    return count + std::min(fresh, newAllowance(today));
+    const std::vector<int> allowances = newAllowances(today);
+    for (size_t set = 0; set < fresh.size(); ++set)
+        count += std::min(fresh[set], allowances[set]);
+    return count;
 }
 
 std::optional<ComeBack> ReviewSession::nextDue(qint64 nowMs) const {
@@ -122,10 +144,13 @@ std::optional<ComeBack> ReviewSession::nextDue(qint64 nowMs) const {
             soonest = comeBack;
     };
     bool anyNew = false;
+    bool newNow = false; // a new card whose set has allowance left today
+    const std::vector<int> allowances = newAllowances(today);
     for (const StudyCard& card : m_cards) {
         const CardMemory& memory = this->memory(card);
         if (memory.isNew()) {
             anyNew = true;
+            newNow = newNow || allowances[size_t(card.set)] > 0;
         } else if (inSteps(memory)) {
             const qint64 wait = std::max<qint64>(0, memory.stepDueMs() - nowMs);
             consider({int(std::max<qint64>(1, (wait + 59999) / 60000)), 0});
@@ -136,7 +161,7 @@ std::optional<ComeBack> ReviewSession::nextDue(qint64 nowMs) const {
     }
     // New cards come now while today's allowance lasts, otherwise with tomorrow's.
     if (anyNew && m_options.newPerDay > 0)
-        consider({0, newAllowance(today) > 0 ? 0 : 1});
+        consider({0, newNow ? 0 : 1});
     return soonest;
 }
 

@@ -17,11 +17,15 @@ class CardSet;
 struct StudyCard {
     quint64 id = 0;
     int number = 0; // its number in the set
+    int set = 0;    // which of the session's sets it is shown from
 };
 
 // The cards of a set worth studying, in the set's order: one for each text pair (a card
 // that appears twice is studied once), none for a card with two empty texts.
 std::vector<StudyCard> studyCards(const CardSet& cards);
+// The same for several sets, set after set: a card that two of them hold is one card,
+// studied once, from the first set that holds it.
+std::vector<StudyCard> studyCards(const std::vector<const CardSet*>& sets);
 
 // What the learner chose: how many new cards a day a set brings, and the chance of
 // recall a card is shown again at.
@@ -49,7 +53,9 @@ struct StudyCounts {
 // due, what the coming days bring. In a session, due cards come first, those the
 // learner is most likely to have forgotten before the others; then new cards in the
 // set's order, as many as the day's allowance leaves; a card in its learning steps comes
-// back once its step has passed, or when nothing else is left.
+// back once its step has passed, or when nothing else is left. A session over several
+// sets takes their cards as one: due cards of all of them by recall, then new cards set
+// after set, each set with its own allowance of new cards a day.
 class ReviewSession {
 public:
     static constexpr int ForecastDays = 30;
@@ -66,8 +72,8 @@ public:
     std::optional<StudyCard> next(qint64 nowMs) const;
     // Cards still to show in this session at nowMs, the one on show included.
     int remaining(qint64 nowMs) const;
-    // The new cards the allowance still lets in on study day today.
-    int newAllowance(qint64 today) const;
+    // The new cards the allowance still lets in on study day today, of the set given.
+    int newAllowance(qint64 today, int set = 0) const;
     // When the next card falls due after nowMs, when any will: minutes for a card in its
     // steps, otherwise study days from today.
     std::optional<ComeBack> nextDue(qint64 nowMs) const;
@@ -91,9 +97,12 @@ public:
 
 private:
     bool inSteps(const CardMemory& memory) const { return memory.stepMinutes() > 0; }
+    // newAllowance of every set, by the set's index.
+    std::vector<int> newAllowances(qint64 today) const;
 
     ReviewHistory& m_history;
     std::vector<StudyCard> m_cards;
     StudyOptions m_options;
+    int m_setCount = 1;
     int m_done = 0;
 };

@@ -41,11 +41,14 @@ QString programTitle() {
 
 } // namespace
 
-ReviewWindow::ReviewWindow(AppContext& app, QWidget* startWindow, StudyEnvironment environment)
+ReviewWindow::ReviewWindow(AppContext& app, QWidget* startWindow, StudyEnvironment environment,
+                           std::vector<StudySet> sets)
     : m_app(app)
     , m_startWindow(startWindow)
     , m_environment(std::move(environment))
-    , m_session(m_history, studyCards(app.cards), loadStudyOptions())
+    , m_sets(std::move(sets))
+    , m_session(m_history, m_sets.empty() ? studyCards(app.cards) : studyCards(cardSetsOf(m_sets)),
+                loadStudyOptions())
     , m_log(m_environment.logPath,
             m_environment.files ? *m_environment.files : systemFileOperations())
     , m_follower(m_environment.logPath)
@@ -54,7 +57,9 @@ ReviewWindow::ReviewWindow(AppContext& app, QWidget* startWindow, StudyEnvironme
     m_clock->setSingleShot(true);
     connect(m_clock, &QTimer::timeout, this, &ReviewWindow::clockRanOut);
     setObjectName(QString::fromLatin1(ReviewControls::Window));
-    setWindowTitle(tr("Review Due Cards - Mnemo Cards"));
+    setWindowTitle(m_sets.size() > 1
+                       ? tr("Review Due Cards: %1 sets - Mnemo Cards").arg(m_sets.size())
+                       : tr("Review Due Cards - Mnemo Cards"));
     setWindowIcon(programIcon());
     buildMenus();
     buildControls();
@@ -253,10 +258,20 @@ bool ReviewWindow::open() {
     return true;
 }
 
-QString ReviewWindow::faceText(int number, bool firstFace) const {
+const CardSet& ReviewWindow::cardsOf(const StudyCard& card) const {
+    return m_sets.empty() ? m_app.cards : m_sets[size_t(card.set)].cards;
+}
+
+QString ReviewWindow::faceText(const StudyCard& card, bool firstFace) const {
     const bool frontFirst = m_app.settings.faceOrder != FaceOrder::BackFirst;
     const CardFace face = firstFace == frontFirst ? CardFace::Front : CardFace::Back;
-    return m_app.cards[number].trimmedText(face);
+    return cardsOf(card)[card.number].trimmedText(face);
+}
+
+QString ReviewWindow::faceTitle(const StudyCard& card, bool firstFace) const {
+    const bool frontFirst = m_app.settings.faceOrder != FaceOrder::BackFirst;
+    const CardFace face = firstFace == frontFirst ? CardFace::Front : CardFace::Back;
+    return cardsOf(card).header().trimmedText(face);
 }
 
 void ReviewWindow::showSkippedLines() {
@@ -288,18 +303,14 @@ void ReviewWindow::showNextCard(FocusMove focus) {
     m_forgotButton->setVisible(false);
     m_rememberedButton->setVisible(false);
     if (m_card) {
-        const bool frontFirst = m_app.settings.faceOrder != FaceOrder::BackFirst;
-        m_faceLabel->setText(tr("%1 face").arg(
-            m_app.cards.header().trimmedText(frontFirst ? CardFace::Front : CardFace::Back)));
-        m_cardLabel->setText(faceText(m_card->number, true));
+        m_faceLabel->setText(tr("%1 face").arg(faceTitle(*m_card, true)));
+        m_cardLabel->setText(faceText(*m_card, true));
         m_showButton->setVisible(true);
         m_showButton->setEnabled(true);
         if (focus == FocusMove::ToNextStep)
             m_showButton->setFocus();
         // Told whichever control has the focus, as the viewer tells its cards.
-        announce(m_cardLabel, spokenCardText(m_app.cards.header().trimmedText(
-                                                 frontFirst ? CardFace::Front : CardFace::Back),
-                                             m_cardLabel->text()));
+        announce(m_cardLabel, spokenCardText(faceTitle(*m_card, true), m_cardLabel->text()));
         m_shownAtMs = now;
     } else {
         m_faceLabel->clear();
@@ -316,12 +327,9 @@ void ReviewWindow::showAnswer(FocusMove focus) {
     if (!m_card)
         return;
     const qint64 now = m_environment.now();
-    m_answerLabel->setText(faceText(m_card->number, false));
+    m_answerLabel->setText(faceText(*m_card, false));
     m_answerLabel->setVisible(true);
-    const bool frontFirst = m_app.settings.faceOrder != FaceOrder::BackFirst;
-    announce(m_answerLabel, spokenCardText(m_app.cards.header().trimmedText(
-                                               frontFirst ? CardFace::Back : CardFace::Front),
-                                           m_answerLabel->text()));
+    announce(m_answerLabel, spokenCardText(faceTitle(*m_card, false), m_answerLabel->text()));
     // The two answers take the place of the button that showed them.
     m_showButton->setVisible(false);
     for (const auto& [button, rating, caption] :
@@ -372,7 +380,9 @@ void ReviewWindow::optionsChanged() {
 
 void ReviewWindow::refreshOverview() {
     const qint64 now = m_environment.now();
-    m_countsLabel->setText(StudyTexts::counts(m_session.counts(now)));
+    const QString counts = StudyTexts::counts(m_session.counts(now));
+    m_countsLabel->setText(m_sets.size() > 1 ? tr("%1 sets: %2").arg(m_sets.size()).arg(counts)
+                                             : counts);
     const int done = m_session.done();
     m_progress->setRange(0, std::max(1, done + m_session.remaining(now)));
     m_progress->setValue(done);

@@ -9,6 +9,7 @@
 #include "study/reviewlogfollower.h"
 #include "study/reviewsession.h"
 #include "study/studyoptionskeeper.h"
+#include "study/studyset.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -38,11 +39,13 @@ struct StudyEnvironment {
 // the review history on the disk before the next card comes; what other running copies
 // add to the history is taken in before each card is chosen, and a window left open
 // moves on with the clock (a new study day, a learning step that is up). Leaving it
-// shows the start window again.
+// shows the start window again (or the window it was opened from).
 class ReviewWindow : public QMainWindow {
     Q_OBJECT
 public:
-    ReviewWindow(AppContext& app, QWidget* startWindow, StudyEnvironment environment);
+    // On the sets given, studied together; with none, on the set in memory.
+    ReviewWindow(AppContext& app, QWidget* startWindow, StudyEnvironment environment,
+                 std::vector<StudySet> sets = {});
 
     // Reads the review history and shows the window with the first card due. When the
     // history cannot be read, it tells why and shows no card, and returns false.
@@ -79,11 +82,15 @@ private:
     // The clock ran out: a new study day, a step's minutes up, or a clock that jumped.
     void clockRanOut();
 
-    QString faceText(int number, bool firstFace) const;
+    QString faceText(const StudyCard& card, bool firstFace) const;
+    // The title of the card's face shown first (firstFace) or of the other.
+    QString faceTitle(const StudyCard& card, bool firstFace) const;
+    const CardSet& cardsOf(const StudyCard& card) const;
 
     AppContext& m_app;
     QPointer<QWidget> m_startWindow;
     StudyEnvironment m_environment;
+    std::vector<StudySet> m_sets; // empty: the set in memory
     ReviewHistory m_history;
     ReviewSession m_session;
     ReviewLogAppender m_log;

@@ -4,6 +4,8 @@
 #include "core/files/cardsetfile.h"
 #include "editor/editorcontrols.h"
 #include "editor/editorwindow.h"
+#include "library/librarycontrols.h"
+#include "library/librarywindow.h"
 #include "platform/qtplatform.h"
 #include "printing/printcontrols.h"
 #include "printing/printwindow.h"
@@ -32,6 +34,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -141,6 +144,9 @@ private:
     // Opens the review window from the start window on twelve words with a history of
     // three weeks; null, and the test has failed, when it did not come up.
     QWidget* openStudiedReview(TestProgram& program);
+    // Opens the library on a folder of a course's sets, the studied words among them,
+    // once it has counted them; null, and the test has failed, when it did not come up.
+    QWidget* openLibrary(TestProgram& program);
 
     QTemporaryDir m_scratch;
     ProgramTranslations m_translations;
@@ -202,6 +208,56 @@ QWidget* TestScreenshots::openStudiedReview(TestProgram& program) {
     return review;
 }
 
+QWidget* TestScreenshots::openLibrary(TestProgram& program) {
+    const QDir folder(m_scratch.filePath(QStringLiteral("German course")));
+    folder.mkpath(QStringLiteral("verbs"));
+    const QString studied = folder.filePath(QStringLiteral("lesson 1.crd"));
+    CardSet set;
+    newCardSet(set);
+    const auto write = [&](const QString& name, const Words& words) {
+        fillWords(set, words);
+        return writeCardSetFile(folder.filePath(name), set).ok;
+    };
+    if (!writeCardSetFile(studied, program.cards()).ok ||
+        !write(QStringLiteral("lesson 2.crd"),
+               {{QStringLiteral("the book"), QStringLiteral("das Buch")},
+                {QStringLiteral("the table"), QStringLiteral("der Tisch")},
+                {QStringLiteral("the chair"), QStringLiteral("der Stuhl")}}) ||
+        !write(QStringLiteral("verbs/irregular.crd"),
+               {{QStringLiteral("to be"), QStringLiteral("sein")},
+                {QStringLiteral("to have"), QStringLiteral("haben")},
+                {QStringLiteral("to go"), QStringLiteral("gehen")},
+                {QStringLiteral("to see"), QStringLiteral("sehen")}}) ||
+        !write(QStringLiteral("the dog again.crd"), Vocabulary)) {
+        QTest::qFail("The course's sets could not be written", __FILE__, __LINE__);
+        return nullptr;
+    }
+    QFile damaged(folder.filePath(QStringLiteral("phrases.kvtml")));
+    if (!damaged.open(QIODevice::WriteOnly) ||
+        damaged.write("<?xml version=\"1.0\"?>\n<kvtml version=\"2.0\"><entries>") < 0) {
+        QTest::qFail("The damaged file could not be written", __FILE__, __LINE__);
+        return nullptr;
+    }
+    damaged.close();
+    // The library offers the folder of the set in memory, the first time.
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("mnemocards"),
+              QStringLiteral("mnemocards"))
+        .remove(QStringLiteral("Library"));
+    program.context().origin.path = studied;
+    if (!trigger(&program.startWindow(), StartControls::LibraryItem))
+        return nullptr;
+    QWidget* window = shownWindow(LibraryControls::Window);
+    LibraryLauncher& launcher = program.libraryLauncher();
+    if (!window ||
+        !QTest::qWaitFor([&launcher]() { return !launcher.window()->counting(); }, 5000)) {
+        QTest::qFail("frmLibrary did not come up with its counts", __FILE__, __LINE__);
+        return nullptr;
+    }
+    // The layout takes in the totals' second line.
+    QCoreApplication::sendPostedEvents();
+    return window;
+}
+
 void TestScreenshots::everyWindowIsPictured() {
     TestProgram program;
     program.platform.answerMessage(MessageAnswer::Ok); // the About box at start-up
@@ -234,12 +290,17 @@ void TestScreenshots::everyWindowIsPictured() {
     QCOMPARE(picture(review, QStringLiteral("review-window")), QString());
     QVERIFY(click(review, ReviewControls::Quit));
 
+    QWidget* library = openLibrary(program);
+    QVERIFY(library);
+    QCOMPARE(picture(library, QStringLiteral("library")), QString());
+    QVERIFY(click(library, LibraryControls::Close));
+
     // Every window was left its own way, back to the start window, with no question.
     QVERIFY(start.isVisible());
     QCOMPARE(program.platform.events.filter(QStringLiteral("message:")),
              QStringList{QStringLiteral("message:About Mnemo Cards")});
     QCOMPARE(m_taken, (QStringList{"start-window", "editor", "viewer", "viewing-options",
-                                   "print-window", "review-window"}));
+                                   "print-window", "review-window", "library"}));
 }
 
 void TestScreenshots::everyWindowAndDialogOnTheDesktop() {

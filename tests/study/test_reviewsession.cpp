@@ -7,6 +7,7 @@
 #include "study/studyday.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <QTest>
 
 #include <algorithm>
@@ -23,6 +24,8 @@ private slots:
     void newCardsInTheSetsOrderUpToTheAllowance();
     void stepsComeBackWhenTheirTimeIsUp();
     void studyCardsOfASet();
+    void aCardTwoSetsHoldIsAskedOnce();
+    void eachSetBringsItsOwnNewCards();
     void forecastAndShare();
     void dayBeginsAtFour();
     void studyDayFollowsTheTimeZone();
@@ -144,6 +147,70 @@ void TestReviewSession::studyCardsOfASet() {
     QCOMPARE(cards[1].number, 2);
     QCOMPARE(cards[2].number, 4);
     QCOMPARE(cards[3].number, 6);
+}
+
+void TestReviewSession::aCardTwoSetsHoldIsAskedOnce() {
+    // The second set holds card 2 of the first (with other spaces around it) and one of
+    // its own.
+    CardSet second;
+    newCardSet(second);
+    second[1].setFront(QStringLiteral("front 2 "));
+    second[1].setBack(QStringLiteral(" back 2"));
+    second[2].setFront(QStringLiteral("only here"));
+    second[2].setBack(QStringLiteral("back"));
+    second.setCount(2);
+    const std::vector<StudyCard> cards = studyCards({&m_cards, &second});
+    QCOMPARE(int(cards.size()), 7);
+    QCOMPARE(cards[1].id, cardId(QStringLiteral("front 2"), QStringLiteral("back 2")));
+    QCOMPARE(cards[1].set, 0);
+    QCOMPARE(cards[6].set, 1);
+    QCOMPARE(cards[6].number, 2);
+
+    // Answered once, it is learned in both: the session does not ask it again.
+    ReviewSession session(m_history, cards, StudyOptions());
+    QCOMPARE(session.counts(m_now).fresh, 7);
+    QSet<quint64> asked;
+    for (int i = 0; i < 7; ++i) {
+        const std::optional<StudyCard> card = session.next(m_now);
+        QVERIFY(card);
+        QVERIFY(!asked.contains(card->id));
+        asked.insert(card->id);
+        session.record({card->id, int(Rating::Easy), m_now, 0});
+    }
+    QVERIFY(!session.next(m_now));
+    QCOMPARE(session.counts(m_now).learned, 7);
+}
+
+void TestReviewSession::eachSetBringsItsOwnNewCards() {
+    // Three sets of three new cards each, two new cards a day for each set.
+    std::vector<CardSet> sets(3);
+    for (int set = 0; set < 3; ++set) {
+        newCardSet(sets[size_t(set)]);
+        for (int i = 1; i <= 3; ++i) {
+            sets[size_t(set)][i].setFront(QStringLiteral("set %1 front %2").arg(set).arg(i));
+            sets[size_t(set)][i].setBack(QStringLiteral("back"));
+        }
+        sets[size_t(set)].setCount(3);
+    }
+    StudyOptions options;
+    options.newPerDay = 2;
+    ReviewSession session(m_history, studyCards({&sets[0], &sets[1], &sets[2]}), options);
+    QCOMPARE(session.remaining(m_now), 6);
+    QList<QPair<int, int>> shown; // (set, number)
+    for (std::optional<StudyCard> card = session.next(m_now); card; card = session.next(m_now)) {
+        shown << qMakePair(card->set, card->number);
+        session.record({card->id, int(Rating::Easy), m_now, 0});
+        QVERIFY(shown.size() <= 6);
+    }
+    const QList<QPair<int, int>> expected{{0, 1}, {0, 2}, {1, 1}, {1, 2}, {2, 1}, {2, 2}};
+    QCOMPARE(shown, expected);
+    const qint64 today = localStudyDay(m_now);
+    for (int set = 0; set < 3; ++set)
+        QCOMPARE(session.newAllowance(today, set), 0);
+    // Tomorrow the third card of each set is due to come.
+    QCOMPARE(session.nextDue(m_now)->days, 1);
+    m_now += Day;
+    QCOMPARE(session.remaining(m_now), 3);
 }
 
 void TestReviewSession::forecastAndShare() {

@@ -26,6 +26,7 @@ private slots:
     void dueCounts();
     void dueCountsInTimeOrder();
     void evaluateCountsDaysInUtc();
+    void dueCountsOfSeveralSets();
     void failures_data();
     void failures();
 
@@ -179,6 +180,50 @@ void TestStudyCommands::evaluateCountsDaysInUtc() {
     }
 }
 
+void TestStudyCommands::dueCountsOfSeveralSets() {
+    // Written as plain card-set files: titles, then front and back of each card.
+    const auto write = [this](const QString& name, const QByteArray& lines) {
+        const QString path = m_home->filePath(name);
+        return QDir().mkpath(QFileInfo(path).absolutePath()) && writeBytes(path, lines);
+    };
+    QVERIFY(write(QStringLiteral("animals.crd"), "de\nen\nHund\ndog\nKatze\ncat\n"));
+    QVERIFY(write(QStringLiteral("decks/colours.crd"), "de\nen\nrot\nred\n"));
+    // In a subfolder: the card "Hund" again, and one of its own.
+    QVERIFY(write(QStringLiteral("decks/more/mixed.txt"), "Hund\tdog\nblau\tblue\n"));
+    QVERIFY(write(QStringLiteral("decks/broken.kvtml"), "<?xml version=\"1.0\"?><kvtml><entry>"));
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    QByteArray log = QByteArray(ReviewLogHeader) + '\n';
+    // "Hund" learned a month ago and due again; "rot" learned yesterday with Easy.
+    log += reviewLogLine({cardId(QStringLiteral("Hund"), QStringLiteral("dog")), 3,
+                          now - 30LL * 24 * 3600 * 1000, 1000});
+    log += reviewLogLine(
+        {cardId(QStringLiteral("rot"), QStringLiteral("red")), 4, now - 24LL * 3600 * 1000, 1000});
+    QVERIFY(QDir().mkpath(QFileInfo(historyPath()).absolutePath()));
+    QVERIFY(writeBytes(historyPath(), log));
+
+    const Run result =
+        run({QStringLiteral("--due"), QStringLiteral("animals.crd"), QStringLiteral("decks/")});
+    QCOMPARE(result.output, QStringLiteral("animals.crd: 1 due, 1 new, 0 learned\n"
+                                           "decks/colours.crd: 0 due, 0 new, 1 learned\n"
+                                           "decks/more/mixed.txt: 1 due, 1 new, 0 learned\n"
+                                           "3 sets: 2 due, 2 new, 1 learned\n"));
+    // The file that could not be read is told, and the status says so.
+    QVERIFY2(result.errors.startsWith(QStringLiteral("mnemocards: decks/broken.kvtml: ")),
+             qPrintable(result.errors));
+    QCOMPARE(result.errors.count(u'\n'), 1);
+    QCOMPARE(result.exitCode, 1);
+
+    // One file alone is told as before, a folder of one set with its line and the total.
+    QCOMPARE(run({QStringLiteral("--due"), QStringLiteral("animals.crd")}).output,
+             QStringLiteral("1 due, 1 new, 0 learned\n"));
+    QVERIFY(QFile::remove(m_home->filePath(QStringLiteral("decks/broken.kvtml"))));
+    QVERIFY(QFile::remove(m_home->filePath(QStringLiteral("decks/more/mixed.txt"))));
+    const Run folder = run({QStringLiteral("--due"), QStringLiteral("decks")});
+    QCOMPARE(folder.output, QStringLiteral("decks/colours.crd: 0 due, 0 new, 1 learned\n"
+                                           "1 set: 0 due, 0 new, 1 learned\n"));
+    QCOMPARE(folder.exitCode, 0);
+}
+
 void TestStudyCommands::failures_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
@@ -192,8 +237,8 @@ void TestStudyCommands::failures_data() {
                                         << "--retention is an option of --evaluate.";
     QTest::newRow("both") << QStringList{"--due", "a.crd", "--evaluate", "log.csv"} << 2
                           << "--due and --evaluate cannot be given together.";
-    QTest::newRow("a set besides") << QStringList{"--due", "a.crd", "b.crd"} << 2
-                                   << "--due takes one card set and nothing else.";
+    QTest::newRow("a PDF besides") << QStringList{"--due", "a.crd", "--print-pdf", "a.pdf"} << 2
+                                   << "--due takes card sets and folders, and nothing else.";
 }
 
 void TestStudyCommands::failures() {
