@@ -25,11 +25,21 @@ class QCommandLineParser;
 //              SET.crd | --alignment-sheet
 //   mnemocards --due SET
 //   mnemocards --evaluate LOG.csv [--retention R]
+//   mnemocards --import-anki PACKAGE [--into FOLDER]
 class CommandLine {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 
 public:
-    enum class Action { Start, ShowHelp, ShowVersion, ExportPdf, ShowDue, Evaluate, Refuse };
+    enum class Action {
+        Start,
+        ShowHelp,
+        ShowVersion,
+        ExportPdf,
+        ShowDue,
+        Evaluate,
+        ImportAnki,
+        Refuse
+    };
 
     // arguments as main() is given them, the program's own name first.
     static CommandLine parse(const QStringList& arguments);
@@ -42,6 +52,9 @@ public:
     const PdfExportRequest& pdfExport() const { return m_pdf; }
     // ShowDue: the card set; Evaluate: the review log.
     const QString& studyFile() const { return m_studyFile; }
+    // ImportAnki: the package, and the folder the sets go into (empty: the default).
+    const QString& ankiPackage() const { return m_ankiPackage; }
+    const QString& importFolder() const { return m_importFolder; }
     // Evaluate: the retention the intervals are told at, 0.70 to 0.97.
     double retention() const { return m_retention; }
     // Refuse: what is wrong with the arguments.
@@ -58,11 +71,14 @@ private:
     void refuse(const QString& why);
     void readPdfOptions(const QCommandLineParser& parser);
     void readStudyOptions(const QCommandLineParser& parser);
+    void readImportOptions(const QCommandLineParser& parser);
 
     Action m_action = Action::Start;
     QString m_setFile;
     PdfExportRequest m_pdf;
     QString m_studyFile;
     double m_retention = 0.9;
+    QString m_ankiPackage;
+    QString m_importFolder;
     QString m_error;
 };

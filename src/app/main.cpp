@@ -4,6 +4,7 @@
 #include "app/commandline.h"
 #include "app/pdfexport.h"
 #include "app/program.h"
+#include "core/import/ankiimportcommand.h"
 #include "platform/consoleplatform.h"
 #include "platform/qtplatform.h"
 #include "shell/programtranslations.h"
@@ -42,6 +43,9 @@ int runStudyCommand(char* programName, const CommandLine& command) {
     Program::nameApplication();
     ProgramTranslations translations;
     translations.install();
+    if (command.action() == CommandLine::Action::ImportAnki)
+        return AnkiImportCommand::run(command.ankiPackage(), command.importFolder(),
+                                      reviewLogPath());
     if (command.action() == CommandLine::Action::ShowDue)
         return printDueCounts(command.studyFile(), reviewLogPath(),
                               QDateTime::currentMSecsSinceEpoch());
@@ -75,6 +79,7 @@ int main(int argc, char* argv[]) {
         return runPdfExport(argv[0], command.pdfExport());
     case CommandLine::Action::ShowDue:
     case CommandLine::Action::Evaluate:
+    case CommandLine::Action::ImportAnki:
         return runStudyCommand(argv[0], command);
     case CommandLine::Action::Start:
         break;
