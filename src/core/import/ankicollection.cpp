@@ -240,20 +240,22 @@ FileResult checkCount(sqlite3* database, const char* sql, qint64 limit, const QS
 }
 
 FileResult readRows(sqlite3* database, AnkiCollection& collection) {
-    using Reader = AnkiCollectionReader;
-    if (FileResult ok = checkCount(database, "SELECT count(*) FROM notes", Reader::NoteLimit,
-                                   Reader::tr("The package holds %1 notes; at most %2 can be "
-                                              "imported at once."));
+    if (FileResult ok =
+            checkCount(database, "SELECT count(*) FROM notes", AnkiCollectionReader::NoteLimit,
+                       AnkiCollectionReader::tr("The package holds %1 notes; at most %2 can be "
+                                                "imported at once."));
         !ok.ok)
         return ok;
-    if (FileResult ok = checkCount(database, "SELECT count(*) FROM cards", Reader::CardLimit,
-                                   Reader::tr("The package holds %1 cards; at most %2 can be "
-                                              "imported at once."));
+    if (FileResult ok =
+            checkCount(database, "SELECT count(*) FROM cards", AnkiCollectionReader::CardLimit,
+                       AnkiCollectionReader::tr("The package holds %1 cards; at most %2 can be "
+                                                "imported at once."));
         !ok.ok)
         return ok;
-    if (FileResult ok = checkCount(database, "SELECT count(*) FROM revlog", Reader::ReviewLimit,
-                                   Reader::tr("The package holds %1 reviews; at most %2 can be "
-                                              "imported at once."));
+    if (FileResult ok =
+            checkCount(database, "SELECT count(*) FROM revlog", AnkiCollectionReader::ReviewLimit,
+                       AnkiCollectionReader::tr("The package holds %1 reviews; at most %2 can be "
+                                                "imported at once."));
         !ok.ok)
         return ok;
 
