@@ -139,7 +139,9 @@ ImportedReviews ImportedReviewAppender::append(const QString& path,
     if (made) {
         if (const int error = files.syncFolderFully(folder);
             error != 0 && !syncUnsupported(error)) {
-            outcome.result = failed(path, {tr("Writing to the disk failed"), error}, true);
+            // Not known to stay after a power cut: the history stays as it was instead.
+            files.remove(path);
+            outcome.result = failed(path, {tr("Writing to the disk failed"), error}, false);
             outcome.added = 0;
             return outcome;
         }
