@@ -57,6 +57,7 @@ BenchRow ankiImportRow(const QDir& folder) {
             qFatal("The package could not be written to %s", qPrintable(package));
     }
     std::vector<double> times;
+    int sets = 0;
     for (int run = 0; run < Runs; ++run) {
         const QString into = folder.filePath(QStringLiteral("anki-%1").arg(run));
         QDir(into).removeRecursively();
@@ -66,6 +67,7 @@ BenchRow ankiImportRow(const QDir& folder) {
         const AnkiImportResult result =
             AnkiImport::run(package, into, into + QStringLiteral("/reviews.csv"));
         times.push_back(double(timer.nsecsElapsed()) * 1e-9);
+        sets = result.counts.sets;
         if (!result.result.ok || result.counts.cards != 2 * Notes ||
             result.counts.reviews != 2 * Notes * ReviewsPerCard)
             qFatal("The import failed: %s", qPrintable(result.result.error));
@@ -75,7 +77,7 @@ BenchRow ankiImportRow(const QDir& folder) {
     const QLocale english(QLocale::English);
     return {QStringLiteral("import an Anki package of %1 cards and %2 reviews (%3 sets)")
                 .arg(english.toString(2 * Notes), english.toString(2 * Notes * ReviewsPerCard))
-                .arg(2 * Notes / 200),
+                .arg(sets),
             formatSeconds(median),
             QStringLiteral("—"),
             {Ratio{QStringLiteral("of 5 s"), median, 5.0, QString()}},

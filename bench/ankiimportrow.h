@@ -7,6 +7,6 @@
 
 class QDir;
 
-// Importing a large Anki package: 50,000 cards and 500,000 reviews become 250 card-set
+// Importing a large Anki package: 50,000 cards and 500,000 reviews become 260 card-set
 // files and the lines of a new review history; held to 5 s.
 BenchRow ankiImportRow(const QDir& folder);

@@ -235,6 +235,7 @@ void TestAnkiImport::importedTwice() {
     QVERIFY(run.result.result.ok);
     const QByteArray history = fileBytes(run.log);
     QCOMPARE(run.result.counts.reviews, 5);
+    QCOMPARE(run.result.counts.reviewsAlreadyThere, 0);
 
     const AnkiImportResult again =
         AnkiImport::run(run.dir.filePath("Japanese.apkg"), run.folder, run.log);

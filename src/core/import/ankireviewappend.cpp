@@ -31,21 +31,26 @@ FileResult failed(const QString& path, const Failure& failure, bool existed) {
 QByteArray newLines(std::vector<ReviewRecord>& reviews, const ReviewLogContents& existing,
                     int& alreadyThere) {
     QSet<std::pair<quint64, qint64>> known;
-    known.reserve(qsizetype(existing.records.size() + reviews.size()));
+    known.reserve(qsizetype(existing.records.size()));
     for (const ReviewRecord& record : existing.records)
         known.insert({record.cardId, record.timeMs});
-    std::stable_sort(
-        reviews.begin(), reviews.end(),
-        [](const ReviewRecord& a, const ReviewRecord& b) { return a.timeMs < b.timeMs; });
+    // By time, and a card's twice-given review next to itself.
+    std::stable_sort(reviews.begin(), reviews.end(),
+                     [](const ReviewRecord& a, const ReviewRecord& b) {
+                         return a.timeMs != b.timeMs ? a.timeMs < b.timeMs : a.cardId < b.cardId;
+                     });
     QByteArray lines;
     lines.reserve(qsizetype(reviews.size()) * 56);
+    const ReviewRecord* previous = nullptr;
     for (const ReviewRecord& record : reviews) {
-        if (!known.contains({record.cardId, record.timeMs})) {
-            known.insert({record.cardId, record.timeMs});
-            lines += reviewLogLine(record);
-        } else {
+        const bool twice =
+            previous && previous->cardId == record.cardId && previous->timeMs == record.timeMs;
+        previous = &record;
+        if (twice || known.contains({record.cardId, record.timeMs})) {
             ++alreadyThere;
+            continue;
         }
+        lines += reviewLogLine(record);
     }
     return lines;
 }
