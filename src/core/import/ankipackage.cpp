@@ -91,7 +91,7 @@ int versionFromMeta(const QByteArray& meta) {
     return version && *version >= 1 && *version <= 3 ? int(*version) : 0;
 }
 
-FileResult readArchive(zip_t* archive, AnkiPackage& package, QByteArray& collection, int& version) {
+FileResult readArchive(zip_t* archive, QByteArray& collection, int& version) {
     const zip_int64_t entries = zip_get_num_entries(archive, 0);
     for (zip_int64_t i = 0; i < entries; ++i) {
         const char* name = zip_get_name(archive, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
@@ -138,12 +138,10 @@ FileResult readArchive(zip_t* archive, AnkiPackage& package, QByteArray& collect
         bytes = std::move(unpacked);
     }
     collection = std::move(bytes);
-    Q_UNUSED(package)
     return FileResult::success();
 }
 
-FileResult openedArchive(zip_t* archive, int error, AnkiPackage& package, QByteArray& collection,
-                         int& version) {
+FileResult openedArchive(zip_t* archive, int error, QByteArray& collection, int& version) {
     if (!archive) {
         if (error == ZIP_ER_NOZIP || error == ZIP_ER_INCONS)
             return FileResult::failure(notAPackage(AnkiPackage::tr("it is not a zip file.")));
@@ -154,7 +152,7 @@ FileResult openedArchive(zip_t* archive, int error, AnkiPackage& package, QByteA
         return FileResult::failure(notAPackage(why + u'.'));
     }
     Archive owned(archive);
-    return readArchive(archive, package, collection, version);
+    return readArchive(archive, collection, version);
 }
 
 } // namespace
@@ -210,7 +208,7 @@ FileResult AnkiPackage::read(const QString& path, AnkiPackage& package) {
     }
     QByteArray collection;
     int version = 0;
-    FileResult result = openedArchive(archive, error, package, collection, version);
+    FileResult result = openedArchive(archive, error, collection, version);
     if (result.ok) {
         package.m_collection = std::move(collection);
         package.m_version = version;
@@ -230,7 +228,7 @@ FileResult AnkiPackage::fromBytes(const QByteArray& zip, AnkiPackage& package) {
         zip_source_free(source);
     QByteArray collection;
     int version = 0;
-    FileResult result = openedArchive(archive, code, package, collection, version);
+    FileResult result = openedArchive(archive, code, collection, version);
     if (result.ok) {
         package.m_collection = std::move(collection);
         package.m_version = version;
