@@ -7,11 +7,12 @@
 //   mnemocards_bench [--only ROW]... [--keep] [--desktop]
 //
 // ROW is one of startup, startup-desktop, load, load-utf8, save, save-disk, import-tsv,
-// import-kvtml, print, print-utf8, random, replay, library. --keep leaves the working
-// folders (the card sets, the PDF files, the settings) in place and names them. --desktop says that
-// DISPLAY is an X server with a window manager (scripts/bench.sh starts Xvfb and Openbox
+// import-kvtml, print, print-utf8, random, replay, library, import-anki. --keep leaves the
+// working folders (the card sets, the PDF files, the settings) in place and names them. --desktop
+// says that DISPLAY is an X server with a window manager (scripts/bench.sh starts Xvfb and Openbox
 // where they are installed); without it the startup-desktop row is left out.
 
+#include "ankiimportrow.h"
 #include "filerows.h"
 #include "libraryrow.h"
 #include "printrow.h"
@@ -124,5 +125,7 @@ int main(int argc, char* argv[]) {
         rows << replayRow(folder);
     if (wanted("library"))
         rows << libraryRow(folder);
+    if (wanted("import-anki"))
+        rows << ankiImportRow(folder);
     return printTable(rows) ? 0 : 1;
 }

@@ -2,6 +2,249 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AnkiCollectionReader</name>
+    <message>
+        <source>The package&apos;s collection cannot be read: %1</source>
+        <translation>Die Sammlung des Pakets lässt sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>SQLite could not start.</source>
+        <translation>SQLite konnte nicht starten.</translation>
+    </message>
+    <message>
+        <source>The package&apos;s collection is not an SQLite database.</source>
+        <translation>Die Sammlung des Pakets ist keine SQLite-Datenbank.</translation>
+    </message>
+    <message>
+        <source>it has no table &quot;%1&quot;.</source>
+        <translation>ihr fehlt die Tabelle „%1“.</translation>
+    </message>
+    <message>
+        <source>its table &quot;col&quot; is empty.</source>
+        <translation>ihre Tabelle „col“ ist leer.</translation>
+    </message>
+    <message>
+        <source>The package holds %1 notes; at most %2 can be imported at once.</source>
+        <translation>Das Paket enthält %1 Notizen; höchstens %2 lassen sich auf einmal importieren.</translation>
+    </message>
+    <message>
+        <source>The package holds %1 cards; at most %2 can be imported at once.</source>
+        <translation>Das Paket enthält %1 Karten; höchstens %2 lassen sich auf einmal importieren.</translation>
+    </message>
+    <message>
+        <source>The package holds %1 reviews; at most %2 can be imported at once.</source>
+        <translation>Das Paket enthält %1 Wiederholungen; höchstens %2 lassen sich auf einmal importieren.</translation>
+    </message>
+</context>
+<context>
+    <name>AnkiImport</name>
+    <message>
+        <source>Deck</source>
+        <translation>Stapel</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Making %1 failed</source>
+        <translation>Das Anlegen von %1 ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The package holds no cards.</source>
+        <translation>Das Paket enthält keine Karten.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Den Ordner %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 from %4</source>
+        <translation>%1, %2 und %3 aus %4</translation>
+    </message>
+    <message>
+        <source>1 set</source>
+        <translation>1 Satz</translation>
+    </message>
+    <message>
+        <source>%1 sets</source>
+        <translation>%1 Sätze</translation>
+    </message>
+    <message>
+        <source>1 card</source>
+        <translation>1 Karte</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 Karten</translation>
+    </message>
+    <message>
+        <source>1 review</source>
+        <translation>1 Wiederholung</translation>
+    </message>
+    <message>
+        <source>%1 reviews</source>
+        <translation>%1 Wiederholungen</translation>
+    </message>
+    <message>
+        <source>1 picture</source>
+        <translation>1 Bild</translation>
+    </message>
+    <message>
+        <source>%1 pictures</source>
+        <translation>%1 Bilder</translation>
+    </message>
+    <message>
+        <source>1 sound</source>
+        <translation>1 Ton</translation>
+    </message>
+    <message>
+        <source>%1 sounds</source>
+        <translation>%1 Töne</translation>
+    </message>
+    <message>
+        <source>1 review without a card</source>
+        <translation>1 Wiederholung ohne Karte</translation>
+    </message>
+    <message>
+        <source>%1 reviews without a card</source>
+        <translation>%1 Wiederholungen ohne Karte</translation>
+    </message>
+    <message>
+        <source>1 manual or rescheduling entry</source>
+        <translation>1 manueller oder Umplanungseintrag</translation>
+    </message>
+    <message>
+        <source>%1 manual or rescheduling entries</source>
+        <translation>%1 manuelle oder Umplanungseinträge</translation>
+    </message>
+    <message>
+        <source>1 review already in the history</source>
+        <translation>1 Wiederholung, die schon im Verlauf stand</translation>
+    </message>
+    <message>
+        <source>%1 reviews already in the history</source>
+        <translation>%1 Wiederholungen, die schon im Verlauf standen</translation>
+    </message>
+    <message>
+        <source>1 card without text</source>
+        <translation>1 Karte ohne Text</translation>
+    </message>
+    <message>
+        <source>%1 cards without text</source>
+        <translation>%1 Karten ohne Text</translation>
+    </message>
+    <message>
+        <source>1 text cut to 128 characters</source>
+        <translation>1 Text auf 128 Zeichen gekürzt</translation>
+    </message>
+    <message>
+        <source>%1 texts cut to 128 characters</source>
+        <translation>%1 Texte auf 128 Zeichen gekürzt</translation>
+    </message>
+    <message>
+        <source>%1; left out: %2</source>
+        <translation>%1; ausgelassen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>AnkiImportCommand</name>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Es wurde nichts geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>AnkiImportCommands</name>
+    <message>
+        <source>Import Anki Package</source>
+        <translation>Anki-Paket importieren</translation>
+    </message>
+    <message>
+        <source>Anki packages (*.apkg, *.colpkg)|*.apkg *.colpkg|All files (*)|*</source>
+        <translation>Anki-Pakete (*.apkg, *.colpkg)|*.apkg *.colpkg|Alle Dateien (*)|*</translation>
+    </message>
+    <message>
+        <source>Folder for the Card Sets</source>
+        <translation>Ordner für die Kartensätze</translation>
+    </message>
+    <message>
+        <source>Importing %1...</source>
+        <translation>%1 wird importiert...</translation>
+    </message>
+    <message>
+        <source>%1 could not be imported.
+%2
+Nothing was written.</source>
+        <translation>%1 konnte nicht importiert werden.
+%2
+Es wurde nichts geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>AnkiPackage</name>
+    <message>
+        <source>This is not an Anki package that can be read: %1</source>
+        <translation>Dies ist kein lesbares Anki-Paket: %1</translation>
+    </message>
+    <message>
+        <source>it has no %1.</source>
+        <translation>ihm fehlt %1.</translation>
+    </message>
+    <message>
+        <source>its %1 claims %2 MB unpacked, more than can be read.</source>
+        <translation>sein %1 gibt entpackt %2 MB an, mehr als sich lesen lässt.</translation>
+    </message>
+    <message>
+        <source>its %1 cannot be unpacked.</source>
+        <translation>sein %1 lässt sich nicht entpacken.</translation>
+    </message>
+    <message>
+        <source>its %1 unpacks to more than can be read.</source>
+        <translation>sein %1 ergibt entpackt mehr, als sich lesen lässt.</translation>
+    </message>
+    <message>
+        <source>its %1 is damaged.</source>
+        <translation>sein %1 ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>its list of files is damaged.</source>
+        <translation>seine Liste der Dateien ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>it holds a file named &quot;%1&quot;, which leads out of its folder.</source>
+        <translation>es enthält eine Datei namens „%1“, die aus seinem Ordner hinausführt.</translation>
+    </message>
+    <message>
+        <source>This package was made by a version of Anki that this program does not know. Export it from Anki with &quot;Support older Anki versions&quot; ticked, and import that.</source>
+        <translation>Dieses Paket stammt von einer Anki-Version, die dieses Programm nicht kennt. Exportieren Sie es in Anki mit angekreuztem „Support older Anki versions“ und importieren Sie dieses.</translation>
+    </message>
+    <message>
+        <source>it holds no collection.</source>
+        <translation>es enthält keine Sammlung.</translation>
+    </message>
+    <message>
+        <source>its %1 is damaged or unpacks to more than can be read.</source>
+        <translation>sein %1 ist beschädigt oder ergibt entpackt mehr, als sich lesen lässt.</translation>
+    </message>
+    <message>
+        <source>it is not a zip file.</source>
+        <translation>es ist keine ZIP-Datei.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>it is not a file.</source>
+        <translation>es ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 lässt sich nicht öffnen: %2</translation>
+    </message>
+</context>
+<context>
     <name>AnyCardSetFile</name>
     <message>
         <source>Card Sets (*.crd)</source>
@@ -336,6 +579,34 @@ ohne Fenster.</translation>
     <message>
         <source>--due takes card sets and folders, and nothing else.</source>
         <translation>--due nimmt Kartensätze und Ordner und sonst nichts.</translation>
+    </message>
+    <message>
+        <source>Import the Anki package PACKAGE (.apkg or .colpkg): a card set for each deck, 200 cards a file, and its reviews into the review history; print what was written, and exit.</source>
+        <translation>Das Anki-Paket PACKAGE (.apkg oder .colpkg) importieren: ein Kartensatz für jeden Stapel, 200 Karten je Datei, und seine Wiederholungen in den Wiederholungsverlauf; ausgeben, was geschrieben wurde, und beenden.</translation>
+    </message>
+    <message>
+        <source>With --import-anki: the folder the card sets are written into (default the current folder).</source>
+        <translation>Mit --import-anki: der Ordner, in den die Kartensätze geschrieben werden (Vorgabe: der aktuelle Ordner).</translation>
+    </message>
+    <message>
+        <source>--into is an option of --import-anki.</source>
+        <translation>--into ist eine Option von --import-anki.</translation>
+    </message>
+    <message>
+        <source>--import-anki takes one package and nothing else.</source>
+        <translation>--import-anki nimmt ein Paket und sonst nichts.</translation>
+    </message>
+    <message>
+        <source>--import-anki cannot be given with --%1.</source>
+        <translation>--import-anki kann nicht zusammen mit --%1 angegeben werden.</translation>
+    </message>
+    <message>
+        <source>--import-anki needs the package.</source>
+        <translation>--import-anki braucht das Paket.</translation>
+    </message>
+    <message>
+        <source>--into needs the folder.</source>
+        <translation>--into braucht den Ordner.</translation>
     </message>
 </context>
 <context>
@@ -959,6 +1230,43 @@ Hinweis:  Um auf Nadeldruckern schneller zu drucken, wählen
     <message>
         <source>The file is larger than %1 MB, far larger than a list of %2 cards can be, so it was not read.</source>
         <translation>Die Datei ist größer als %1 MB, weit größer, als eine Liste von %2 Karten sein kann, daher wurde sie nicht gelesen.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportedReviewAppender</name>
+    <message>
+        <source>The reviews could not be added to the history %1.
+%2</source>
+        <translation>Die Wiederholungen konnten nicht zum Verlauf %1 hinzugefügt werden.
+%2</translation>
+    </message>
+    <message>
+        <source>Making the folder failed</source>
+        <translation>Das Anlegen des Ordners ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Making the file failed</source>
+        <translation>Das Anlegen der Datei ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Looking at the file failed</source>
+        <translation>Das Prüfen der Datei ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Opening the file failed</source>
+        <translation>Das Öffnen der Datei ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Waiting for another program to finish with the file failed</source>
+        <translation>Das Warten darauf, dass ein anderes Programm die Datei freigibt, ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Reading the file failed</source>
+        <translation>Das Lesen der Datei ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Writing to the disk failed</source>
+        <translation>Das Schreiben auf den Datenträger ist fehlgeschlagen</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,249 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AnkiCollectionReader</name>
+    <message>
+        <source>The package&apos;s collection cannot be read: %1</source>
+        <translation>No se puede leer la colección del paquete: %1</translation>
+    </message>
+    <message>
+        <source>SQLite could not start.</source>
+        <translation>SQLite no pudo iniciarse.</translation>
+    </message>
+    <message>
+        <source>The package&apos;s collection is not an SQLite database.</source>
+        <translation>La colección del paquete no es una base de datos SQLite.</translation>
+    </message>
+    <message>
+        <source>it has no table &quot;%1&quot;.</source>
+        <translation>le falta la tabla «%1».</translation>
+    </message>
+    <message>
+        <source>its table &quot;col&quot; is empty.</source>
+        <translation>su tabla «col» está vacía.</translation>
+    </message>
+    <message>
+        <source>The package holds %1 notes; at most %2 can be imported at once.</source>
+        <translation>El paquete contiene %1 notas; se pueden importar como máximo %2 a la vez.</translation>
+    </message>
+    <message>
+        <source>The package holds %1 cards; at most %2 can be imported at once.</source>
+        <translation>El paquete contiene %1 tarjetas; se pueden importar como máximo %2 a la vez.</translation>
+    </message>
+    <message>
+        <source>The package holds %1 reviews; at most %2 can be imported at once.</source>
+        <translation>El paquete contiene %1 repasos; se pueden importar como máximo %2 a la vez.</translation>
+    </message>
+</context>
+<context>
+    <name>AnkiImport</name>
+    <message>
+        <source>Deck</source>
+        <translation>Mazo</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>No se pudo crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Making %1 failed</source>
+        <translation>Falló la creación de %1</translation>
+    </message>
+    <message>
+        <source>The package holds no cards.</source>
+        <translation>El paquete no contiene tarjetas.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>La carpeta %1 no existe.</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 from %4</source>
+        <translation>%1, %2 y %3 de %4</translation>
+    </message>
+    <message>
+        <source>1 set</source>
+        <translation>1 juego</translation>
+    </message>
+    <message>
+        <source>%1 sets</source>
+        <translation>%1 juegos</translation>
+    </message>
+    <message>
+        <source>1 card</source>
+        <translation>1 tarjeta</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 tarjetas</translation>
+    </message>
+    <message>
+        <source>1 review</source>
+        <translation>1 repaso</translation>
+    </message>
+    <message>
+        <source>%1 reviews</source>
+        <translation>%1 repasos</translation>
+    </message>
+    <message>
+        <source>1 picture</source>
+        <translation>1 imagen</translation>
+    </message>
+    <message>
+        <source>%1 pictures</source>
+        <translation>%1 imágenes</translation>
+    </message>
+    <message>
+        <source>1 sound</source>
+        <translation>1 sonido</translation>
+    </message>
+    <message>
+        <source>%1 sounds</source>
+        <translation>%1 sonidos</translation>
+    </message>
+    <message>
+        <source>1 review without a card</source>
+        <translation>1 repaso sin tarjeta</translation>
+    </message>
+    <message>
+        <source>%1 reviews without a card</source>
+        <translation>%1 repasos sin tarjeta</translation>
+    </message>
+    <message>
+        <source>1 manual or rescheduling entry</source>
+        <translation>1 entrada manual o de reprogramación</translation>
+    </message>
+    <message>
+        <source>%1 manual or rescheduling entries</source>
+        <translation>%1 entradas manuales o de reprogramación</translation>
+    </message>
+    <message>
+        <source>1 review already in the history</source>
+        <translation>1 repaso que ya estaba en el historial</translation>
+    </message>
+    <message>
+        <source>%1 reviews already in the history</source>
+        <translation>%1 repasos que ya estaban en el historial</translation>
+    </message>
+    <message>
+        <source>1 card without text</source>
+        <translation>1 tarjeta sin texto</translation>
+    </message>
+    <message>
+        <source>%1 cards without text</source>
+        <translation>%1 tarjetas sin texto</translation>
+    </message>
+    <message>
+        <source>1 text cut to 128 characters</source>
+        <translation>1 texto recortado a 128 caracteres</translation>
+    </message>
+    <message>
+        <source>%1 texts cut to 128 characters</source>
+        <translation>%1 textos recortados a 128 caracteres</translation>
+    </message>
+    <message>
+        <source>%1; left out: %2</source>
+        <translation>%1; omitido: %2</translation>
+    </message>
+</context>
+<context>
+    <name>AnkiImportCommand</name>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>No se escribió nada.</translation>
+    </message>
+</context>
+<context>
+    <name>AnkiImportCommands</name>
+    <message>
+        <source>Import Anki Package</source>
+        <translation>Importar paquete de Anki</translation>
+    </message>
+    <message>
+        <source>Anki packages (*.apkg, *.colpkg)|*.apkg *.colpkg|All files (*)|*</source>
+        <translation>Paquetes de Anki (*.apkg, *.colpkg)|*.apkg *.colpkg|Todos los archivos (*)|*</translation>
+    </message>
+    <message>
+        <source>Folder for the Card Sets</source>
+        <translation>Carpeta para los juegos de tarjetas</translation>
+    </message>
+    <message>
+        <source>Importing %1...</source>
+        <translation>Importando %1...</translation>
+    </message>
+    <message>
+        <source>%1 could not be imported.
+%2
+Nothing was written.</source>
+        <translation>No se pudo importar %1.
+%2
+No se escribió nada.</translation>
+    </message>
+</context>
+<context>
+    <name>AnkiPackage</name>
+    <message>
+        <source>This is not an Anki package that can be read: %1</source>
+        <translation>No es un paquete de Anki que se pueda leer: %1</translation>
+    </message>
+    <message>
+        <source>it has no %1.</source>
+        <translation>le falta %1.</translation>
+    </message>
+    <message>
+        <source>its %1 claims %2 MB unpacked, more than can be read.</source>
+        <translation>su %1 declara %2 MB descomprimido, más de lo que se puede leer.</translation>
+    </message>
+    <message>
+        <source>its %1 cannot be unpacked.</source>
+        <translation>su %1 no se puede descomprimir.</translation>
+    </message>
+    <message>
+        <source>its %1 unpacks to more than can be read.</source>
+        <translation>su %1 descomprimido ocupa más de lo que se puede leer.</translation>
+    </message>
+    <message>
+        <source>its %1 is damaged.</source>
+        <translation>su %1 está dañado.</translation>
+    </message>
+    <message>
+        <source>its list of files is damaged.</source>
+        <translation>su lista de archivos está dañada.</translation>
+    </message>
+    <message>
+        <source>it holds a file named &quot;%1&quot;, which leads out of its folder.</source>
+        <translation>contiene un archivo llamado «%1», que sale de su carpeta.</translation>
+    </message>
+    <message>
+        <source>This package was made by a version of Anki that this program does not know. Export it from Anki with &quot;Support older Anki versions&quot; ticked, and import that.</source>
+        <translation>Este paquete lo hizo una versión de Anki que este programa no conoce. Expórtelo desde Anki con «Support older Anki versions» marcado e importe ese.</translation>
+    </message>
+    <message>
+        <source>it holds no collection.</source>
+        <translation>no contiene ninguna colección.</translation>
+    </message>
+    <message>
+        <source>its %1 is damaged or unpacks to more than can be read.</source>
+        <translation>su %1 está dañado o descomprimido ocupa más de lo que se puede leer.</translation>
+    </message>
+    <message>
+        <source>it is not a zip file.</source>
+        <translation>no es un archivo zip.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 no existe.</translation>
+    </message>
+    <message>
+        <source>it is not a file.</source>
+        <translation>no es un archivo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>AnyCardSetFile</name>
     <message>
         <source>Card Sets (*.crd)</source>
@@ -336,6 +579,34 @@ impresas, sin ventana.</translation>
     <message>
         <source>--due takes card sets and folders, and nothing else.</source>
         <translation>--due admite juegos de tarjetas y carpetas, y nada más.</translation>
+    </message>
+    <message>
+        <source>Import the Anki package PACKAGE (.apkg or .colpkg): a card set for each deck, 200 cards a file, and its reviews into the review history; print what was written, and exit.</source>
+        <translation>Importar el paquete de Anki PACKAGE (.apkg o .colpkg): un juego de tarjetas por mazo, 200 tarjetas por archivo, y sus repasos en el historial de repasos; mostrar lo que se escribió y salir.</translation>
+    </message>
+    <message>
+        <source>With --import-anki: the folder the card sets are written into (default the current folder).</source>
+        <translation>Con --import-anki: la carpeta donde se escriben los juegos de tarjetas (por omisión la carpeta actual).</translation>
+    </message>
+    <message>
+        <source>--into is an option of --import-anki.</source>
+        <translation>--into es una opción de --import-anki.</translation>
+    </message>
+    <message>
+        <source>--import-anki takes one package and nothing else.</source>
+        <translation>--import-anki toma un paquete y nada más.</translation>
+    </message>
+    <message>
+        <source>--import-anki cannot be given with --%1.</source>
+        <translation>--import-anki no se puede dar junto con --%1.</translation>
+    </message>
+    <message>
+        <source>--import-anki needs the package.</source>
+        <translation>--import-anki necesita el paquete.</translation>
+    </message>
+    <message>
+        <source>--into needs the folder.</source>
+        <translation>--into necesita la carpeta.</translation>
     </message>
 </context>
 <context>
@@ -953,6 +1224,43 @@ Nota:  Para imprimir más rápido en impresoras matriciales,
     <message>
         <source>The file is larger than %1 MB, far larger than a list of %2 cards can be, so it was not read.</source>
         <translation>El archivo supera los %1 MB, mucho más de lo que puede ocupar una lista de %2 tarjetas, así que no se leyó.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportedReviewAppender</name>
+    <message>
+        <source>The reviews could not be added to the history %1.
+%2</source>
+        <translation>No se pudieron añadir los repasos al historial %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Making the folder failed</source>
+        <translation>Falló la creación de la carpeta</translation>
+    </message>
+    <message>
+        <source>Making the file failed</source>
+        <translation>Falló la creación del archivo</translation>
+    </message>
+    <message>
+        <source>Looking at the file failed</source>
+        <translation>Falló la consulta del archivo</translation>
+    </message>
+    <message>
+        <source>Opening the file failed</source>
+        <translation>Falló la apertura del archivo</translation>
+    </message>
+    <message>
+        <source>Waiting for another program to finish with the file failed</source>
+        <translation>Falló la espera a que otro programa terminara con el archivo</translation>
+    </message>
+    <message>
+        <source>Reading the file failed</source>
+        <translation>Falló la lectura del archivo</translation>
+    </message>
+    <message>
+        <source>Writing to the disk failed</source>
+        <translation>Falló la escritura en el disco</translation>
     </message>
 </context>
 <context>

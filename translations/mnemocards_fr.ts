@@ -2,6 +2,249 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AnkiCollectionReader</name>
+    <message>
+        <source>The package&apos;s collection cannot be read: %1</source>
+        <translation>La collection du paquet ne peut pas être lue : %1</translation>
+    </message>
+    <message>
+        <source>SQLite could not start.</source>
+        <translation>SQLite n’a pas pu démarrer.</translation>
+    </message>
+    <message>
+        <source>The package&apos;s collection is not an SQLite database.</source>
+        <translation>La collection du paquet n’est pas une base de données SQLite.</translation>
+    </message>
+    <message>
+        <source>it has no table &quot;%1&quot;.</source>
+        <translation>il lui manque la table « %1 ».</translation>
+    </message>
+    <message>
+        <source>its table &quot;col&quot; is empty.</source>
+        <translation>sa table « col » est vide.</translation>
+    </message>
+    <message>
+        <source>The package holds %1 notes; at most %2 can be imported at once.</source>
+        <translation>Le paquet contient %1 notes ; au plus %2 peuvent être importées à la fois.</translation>
+    </message>
+    <message>
+        <source>The package holds %1 cards; at most %2 can be imported at once.</source>
+        <translation>Le paquet contient %1 cartes ; au plus %2 peuvent être importées à la fois.</translation>
+    </message>
+    <message>
+        <source>The package holds %1 reviews; at most %2 can be imported at once.</source>
+        <translation>Le paquet contient %1 révisions ; au plus %2 peuvent être importées à la fois.</translation>
+    </message>
+</context>
+<context>
+    <name>AnkiImport</name>
+    <message>
+        <source>Deck</source>
+        <translation>Paquet</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>Le dossier %1 n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>Making %1 failed</source>
+        <translation>La création de %1 a échoué</translation>
+    </message>
+    <message>
+        <source>The package holds no cards.</source>
+        <translation>Le paquet ne contient aucune carte.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Le dossier %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3 from %4</source>
+        <translation>%1, %2 et %3 depuis %4</translation>
+    </message>
+    <message>
+        <source>1 set</source>
+        <translation>1 jeu</translation>
+    </message>
+    <message>
+        <source>%1 sets</source>
+        <translation>%1 jeux</translation>
+    </message>
+    <message>
+        <source>1 card</source>
+        <translation>1 carte</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 cartes</translation>
+    </message>
+    <message>
+        <source>1 review</source>
+        <translation>1 révision</translation>
+    </message>
+    <message>
+        <source>%1 reviews</source>
+        <translation>%1 révisions</translation>
+    </message>
+    <message>
+        <source>1 picture</source>
+        <translation>1 image</translation>
+    </message>
+    <message>
+        <source>%1 pictures</source>
+        <translation>%1 images</translation>
+    </message>
+    <message>
+        <source>1 sound</source>
+        <translation>1 son</translation>
+    </message>
+    <message>
+        <source>%1 sounds</source>
+        <translation>%1 sons</translation>
+    </message>
+    <message>
+        <source>1 review without a card</source>
+        <translation>1 révision sans carte</translation>
+    </message>
+    <message>
+        <source>%1 reviews without a card</source>
+        <translation>%1 révisions sans carte</translation>
+    </message>
+    <message>
+        <source>1 manual or rescheduling entry</source>
+        <translation>1 entrée manuelle ou de replanification</translation>
+    </message>
+    <message>
+        <source>%1 manual or rescheduling entries</source>
+        <translation>%1 entrées manuelles ou de replanification</translation>
+    </message>
+    <message>
+        <source>1 review already in the history</source>
+        <translation>1 révision déjà dans l’historique</translation>
+    </message>
+    <message>
+        <source>%1 reviews already in the history</source>
+        <translation>%1 révisions déjà dans l’historique</translation>
+    </message>
+    <message>
+        <source>1 card without text</source>
+        <translation>1 carte sans texte</translation>
+    </message>
+    <message>
+        <source>%1 cards without text</source>
+        <translation>%1 cartes sans texte</translation>
+    </message>
+    <message>
+        <source>1 text cut to 128 characters</source>
+        <translation>1 texte coupé à 128 caractères</translation>
+    </message>
+    <message>
+        <source>%1 texts cut to 128 characters</source>
+        <translation>%1 textes coupés à 128 caractères</translation>
+    </message>
+    <message>
+        <source>%1; left out: %2</source>
+        <translation>%1 ; laissé de côté : %2</translation>
+    </message>
+</context>
+<context>
+    <name>AnkiImportCommand</name>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Rien n’a été écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>AnkiImportCommands</name>
+    <message>
+        <source>Import Anki Package</source>
+        <translation>Importer un paquet Anki</translation>
+    </message>
+    <message>
+        <source>Anki packages (*.apkg, *.colpkg)|*.apkg *.colpkg|All files (*)|*</source>
+        <translation>Paquets Anki (*.apkg, *.colpkg)|*.apkg *.colpkg|Tous les fichiers (*)|*</translation>
+    </message>
+    <message>
+        <source>Folder for the Card Sets</source>
+        <translation>Dossier des jeux de cartes</translation>
+    </message>
+    <message>
+        <source>Importing %1...</source>
+        <translation>Importation de %1...</translation>
+    </message>
+    <message>
+        <source>%1 could not be imported.
+%2
+Nothing was written.</source>
+        <translation>%1 n’a pas pu être importé.
+%2
+Rien n’a été écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>AnkiPackage</name>
+    <message>
+        <source>This is not an Anki package that can be read: %1</source>
+        <translation>Ce n’est pas un paquet Anki lisible : %1</translation>
+    </message>
+    <message>
+        <source>it has no %1.</source>
+        <translation>il lui manque %1.</translation>
+    </message>
+    <message>
+        <source>its %1 claims %2 MB unpacked, more than can be read.</source>
+        <translation>son %1 annonce %2 Mo décompressé, plus que ce qui peut être lu.</translation>
+    </message>
+    <message>
+        <source>its %1 cannot be unpacked.</source>
+        <translation>son %1 ne peut pas être décompressé.</translation>
+    </message>
+    <message>
+        <source>its %1 unpacks to more than can be read.</source>
+        <translation>son %1 donne, décompressé, plus que ce qui peut être lu.</translation>
+    </message>
+    <message>
+        <source>its %1 is damaged.</source>
+        <translation>son %1 est endommagé.</translation>
+    </message>
+    <message>
+        <source>its list of files is damaged.</source>
+        <translation>sa liste de fichiers est endommagée.</translation>
+    </message>
+    <message>
+        <source>it holds a file named &quot;%1&quot;, which leads out of its folder.</source>
+        <translation>il contient un fichier nommé « %1 », qui mène hors de son dossier.</translation>
+    </message>
+    <message>
+        <source>This package was made by a version of Anki that this program does not know. Export it from Anki with &quot;Support older Anki versions&quot; ticked, and import that.</source>
+        <translation>Ce paquet a été fait par une version d’Anki que ce programme ne connaît pas. Exportez-le depuis Anki en cochant « Support older Anki versions », puis importez celui-là.</translation>
+    </message>
+    <message>
+        <source>it holds no collection.</source>
+        <translation>il ne contient aucune collection.</translation>
+    </message>
+    <message>
+        <source>its %1 is damaged or unpacks to more than can be read.</source>
+        <translation>son %1 est endommagé ou donne, décompressé, plus que ce qui peut être lu.</translation>
+    </message>
+    <message>
+        <source>it is not a zip file.</source>
+        <translation>ce n’est pas un fichier zip.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>it is not a file.</source>
+        <translation>ce n’est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 ne peut pas être ouvert : %2</translation>
+    </message>
+</context>
+<context>
     <name>AnyCardSetFile</name>
     <message>
         <source>Card Sets (*.crd)</source>
@@ -336,6 +579,34 @@ feuilles imprimées, sans fenêtre.</translation>
     <message>
         <source>--due takes card sets and folders, and nothing else.</source>
         <translation>--due prend des jeux de cartes et des dossiers, et rien d&apos;autre.</translation>
+    </message>
+    <message>
+        <source>Import the Anki package PACKAGE (.apkg or .colpkg): a card set for each deck, 200 cards a file, and its reviews into the review history; print what was written, and exit.</source>
+        <translation>Importer le paquet Anki PACKAGE (.apkg ou .colpkg) : un jeu de cartes par paquet de cartes, 200 cartes par fichier, et ses révisions dans l’historique des révisions ; afficher ce qui a été écrit, puis quitter.</translation>
+    </message>
+    <message>
+        <source>With --import-anki: the folder the card sets are written into (default the current folder).</source>
+        <translation>Avec --import-anki : le dossier où les jeux de cartes sont écrits (par défaut le dossier courant).</translation>
+    </message>
+    <message>
+        <source>--into is an option of --import-anki.</source>
+        <translation>--into est une option de --import-anki.</translation>
+    </message>
+    <message>
+        <source>--import-anki takes one package and nothing else.</source>
+        <translation>--import-anki prend un paquet et rien d’autre.</translation>
+    </message>
+    <message>
+        <source>--import-anki cannot be given with --%1.</source>
+        <translation>--import-anki ne peut pas être donné avec --%1.</translation>
+    </message>
+    <message>
+        <source>--import-anki needs the package.</source>
+        <translation>--import-anki a besoin du paquet.</translation>
+    </message>
+    <message>
+        <source>--into needs the folder.</source>
+        <translation>--into a besoin du dossier.</translation>
     </message>
 </context>
 <context>
@@ -958,6 +1229,43 @@ Remarque&#xa0;:  Pour imprimer plus vite sur une imprimante
     <message>
         <source>The file is larger than %1 MB, far larger than a list of %2 cards can be, so it was not read.</source>
         <translation>Le fichier dépasse %1&#xa0;Mo, bien plus qu&apos;une liste de %2 cartes ne peut l&apos;être, il n&apos;a donc pas été lu.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportedReviewAppender</name>
+    <message>
+        <source>The reviews could not be added to the history %1.
+%2</source>
+        <translation>Les révisions n’ont pas pu être ajoutées à l’historique %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Making the folder failed</source>
+        <translation>La création du dossier a échoué</translation>
+    </message>
+    <message>
+        <source>Making the file failed</source>
+        <translation>La création du fichier a échoué</translation>
+    </message>
+    <message>
+        <source>Looking at the file failed</source>
+        <translation>L’examen du fichier a échoué</translation>
+    </message>
+    <message>
+        <source>Opening the file failed</source>
+        <translation>L’ouverture du fichier a échoué</translation>
+    </message>
+    <message>
+        <source>Waiting for another program to finish with the file failed</source>
+        <translation>L’attente qu’un autre programme libère le fichier a échoué</translation>
+    </message>
+    <message>
+        <source>Reading the file failed</source>
+        <translation>La lecture du fichier a échoué</translation>
+    </message>
+    <message>
+        <source>Writing to the disk failed</source>
+        <translation>L’écriture sur le disque a échoué</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,19 @@ void describeOptions(QCommandLineParser& parser) {
                                      "(default 0.90)."),
          QStringLiteral("R")},
     });
+    parser.addOptions({
+        {"import-anki",
+         QCoreApplication::translate(
+             "CommandLine", "Import the Anki package PACKAGE (.apkg or .colpkg): a card set for "
+                            "each deck, 200 cards a file, and its reviews into the review "
+                            "history; print what was written, and exit."),
+         QStringLiteral("PACKAGE")},
+        {"into",
+         QCoreApplication::translate("CommandLine",
+                                     "With --import-anki: the folder the card sets are written "
+                                     "into (default the current folder)."),
+         QStringLiteral("FOLDER")},
+    });
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QCoreApplication::translate("CommandLine", "The card set to load, or with --print-pdf the "
@@ -174,6 +187,14 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         return line;
     }
     line.m_setFile = files.value(0);
+    if (parser.isSet(QStringLiteral("import-anki"))) {
+        line.readImportOptions(parser);
+        return line;
+    }
+    if (parser.isSet(QStringLiteral("into"))) {
+        line.refuse(tr("--into is an option of --import-anki."));
+        return line;
+    }
     if (parser.isSet(QStringLiteral("due")) || parser.isSet(QStringLiteral("evaluate"))) {
         line.readStudyOptions(parser);
         return line;
@@ -318,6 +339,26 @@ void CommandLine::readStudyOptions(const QCommandLineParser& parser) {
     m_retention = retention;
 }
 
+void CommandLine::readImportOptions(const QCommandLineParser& parser) {
+    if (!m_setFile.isEmpty())
+        return refuse(tr("--import-anki takes one package and nothing else."));
+    for (const char* name : {"print-pdf", "due", "evaluate", "retention"}) {
+        if (parser.isSet(QLatin1String(name)))
+            return refuse(tr("--import-anki cannot be given with --%1.").arg(QLatin1String(name)));
+    }
+    for (const QString& name : PdfOptionNames) {
+        if (parser.isSet(name))
+            return refuse(tr("--%1 is an option of --print-pdf.").arg(name));
+    }
+    m_ankiPackage = parser.value(QStringLiteral("import-anki"));
+    if (m_ankiPackage.isEmpty())
+        return refuse(tr("--import-anki needs the package."));
+    m_importFolder = parser.value(QStringLiteral("into"));
+    if (parser.isSet(QStringLiteral("into")) && m_importFolder.isEmpty())
+        return refuse(tr("--into needs the folder."));
+    m_action = Action::ImportAnki;
+}
+
 void CommandLine::refuse(const QString& why) {
     m_action = Action::Refuse;
     m_error = why;
@@ -350,6 +391,7 @@ int CommandLine::answer(std::FILE* output, std::FILE* errors) const {
     case Action::ExportPdf:
     case Action::ShowDue:
     case Action::Evaluate:
+    case Action::ImportAnki:
         break;
     }
     return ExitSuccess;

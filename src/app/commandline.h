@@ -25,11 +25,21 @@ class QCommandLineParser;
 //              SET.crd | --alignment-sheet
 //   mnemocards --due SET [SET | FOLDER]...
 //   mnemocards --evaluate LOG.csv [--retention R]
+//   mnemocards --import-anki PACKAGE [--into FOLDER]
 class CommandLine {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 
 public:
-    enum class Action { Start, ShowHelp, ShowVersion, ExportPdf, ShowDue, Evaluate, Refuse };
+    enum class Action {
+        Start,
+        ShowHelp,
+        ShowVersion,
+        ExportPdf,
+        ShowDue,
+        Evaluate,
+        ImportAnki,
+        Refuse
+    };
 
     // arguments as main() is given them, the program's own name first.
     static CommandLine parse(const QStringList& arguments);
@@ -44,6 +54,9 @@ public:
     const QString& studyFile() const { return m_studyFile; }
     // ShowDue: every card set and folder given, the first one first.
     const QStringList& studyFiles() const { return m_studyFiles; }
+    // ImportAnki: the package, and the folder the sets go into (empty: the default).
+    const QString& ankiPackage() const { return m_ankiPackage; }
+    const QString& importFolder() const { return m_importFolder; }
     // Evaluate: the retention the intervals are told at, 0.70 to 0.97.
     double retention() const { return m_retention; }
     // Refuse: what is wrong with the arguments.
@@ -60,6 +73,7 @@ private:
     void refuse(const QString& why);
     void readPdfOptions(const QCommandLineParser& parser);
     void readStudyOptions(const QCommandLineParser& parser);
+    void readImportOptions(const QCommandLineParser& parser);
 
     Action m_action = Action::Start;
     QString m_setFile;
@@ -67,5 +81,7 @@ private:
     QString m_studyFile;
     QStringList m_studyFiles;
     double m_retention = 0.9;
+    QString m_ankiPackage;
+    QString m_importFolder;
     QString m_error;
 };

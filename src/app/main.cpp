@@ -5,6 +5,7 @@
 #include "app/pdfexport.h"
 #include "app/program.h"
 #include "library/duecommand.h"
+#include "core/import/ankiimportcommand.h"
 #include "platform/consoleplatform.h"
 #include "platform/qtplatform.h"
 #include "shell/programtranslations.h"
@@ -43,6 +44,9 @@ int runStudyCommand(char* programName, const CommandLine& command) {
     Program::nameApplication();
     ProgramTranslations translations;
     translations.install();
+    if (command.action() == CommandLine::Action::ImportAnki)
+        return AnkiImportCommand::run(command.ankiPackage(), command.importFolder(),
+                                      reviewLogPath());
     if (command.action() == CommandLine::Action::ShowDue)
         return printDueCountsOf(command.studyFiles(), reviewLogPath(),
                                 QDateTime::currentMSecsSinceEpoch());
@@ -76,6 +80,7 @@ int main(int argc, char* argv[]) {
         return runPdfExport(argv[0], command.pdfExport());
     case CommandLine::Action::ShowDue:
     case CommandLine::Action::Evaluate:
+    case CommandLine::Action::ImportAnki:
         return runStudyCommand(argv[0], command);
     case CommandLine::Action::Start:
         break;

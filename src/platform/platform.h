@@ -57,6 +57,14 @@ struct PrinterDialogResult {
     std::optional<SheetFlip> twoSided;
 };
 
+// A progress bar shown while a long task runs, without a Cancel button; it closes when
+// it is destroyed. Where the platform shows none, setting it does nothing.
+class ProgressReport {
+public:
+    virtual ~ProgressReport() = default;
+    virtual void setPercent(int percent) { (void)percent; }
+};
+
 // Everything the program asks of the desktop: the modal boxes and dialogs, the printer,
 // where the settings file lives and the random numbers. Windows get it injected, so a
 // test can answer every question.
@@ -71,6 +79,12 @@ public:
                              const QString& defaultText) = 0;
     // The chosen file's full path, or the empty text after Cancel.
     virtual QString fileDialog(QWidget* parent, const FileDialogRequest& request) = 0;
+    // A progress bar with label, from 0 to 100 %.
+    virtual std::unique_ptr<ProgressReport> showProgress(QWidget* parent, const QString& label) {
+        (void)parent;
+        (void)label;
+        return std::make_unique<ProgressReport>();
+    }
     // The chosen face name, or the empty text after Cancel.
     virtual QString fontDialog(QWidget* parent, const FontDialogRequest& request) = 0;
     // Also makes the chosen printer the one startPrintJob() prints on.

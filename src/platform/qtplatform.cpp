@@ -11,6 +11,29 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
+
+namespace {
+
+// A modal progress dialog that shows at once: the work runs on the window's thread, and
+// setting the value lets the dialog paint.
+class QtProgressReport : public ProgressReport {
+public:
+    QtProgressReport(QWidget* parent, const QString& label)
+        : m_dialog(label, QString(), 0, 100, parent) {
+        m_dialog.setObjectName(QStringLiteral("dlgProgress"));
+        m_dialog.setWindowModality(Qt::WindowModal);
+        m_dialog.setMinimumDuration(0);
+        m_dialog.setAutoClose(false);
+        m_dialog.setValue(0);
+    }
+    void setPercent(int percent) override { m_dialog.setValue(percent); }
+
+private:
+    QProgressDialog m_dialog;
+};
+
+} // namespace
 
 QtPlatform::QtPlatform() = default;
 
@@ -44,6 +67,10 @@ QString QtPlatform::inputBox(QWidget* parent, const QString& prompt, const QStri
 
 QString QtPlatform::fileDialog(QWidget* parent, const FileDialogRequest& request) {
     return QtDialogs::runFileDialog(parent, request);
+}
+
+std::unique_ptr<ProgressReport> QtPlatform::showProgress(QWidget* parent, const QString& label) {
+    return std::make_unique<QtProgressReport>(parent, label);
 }
 
 QString QtPlatform::fontDialog(QWidget* parent, const FontDialogRequest& request) {

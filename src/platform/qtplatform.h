@@ -22,6 +22,7 @@ public:
     QString inputBox(QWidget* parent, const QString& prompt, const QString& title,
                      const QString& defaultText) override;
     QString fileDialog(QWidget* parent, const FileDialogRequest& request) override;
+    std::unique_ptr<ProgressReport> showProgress(QWidget* parent, const QString& label) override;
     QString fontDialog(QWidget* parent, const FontDialogRequest& request) override;
     PrinterDialogResult printerDialog(QWidget* parent,
                                       const PrinterDialogRequest& request) override;

@@ -7,6 +7,7 @@
 #include "core/files/cardsetfile.h"
 #include "core/files/settingsfile.h"
 #include "shell/programtranslations.h"
+#include "tests/core/ankifixtures.h"
 #include "tests/printing/pdfcontent.h"
 #include "tests/support/finishedrun.h"
 #include "tests/support/markingtranslator.h"
@@ -155,6 +156,7 @@ private slots:
     void backOffsetMovesEveryBack_data();
     void backOffsetMovesEveryBack();
     void alignmentSheetInsteadOfASet();
+    void importsAnAnkiPackage();
 };
 
 void TestCommandLine::versionAndHelp_data() {
@@ -286,6 +288,20 @@ void TestCommandLine::badArgumentsShowTheUsage_data() {
         << "--to is an option of a card set, not of --alignment-sheet.";
     QTest::newRow("an alignment sheet alone")
         << QStringList{"--alignment-sheet"} << "--alignment-sheet is an option of --print-pdf.";
+    QTest::newRow("a folder to import into alone")
+        << QStringList{"--into", "cards"} << "--into is an option of --import-anki.";
+    QTest::newRow("an import with a set") << QStringList{"--import-anki", "a.apkg", "set.crd"}
+                                          << "--import-anki takes one package and nothing else.";
+    QTest::newRow("an import with the due cards")
+        << QStringList{"--import-anki", "a.apkg", "--due", "set.crd"}
+        << "--import-anki cannot be given with --due.";
+    QTest::newRow("an import with a PDF option")
+        << QStringList{"--import-anki", "a.apkg", "--side", "back"}
+        << "--side is an option of --print-pdf.";
+    QTest::newRow("an import without its package")
+        << QStringList{"--import-anki", ""} << "--import-anki needs the package.";
+    QTest::newRow("an import into no folder")
+        << QStringList{"--import-anki", "a.apkg", "--into", ""} << "--into needs the folder.";
     // Found out only once the set is read.
     QTest::newRow("a card beyond the set")
         << QStringList{"--print-pdf", "out.pdf", "--to", "9", "set.crd"}
@@ -840,5 +856,46 @@ void TestCommandLine::speaksTheUsersLanguage() {
     QVERIFY2(failed.errors.contains(failureHolds), qPrintable(failed.errors));
 }
 
-QTEST_GUILESS_MAIN(TestCommandLine)
+void TestCommandLine::importsAnAnkiPackage() {
+    Terminal terminal;
+    FixtureCollection collection =
+        simpleCollection({{"der Hund", "the dog"}, {"die Katze", "the cat"}}, "German::Animals");
+    collection.reviews = {{1'700'000'000'000, collection.cards.at(1).id, 3, 0, 4000},
+                          {1'700'000'060'000, collection.cards.at(1).id, 4, 5, 0}};
+    QFile package(terminal.path(QStringLiteral("German.apkg")));
+    QVERIFY(package.open(QIODevice::WriteOnly));
+    package.write(packageBytes(collection, PackageForm::Latest));
+    package.close();
+    QFile broken(terminal.path(QStringLiteral("broken.apkg")));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("PK but no zip");
+    broken.close();
+
+    // Without --into, into the current folder.
+    Run run = terminal.run({"--import-anki", "German.apkg"});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    QCOMPARE(run.output, "1 set, 2 cards and 1 review from German.apkg; left out: 1 manual or "
+                         "rescheduling entry\n");
+    QCOMPARE(run.errors, QString());
+    QVERIFY(QFileInfo(terminal.path("German/Animals.crd")).isFile());
+    const QString history = terminal.path(".local/share/mnemocards/reviews.csv");
+    QFile log(history);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(log.readAll().count('\n'), 2);
+
+    run = terminal.run({"--import-anki", "German.apkg", "--into", terminal.path("German")});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.output.endsWith("left out: 1 manual or rescheduling entry, 1 review already in "
+                                "the history\n"));
+    QVERIFY(QFileInfo(terminal.path("German/German/Animals.crd")).isFile());
+
+    run = terminal.run({"--import-anki", "broken.apkg", "--into", terminal.path("elsewhere")});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.output, QString());
+    QCOMPARE(run.errors, "mnemocards: This is not an Anki package that can be read: it is not a "
+                         "zip file.\nNothing was written.\n");
+    QVERIFY(!QFileInfo::exists(terminal.path("elsewhere")));
+}
+
+QTEST_MAIN(TestCommandLine)
 #include "test_commandline.moc"

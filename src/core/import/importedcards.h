@@ -50,6 +50,9 @@ public:
 
     // Whether the set is full: a card added now is only counted.
     bool isFull() const { return m_cards.size() >= MaxCards; }
+    // The cards kept so far, and what was counted.
+    int size() const { return static_cast<int>(m_cards.size()); }
+    const ImportCounts& counts() const { return m_counts; }
 
     // Puts the titles and cards into set, leaving its Shown marks and the places above
     // the new count alone, and tells what did not fit. A file without any card is

@@ -49,7 +49,7 @@ QString withoutSoundTags(const QString& text, int& removed) {
     return result;
 }
 
-std::optional<ClozeFaces> clozeFaces(QStringView text) {
+std::optional<ClozeFaces> clozeFaces(QStringView text, int number) {
     ClozeFaces faces;
     bool found = false;
     qsizetype from = 0;
@@ -75,14 +75,22 @@ std::optional<ClozeFaces> clozeFaces(QStringView text) {
         const QStringView answer = hintAt < 0 ? deletion : deletion.first(hintAt);
         const QStringView hint =
             hintAt < 0 ? QStringView() : deletion.sliced(hintAt + ClozeSeparator.size());
+        const bool hidden = number == 0 || text.sliced(opening + ClozeOpening.size(),
+                                                       start - ClozeSeparator.size() - opening -
+                                                           ClozeOpening.size())
+                                                   .toInt() == number;
         faces.front += before;
-        faces.front += u'[';
-        faces.front += hint.trimmed().isEmpty() ? QStringView(u"\u2026") : hint;
-        faces.front += u']';
+        if (hidden) {
+            faces.front += u'[';
+            faces.front += hint.trimmed().isEmpty() ? QStringView(u"\u2026") : hint;
+            faces.front += u']';
+        } else {
+            faces.front += answer;
+        }
         faces.back += before;
         faces.back += answer;
         from = closing + ClozeClosing.size();
-        found = true;
+        found = found || hidden;
     }
     if (!found)
         return std::nullopt;

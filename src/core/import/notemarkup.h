@@ -20,8 +20,10 @@ QString withoutSoundTags(const QString& text, int& removed);
 // back; a deletion with a hint, "{{c1::Der Hund::Tier}}", shows the hint instead,
 // "[Tier]". Every deletion (c1, c2, ...) is hidden on the one front. Nothing when the
 // text holds no deletion; a deletion that is never closed stays as it is written.
+// With a number, only that deletion (cN) is hidden, the others show their text, as the
+// card of that number shows the note; nothing when the text holds no deletion cN.
 struct ClozeFaces {
     QString front;
     QString back;
 };
-std::optional<ClozeFaces> clozeFaces(QStringView text);
+std::optional<ClozeFaces> clozeFaces(QStringView text, int number = 0);
