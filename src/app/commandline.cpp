@@ -175,7 +175,8 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     }
     const QStringList files = parser.positionalArguments();
     // --due counts the sets of every file and folder it is given.
-    if (parser.isSet(QStringLiteral("due")) && !parser.isSet(QStringLiteral("evaluate"))) {
+    if (parser.isSet(QStringLiteral("due")) && !parser.isSet(QStringLiteral("evaluate")) &&
+        !parser.isSet(QStringLiteral("import-anki"))) {
         line.m_studyFiles = files;
         line.readStudyOptions(parser);
         return line;
