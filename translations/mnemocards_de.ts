@@ -585,10 +585,6 @@ ohne Fenster.</translation>
         <translation>Das Anki-Paket PACKAGE (.apkg oder .colpkg) importieren: ein Kartensatz für jeden Stapel, 200 Karten je Datei, und seine Wiederholungen in den Wiederholungsverlauf; ausgeben, was geschrieben wurde, und beenden.</translation>
     </message>
     <message>
-        <source>With --import-anki: the folder the card sets are written into (default the current folder).</source>
-        <translation>Mit --import-anki: der Ordner, in den die Kartensätze geschrieben werden (Vorgabe: der aktuelle Ordner).</translation>
-    </message>
-    <message>
         <source>--into is an option of --import-anki.</source>
         <translation>--into ist eine Option von --import-anki.</translation>
     </message>
@@ -607,6 +603,10 @@ ohne Fenster.</translation>
     <message>
         <source>--into needs the folder.</source>
         <translation>--into braucht den Ordner.</translation>
+    </message>
+    <message>
+        <source>With --import-anki: the folder the card sets are written into (default the library&apos;s first folder, or the current folder).</source>
+        <translation>Mit --import-anki: der Ordner, in den die Kartensätze geschrieben werden (Vorgabe: der erste Ordner der Bibliothek oder der aktuelle Ordner).</translation>
     </message>
 </context>
 <context>
@@ -1434,6 +1434,10 @@ Hinweis:  Um auf Nadeldruckern schneller zu drucken, wählen
 %1</source>
         <translation>Diese Sätze konnten nicht gelesen werden und bleiben außen vor:
 %1</translation>
+    </message>
+    <message>
+        <source>Import &amp;Anki Package...</source>
+        <translation>Anki-&amp;Paket importieren...</translation>
     </message>
 </context>
 <context>

@@ -585,10 +585,6 @@ impresas, sin ventana.</translation>
         <translation>Importar el paquete de Anki PACKAGE (.apkg o .colpkg): un juego de tarjetas por mazo, 200 tarjetas por archivo, y sus repasos en el historial de repasos; mostrar lo que se escribió y salir.</translation>
     </message>
     <message>
-        <source>With --import-anki: the folder the card sets are written into (default the current folder).</source>
-        <translation>Con --import-anki: la carpeta donde se escriben los juegos de tarjetas (por omisión la carpeta actual).</translation>
-    </message>
-    <message>
         <source>--into is an option of --import-anki.</source>
         <translation>--into es una opción de --import-anki.</translation>
     </message>
@@ -607,6 +603,10 @@ impresas, sin ventana.</translation>
     <message>
         <source>--into needs the folder.</source>
         <translation>--into necesita la carpeta.</translation>
+    </message>
+    <message>
+        <source>With --import-anki: the folder the card sets are written into (default the library&apos;s first folder, or the current folder).</source>
+        <translation>Con --import-anki: la carpeta donde se escriben los juegos de tarjetas (por omisión la primera carpeta de la biblioteca, o la carpeta actual).</translation>
     </message>
 </context>
 <context>
@@ -1428,6 +1428,10 @@ Nota:  Para imprimir más rápido en impresoras matriciales,
 %1</source>
         <translation>Estos juegos no se pudieron leer y se dejan fuera:
 %1</translation>
+    </message>
+    <message>
+        <source>Import &amp;Anki Package...</source>
+        <translation>Importar paquete A&amp;nki...</translation>
     </message>
 </context>
 <context>

@@ -585,10 +585,6 @@ feuilles imprimées, sans fenêtre.</translation>
         <translation>Importer le paquet Anki PACKAGE (.apkg ou .colpkg) : un jeu de cartes par paquet de cartes, 200 cartes par fichier, et ses révisions dans l’historique des révisions ; afficher ce qui a été écrit, puis quitter.</translation>
     </message>
     <message>
-        <source>With --import-anki: the folder the card sets are written into (default the current folder).</source>
-        <translation>Avec --import-anki : le dossier où les jeux de cartes sont écrits (par défaut le dossier courant).</translation>
-    </message>
-    <message>
         <source>--into is an option of --import-anki.</source>
         <translation>--into est une option de --import-anki.</translation>
     </message>
@@ -607,6 +603,10 @@ feuilles imprimées, sans fenêtre.</translation>
     <message>
         <source>--into needs the folder.</source>
         <translation>--into a besoin du dossier.</translation>
+    </message>
+    <message>
+        <source>With --import-anki: the folder the card sets are written into (default the library&apos;s first folder, or the current folder).</source>
+        <translation>Avec --import-anki : le dossier où les jeux de cartes sont écrits (par défaut le premier dossier de la bibliothèque, ou le dossier courant).</translation>
     </message>
 </context>
 <context>
@@ -1433,6 +1433,10 @@ Remarque&#xa0;:  Pour imprimer plus vite sur une imprimante
 %1</source>
         <translation>Ces jeux n&apos;ont pas pu être lus et sont laissés de côté :
 %1</translation>
+    </message>
+    <message>
+        <source>Import &amp;Anki Package...</source>
+        <translation>Importer un paquet A&amp;nki...</translation>
     </message>
 </context>
 <context>

@@ -102,9 +102,9 @@ void describeOptions(QCommandLineParser& parser) {
                             "history; print what was written, and exit."),
          QStringLiteral("PACKAGE")},
         {"into",
-         QCoreApplication::translate("CommandLine",
-                                     "With --import-anki: the folder the card sets are written "
-                                     "into (default the current folder)."),
+         QCoreApplication::translate(
+             "CommandLine", "With --import-anki: the folder the card sets are written "
+                            "into (default the library's first folder, or the current folder)."),
          QStringLiteral("FOLDER")},
     });
     parser.addPositionalArgument(

@@ -13,6 +13,7 @@ inline constexpr char Window[] = "frmLibrary";
 inline constexpr char Folders[] = "lstFolders";
 inline constexpr char AddFolder[] = "cmdAddFolder";       // "Add Folder..."
 inline constexpr char RemoveFolder[] = "cmdRemoveFolder"; // "Remove Folder"
+inline constexpr char ImportAnki[] = "cmdImportAnki";     // "Import Anki Package..."
 
 // The sets.
 inline constexpr char Sets[] = "lstSets";

@@ -9,6 +9,7 @@
 #include "library/librarytable.h"
 #include "library/librarytexts.h"
 #include "platform/platform.h"
+#include "shell/ankiimportcommands.h"
 #include "shell/appcontext.h"
 #include "shell/cardsetcommands.h"
 #include "shell/help.h"
@@ -86,9 +87,11 @@ void LibraryWindow::buildControls() {
     foldersLabel->setBuddy(m_folderList);
     m_addButton = namedButton(LibraryControls::AddFolder, tr("&Add Folder..."));
     m_removeButton = namedButton(LibraryControls::RemoveFolder, tr("&Remove Folder"));
+    m_importButton = namedButton(LibraryControls::ImportAnki, tr("Import &Anki Package..."));
     auto* folderButtons = new QVBoxLayout;
     folderButtons->addWidget(m_addButton);
     folderButtons->addWidget(m_removeButton);
+    folderButtons->addWidget(m_importButton);
     folderButtons->addStretch();
     auto* folders = new QHBoxLayout;
     folders->addWidget(m_folderList, 1);
@@ -154,7 +157,8 @@ void LibraryWindow::buildControls() {
 
     setTabOrder(m_folderList, m_addButton);
     setTabOrder(m_addButton, m_removeButton);
-    setTabOrder(m_removeButton, m_sortBox);
+    setTabOrder(m_removeButton, m_importButton);
+    setTabOrder(m_importButton, m_sortBox);
     setTabOrder(m_sortBox, m_table);
     setTabOrder(m_table, m_reviewButton);
     setTabOrder(m_reviewButton, m_reviewAllButton);
@@ -163,6 +167,14 @@ void LibraryWindow::buildControls() {
 
     connect(m_addButton, &QPushButton::clicked, this, &LibraryWindow::addFolder);
     connect(m_removeButton, &QPushButton::clicked, this, &LibraryWindow::removeFolder);
+    // The sets of a package go into a folder of the library's, the first one proposed; the
+    // watcher brings them into the list, and the new history is counted at once.
+    connect(m_importButton, &QPushButton::clicked, this, [this]() {
+        if (!AnkiImportCommands::importAsked(m_app.platform, this, m_folders.value(0),
+                                             m_environment.logPath)
+                 .isEmpty())
+            recount();
+    });
     connect(m_folderList, &QListWidget::currentRowChanged, this, &LibraryWindow::updateButtons);
     connect(m_reviewButton, &QPushButton::clicked, this, [this]() { review(selectedPaths()); });
     connect(m_reviewAllButton, &QPushButton::clicked, this, [this]() { review(pathsToReview()); });

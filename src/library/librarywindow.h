@@ -92,6 +92,7 @@ private:
     QListWidget* m_folderList = nullptr;
     QPushButton* m_addButton = nullptr;
     QPushButton* m_removeButton = nullptr;
+    QPushButton* m_importButton = nullptr;
     QStandardItemModel* m_model = nullptr;
     QSortFilterProxyModel* m_sorted = nullptr;
     QTableView* m_table = nullptr;

@@ -4,6 +4,7 @@
 #include "core/import/ankiimportcommand.h"
 
 #include "core/import/ankiimport.h"
+#include "library/librarysettings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,5 +27,7 @@ int AnkiImportCommand::run(const QString& package, const QString& folder, const 
 }
 
 QString AnkiImportCommand::defaultFolder() {
-    return QDir::currentPath();
+    // Into the library, where the sets will be studied; the current folder without one.
+    const QStringList folders = loadLibrarySettings().folders;
+    return folders.isEmpty() ? QDir::currentPath() : folders.first();
 }
