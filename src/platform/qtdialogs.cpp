@@ -10,6 +10,7 @@
 #include <QFileSystemModel>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QIntValidator>
@@ -194,7 +195,12 @@ void configureFontDialog(QFontDialog& dialog, const FontDialogRequest& request) 
     if (request.scalableOnly)
         options |= QFontDialog::ScalableFonts;
     dialog.setOptions(options);
-    QFont font = request.face.isEmpty() ? dialog.currentFont() : QFont(request.face);
+    // Until a face is chosen in it, the dialog opens on the desktop's own face, upright
+    // and of normal weight, not on whatever its lists begin with.
+    QFont font =
+        request.face.isEmpty()
+            ? QFont(QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family())
+            : QFont(request.face);
     if (request.limitSize && request.smallestSize > 0)
         font.setPointSize(request.smallestSize);
     dialog.setCurrentFont(font);

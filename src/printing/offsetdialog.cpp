@@ -80,6 +80,12 @@ OffsetDialog::OffsetDialog(QWidget* parent, const QStringList& printers,
 
     showEntry(0);
     connect(m_destination, &QComboBox::currentIndexChanged, this, &OffsetDialog::showEntry);
+    // A screen reader reads the box by its name alone: the name carries the choice.
+    const auto nameDestination = [this]() {
+        m_destination->setAccessibleName(tr("For: %1").arg(m_destination->currentText()));
+    };
+    nameDestination();
+    connect(m_destination, &QComboBox::currentIndexChanged, this, nameDestination);
     connect(this, &QDialog::accepted, this, &OffsetDialog::takeBoxes);
 }
 

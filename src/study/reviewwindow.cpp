@@ -8,10 +8,13 @@
 #include "platform/platform.h"
 #include "shell/announcer.h"
 #include "shell/appcontext.h"
+#include "shell/fixedlayoutwindow.h"
 #include "shell/help.h"
 #include "shell/programicon.h"
+#include "shell/textcolours.h"
 #include "study/forecastchart.h"
 #include "study/reviewcontrols.h"
+#include "study/reviewwindowsize.h"
 #include "study/studysettings.h"
 #include "study/studytexts.h"
 #include "viewer/viewertexts.h"
@@ -51,7 +54,7 @@ ReviewWindow::ReviewWindow(AppContext& app, QWidget* startWindow, StudyEnvironme
     setWindowIcon(programIcon());
     buildMenus();
     buildControls();
-    resize(sizeHint().expandedTo(QSize(640, 520)));
+    resize(fittedWindowSize(this, sizeHint().expandedTo(QSize(640, 520))));
 }
 
 void ReviewWindow::buildMenus() {
@@ -65,15 +68,18 @@ void ReviewWindow::buildMenus() {
 void ReviewWindow::buildControls() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
+    // The program's grey, with black text on it whatever the desktop's colours.
+    client->setPalette(onFixedBackground(client->palette(), FixedLayoutWindow::GreyBackground));
+    client->setAutoFillBackground(true);
     setCentralWidget(client);
     auto* layout = new QVBoxLayout(client);
 
     auto* top = new QHBoxLayout;
-    m_countsLabel = namedLabel(ReviewControls::Counts, tr("Cards"));
+    // Unnamed, a screen reader reads the counts themselves.
+    m_countsLabel = namedLabel(ReviewControls::Counts, QString());
     m_progress = new QProgressBar(client);
     m_progress->setObjectName(QString::fromLatin1(ReviewControls::Session));
-    m_progress->setAccessibleName(tr("Cards reviewed in this session"));
-    m_progress->setFormat(tr("%v of %m"));
+    m_progress->setAccessibleName(tr("Cards answered in this sitting"));
     top->addWidget(m_countsLabel, 1);
     top->addWidget(m_progress, 1);
     layout->addLayout(top);
@@ -92,7 +98,7 @@ void ReviewWindow::buildControls() {
     // The share as a bar beside its words.
     m_rememberedBar = new QProgressBar(client);
     m_rememberedBar->setObjectName(QString::fromLatin1(ReviewControls::RememberedBar));
-    m_rememberedBar->setAccessibleName(tr("Share remembered in the last 30 days"));
+    m_rememberedBar->setAccessibleName(tr("Share of reviews remembered in the last 30 days"));
     m_rememberedBar->setRange(0, 100);
     m_rememberedBar->setTextVisible(false);
     m_rememberedBar->setMaximumHeight(fontMetrics().height());
@@ -124,12 +130,12 @@ QPushButton* ReviewWindow::namedButton(const char* name, const QString& caption)
     button->setAccessibleName(caption);
     // Enter clicks the button that has the focus, as Space does.
     button->setAutoDefault(true);
-    button->setMinimumHeight(button->fontMetrics().height() * 3);
+    button->setMinimumHeight(button->fontMetrics().height() * 5 / 2);
     return button;
 }
 
-// The first face and, once shown, the other: large, centred, in the card font, on the
-// desktop's colours for text.
+// The first face and, once shown, the other: large, centred, in the card font, in the
+// desktop's colours for text areas (light or dark).
 void ReviewWindow::buildCardFaces(QBoxLayout* layout) {
     QFont cardFont = font();
     if (!m_app.settings.cardFont.isEmpty())
@@ -143,17 +149,16 @@ void ReviewWindow::buildCardFaces(QBoxLayout* layout) {
         label->setTextFormat(Qt::PlainText);
         label->setFont(cardFont);
         label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        label->setBackgroundRole(QPalette::Base);
-        label->setForegroundRole(QPalette::Text);
+        label->setPalette(onDesktopTextArea(label->palette()));
         label->setAutoFillBackground(true);
-        label->setMinimumHeight(label->fontMetrics().height() * 3);
+        label->setMinimumHeight(label->fontMetrics().height() * 2);
         label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         layout->addWidget(label, 1);
     }
 }
 
 void ReviewWindow::buildAnswerButtons(QBoxLayout* layout) {
-    m_showButton = namedButton(ReviewControls::ShowAnswer, tr("Show Answer"));
+    m_showButton = namedButton(ReviewControls::ShowAnswer, tr("Show Answer (Space)"));
     m_forgotButton = namedButton(ReviewControls::Forgot, tr("Forgot"));
     m_rememberedButton = namedButton(ReviewControls::Remembered, tr("Remembered"));
     m_quitButton = namedButton(ReviewControls::Quit, tr("Quit"));
@@ -260,7 +265,14 @@ QString ReviewWindow::faceText(int number, bool firstFace) const {
 
 void ReviewWindow::showNextCard(FocusMove focus) {
     const qint64 now = m_environment.now();
+    const std::optional<StudyCard> shown = m_card;
     m_card = m_session.next(now);
+    // A card that stays on show while the options change is not told again; one that
+    // comes back after its answer is.
+    const bool sameCard = focus == FocusMove::Stay && shown.has_value() == m_card.has_value() &&
+                          (!m_card || shown->id == m_card->id);
+    // The counts first, then the card: what the learner goes on with is told last.
+    refreshOverview();
     m_answerLabel->clear();
     m_answerLabel->setVisible(false);
     m_forgotButton->setVisible(false);
@@ -275,19 +287,22 @@ void ReviewWindow::showNextCard(FocusMove focus) {
         if (focus == FocusMove::ToNextStep)
             m_showButton->setFocus();
         // Told whichever control has the focus, as the viewer tells its cards.
-        announce(m_cardLabel, spokenCardText(m_app.cards.header().trimmedText(
-                                                 frontFirst ? CardFace::Front : CardFace::Back),
-                                             m_cardLabel->text()));
-        m_shownAtMs = now;
+        if (!sameCard)
+            announce(m_cardLabel, spokenCardText(m_app.cards.header().trimmedText(
+                                                     frontFirst ? CardFace::Front : CardFace::Back),
+                                                 m_cardLabel->text()));
+        if (!sameCard)
+            m_shownAtMs = now;
     } else {
+        const QString before = m_cardLabel->text();
         m_faceLabel->clear();
         m_cardLabel->setText(StudyTexts::nothingDue(m_session.nextDue(now)));
         m_showButton->setEnabled(false);
         if (focus == FocusMove::ToNextStep)
             m_quitButton->setFocus();
-        announce(m_cardLabel, m_cardLabel->text());
+        if (!sameCard || m_cardLabel->text() != before)
+            announce(m_cardLabel, m_cardLabel->text());
     }
-    refreshOverview();
 }
 
 void ReviewWindow::showAnswer(FocusMove focus) {
@@ -297,16 +312,19 @@ void ReviewWindow::showAnswer(FocusMove focus) {
     m_answerLabel->setText(faceText(m_card->number, false));
     m_answerLabel->setVisible(true);
     const bool frontFirst = m_app.settings.faceOrder != FaceOrder::BackFirst;
-    announce(m_answerLabel, spokenCardText(m_app.cards.header().trimmedText(
-                                               frontFirst ? CardFace::Back : CardFace::Front),
-                                           m_answerLabel->text()));
+    // Shown again only to bring the buttons' times up to date: not told again.
+    if (focus == FocusMove::ToNextStep)
+        announce(m_answerLabel, spokenCardText(m_app.cards.header().trimmedText(
+                                                   frontFirst ? CardFace::Back : CardFace::Front),
+                                               m_answerLabel->text()));
     // The two answers take the place of the button that showed them.
     m_showButton->setVisible(false);
     for (const auto& [button, rating, caption] :
          {std::tuple{m_forgotButton, Rating::Again, tr("Forgot")},
           std::tuple{m_rememberedButton, Rating::Good, tr("Remembered")}}) {
         const QString when = StudyTexts::comeBack(m_session.comeBackAfter(*m_card, rating, now));
-        button->setText(QStringLiteral("%1\n%2").arg(caption, when));
+        const QString key = button == m_forgotButton ? tr("Forgot (1)") : tr("Remembered (2)");
+        button->setText(QStringLiteral("%1\n%2").arg(key, when));
         button->setAccessibleName(tr("%1, comes back in %2").arg(caption, when));
         button->setVisible(true);
         button->setEnabled(true);
@@ -349,13 +367,26 @@ void ReviewWindow::optionsChanged() {
 
 void ReviewWindow::refreshOverview() {
     const qint64 now = m_environment.now();
-    m_countsLabel->setText(StudyTexts::counts(m_session.counts(now)));
+    const QString counts = StudyTexts::counts(m_session.counts(now));
+    if (counts != m_countsLabel->text()) {
+        m_countsLabel->setText(counts);
+        announce(m_countsLabel, counts);
+    }
+    // The answers given and the cards left in this sitting; nothing before the first
+    // answer of a sitting that holds no card.
     const int done = m_session.done();
-    m_progress->setRange(0, std::max(1, done + m_session.remaining(now)));
+    const int left = m_session.remaining(now);
+    m_progress->setVisible(done + left > 0);
+    m_progress->setRange(0, std::max(1, done + left));
     m_progress->setValue(done);
+    // The text as it is, with no placeholder of the bar's in it.
+    const QString sitting = StudyTexts::sitting(done, left);
+    m_progress->setFormat(QString(sitting).replace(QLatin1Char('%'), QStringLiteral("%%")));
+    m_progress->setAccessibleDescription(sitting);
     m_forecast->setDueCounts(m_session.forecast(now));
     const ReviewSession::Share share = m_session.rememberedShare(now);
     m_rememberedLabel->setText(StudyTexts::rememberedShare(share));
+    m_rememberedBar->setAccessibleDescription(m_rememberedLabel->text());
     m_rememberedBar->setVisible(share.reviews > 0);
     m_rememberedBar->setValue(share.reviews > 0 ? qRound(100.0 * share.remembered / share.reviews)
                                                 : 0);
