@@ -271,8 +271,8 @@ void ReviewWindow::showNextCard(FocusMove focus) {
     // comes back after its answer is.
     const bool sameCard = focus == FocusMove::Stay && shown.has_value() == m_card.has_value() &&
                           (!m_card || shown->id == m_card->id);
-    // The counts first, then the card: what the learner goes on with is told last.
     refreshOverview();
+    QString toldCard;
     m_answerLabel->clear();
     m_answerLabel->setVisible(false);
     m_forgotButton->setVisible(false);
@@ -286,13 +286,12 @@ void ReviewWindow::showNextCard(FocusMove focus) {
         m_showButton->setEnabled(true);
         if (focus == FocusMove::ToNextStep)
             m_showButton->setFocus();
-        // Told whichever control has the focus, as the viewer tells its cards.
-        if (!sameCard)
-            announce(m_cardLabel, spokenCardText(m_app.cards.header().trimmedText(
-                                                     frontFirst ? CardFace::Front : CardFace::Back),
-                                                 m_cardLabel->text()));
-        if (!sameCard)
+        if (!sameCard) {
+            toldCard = spokenCardText(
+                m_app.cards.header().trimmedText(frontFirst ? CardFace::Front : CardFace::Back),
+                m_cardLabel->text());
             m_shownAtMs = now;
+        }
     } else {
         const QString before = m_cardLabel->text();
         m_faceLabel->clear();
@@ -301,8 +300,31 @@ void ReviewWindow::showNextCard(FocusMove focus) {
         if (focus == FocusMove::ToNextStep)
             m_quitButton->setFocus();
         if (!sameCard || m_cardLabel->text() != before)
-            announce(m_cardLabel, m_cardLabel->text());
+            toldCard = m_cardLabel->text();
     }
+    tellChanges(toldCard);
+}
+
+// Told whichever control has the focus, as the viewer tells its cards: the card, with the
+// counts after it where they changed. One notification for both, since a screen reader
+// cuts a notification short when the next one appears.
+void ReviewWindow::tellChanges(const QString& card) {
+    const QString counts = m_countsLabel->text();
+    const bool countsChanged = counts != m_toldCounts;
+    m_toldCounts = counts;
+    if (card.isEmpty()) {
+        if (countsChanged)
+            announce(m_countsLabel, counts);
+        return;
+    }
+    if (!countsChanged) {
+        announce(m_cardLabel, card);
+        return;
+    }
+    // A sentence that ends in its own stop takes no second one.
+    const bool ended = card.endsWith(QLatin1Char('.')) || card.endsWith(QLatin1Char('?')) ||
+                       card.endsWith(QLatin1Char('!'));
+    announce(m_cardLabel, (ended ? QStringLiteral("%1 %2") : tr("%1. %2")).arg(card, counts));
 }
 
 void ReviewWindow::showAnswer(FocusMove focus) {
@@ -357,21 +379,20 @@ void ReviewWindow::optionsChanged() {
     saveStudyOptions(options);
     // A card on show stays; a session that had ended may have more to give now. The
     // focus stays in the box being typed in.
-    if (!m_card)
+    if (!m_card) {
         showNextCard(FocusMove::Stay);
-    else if (m_answerLabel->isVisible())
+        return;
+    }
+    if (m_answerLabel->isVisible())
         showAnswer(FocusMove::Stay);
-    else
-        refreshOverview();
+    refreshOverview();
+    tellChanges(QString());
 }
 
 void ReviewWindow::refreshOverview() {
     const qint64 now = m_environment.now();
     const QString counts = StudyTexts::counts(m_session.counts(now));
-    if (counts != m_countsLabel->text()) {
-        m_countsLabel->setText(counts);
-        announce(m_countsLabel, counts);
-    }
+    m_countsLabel->setText(counts);
     // The answers given and the cards left in this sitting; nothing before the first
     // answer of a sitting that holds no card.
     const int done = m_session.done();

@@ -67,6 +67,8 @@ private:
     void rate(Rating rating);
     void optionsChanged();
     void refreshOverview();
+    // Tells a screen reader card (when not empty) and the counts when they changed.
+    void tellChanges(const QString& card);
     void showReviewHelp();
 
     QString faceText(int number, bool firstFace) const;
@@ -80,6 +82,7 @@ private:
     std::optional<StudyCard> m_card;
     qint64 m_shownAtMs = 0;
     int m_skippedLines = 0;
+    QString m_toldCounts; // the counts a screen reader was last told
 
     QLabel* m_countsLabel = nullptr;
     QProgressBar* m_progress = nullptr;

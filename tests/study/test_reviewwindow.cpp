@@ -408,12 +408,12 @@ void TestReviewWindow::reviewHelp() {
 }
 
 // A screen reader hears each card and answer with its face, and that nothing is due,
-// whichever control has the focus.
+// whichever control has the focus, with the counts where they changed.
 void TestReviewWindow::eachCardIsTold() {
     QWidget* window = openReview(1);
     QVERIFY(window);
     QTRY_COMPARE(Announcer::of(child<QWidget>(window, ReviewControls::Card))->text(),
-                 QStringLiteral("English face: front 1"));
+                 QStringLiteral("English face: front 1. 0 due, 0 learning, 1 new, 0 learned"));
     pressKey(Qt::Key_Space);
     QTRY_COMPARE(Announcer::of(child<QWidget>(window, ReviewControls::Answer))->text(),
                  QStringLiteral("German face: back 1"));
@@ -421,7 +421,8 @@ void TestReviewWindow::eachCardIsTold() {
     pressKey(Qt::Key_Space);
     pressKey(Qt::Key_2);
     QTRY_COMPARE(Announcer::of(child<QWidget>(window, ReviewControls::Card))->text(),
-                 QStringLiteral("Nothing is due. The next card is due in 2 days."));
+                 QStringLiteral("Nothing is due. The next card is due in 2 days. "
+                                "0 due, 0 learning, 0 new, 1 learned"));
 }
 
 // The bar tells what this sitting has answered and still holds: a forgotten card that
