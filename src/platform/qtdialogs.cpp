@@ -195,12 +195,17 @@ void configureFontDialog(QFontDialog& dialog, const FontDialogRequest& request) 
     if (request.scalableOnly)
         options |= QFontDialog::ScalableFonts;
     dialog.setOptions(options);
-    // Until a face is chosen in it, the dialog opens on the desktop's own face, upright
-    // and of normal weight, not on whatever its lists begin with.
-    QFont font =
+    // Until a face is chosen in it, the dialog opens on the desktop's own face, not on
+    // whatever its lists begin with.
+    const QString face =
         request.face.isEmpty()
-            ? QFont(QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family())
-            : QFont(request.face);
+            ? QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family()
+            : request.face;
+    // Upright and of normal weight, by the name the face gives that style ("Book",
+    // "Regular"): the dialog does not know the generic "Normal" and would select the
+    // face's first style, an oblique or a bold one.
+    QFont font(face);
+    font.setStyleName(QFontInfo(font).styleName());
     if (request.limitSize && request.smallestSize > 0)
         font.setPointSize(request.smallestSize);
     dialog.setCurrentFont(font);
