@@ -10,10 +10,22 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "Mnemo Cards is for studying with two-sided cards: a word on the front and"
     "its translation on the back, a question and its answer. A set holds up to"
-    "200 cards. It is edited card by card, drilled on screen in order or at"
-    "random with either face first, and printed three cards to a sheet, one"
-    "face per pass, so that fronts and backs land on the two sides of the same"
-    "sheets.")
+    "200 cards; it is typed card by card or brought in from tab-, comma- or"
+    "semicolon-separated word lists (as Anki exports notes) and KDE vocabulary"
+    "files."
+    ""
+    "Cards are reviewed by memory: each comes back just before it would be"
+    "forgotten, by the FSRS-6 scheduler, with the review history kept in a"
+    "plain file of the user's own. A set is also drilled on screen in order or"
+    "at random, with either face first."
+    ""
+    "Sets print three cards to a sheet, on index cards or on perforated sheets"
+    "of business cards, with fronts and backs on the two sides of the same"
+    "sheets and a back-side offset for each printer; or to a PDF file, also"
+    "from the command line."
+    ""
+    "Every control has a name a screen reader says, and each card shown is"
+    "told. The program speaks English, German, French and Spanish.")
 # Installs into /usr through DESTDIR, which keeps the desktop's caches out of the
 # package: the system's triggers rebuild them.
 set(CPACK_SET_DESTDIR ON)

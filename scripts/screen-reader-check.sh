@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Drills a set of three cards with Orca, the screen reader of the GNOME and KDE desktops,
 # listening, and fails unless Orca says every card text with its face, the caption of
-# each group of option buttons in the viewing options, and the card an editor step
-# arrives at, in order. Everything runs in a private session: an X display
+# each group of option buttons in the viewing options, the card an editor step arrives
+# at, and in one review the counts with each card and the answer, in order; and unless
+# the accessibility bus names the review window's two bars by what they measure. Everything runs in a private session: an X display
 # (Xvfb) with a window manager (Openbox), a D-Bus session with the accessibility bus, and
 # Orca with no speech server and its debug log on, which records every phrase it would
 # speak. Not part of the test suite (Orca is heavy); run it after changing what a screen
@@ -117,12 +118,53 @@ if [ "${1:-}" = --session ]; then
     expect "Card 1 of 3"
     press F3
     expect "Card 2 of 3"
+
+    # Back to the start window, and one review: each card with the counts, the answer.
+    press alt+F4
+    expect "Edit Set push button"
+    press ctrl+r
+    expect "English face: the dog. 0 due, 0 learning, 3 new, 0 learned"
+    press space # Show Answer
+    expect "German face: der Hund"
+    press 2 # Remembered
+    expect "English face: the cat. 0 due, 1 learning, 2 new, 0 learned"
+    # The bars say what they measure to whatever reads the window, Orca's flat review
+    # and where-am-I included; a bar's updates alone Orca reads as a bare percentage.
+    # Debian's own Python, which has the bindings Orca uses (python3-pyatspi).
+    /usr/bin/python3 - <<'EOF'
+import sys
+
+import pyatspi
+
+wanted = {"Cards answered in this sitting": "1 answered, 3 left",
+          "Share of reviews remembered in the last 30 days":
+              "Remembered in the last 30 days: 100 % of 1 review"}
+found = {}
+
+
+def walk(node, depth=0):
+    if node is None or depth > 40:
+        return
+    if node.getRole() == pyatspi.ROLE_PROGRESS_BAR:
+        found[node.name] = node.description
+    for child in node:
+        walk(child, depth + 1)
+
+
+for app in pyatspi.Registry.getDesktop(0):
+    if app is not None and app.name.lower().startswith("mnemo"):
+        walk(app)
+for name, description in wanted.items():
+    if found.get(name) != description:
+        sys.exit("bar %r not found with %r; the bars found: %r" % (name, description, found))
+    print("bar: %s (%s)" % (name, description))
+EOF
     exit 0
 fi
 
 mapfile -t packages < scripts/build-packages.txt
 scripts/ensure-packages.sh "${packages[@]}" xvfb xauth openbox xdotool dbus \
-    at-spi2-core orca
+    at-spi2-core orca python3-pyatspi
 cmake --preset default >/dev/null
 cmake --build --preset default -j"$(nproc)" --target mnemocards
 
@@ -170,5 +212,5 @@ if [ "$status" -ne 0 ]; then
     echo "Logs in $work" >&2
     exit 1
 fi
-echo "Orca said every card, both groups of option buttons and the editor step, in order (transcript in $work/transcript.txt)."
+echo "Orca said every card, both groups of option buttons, the editor step and one review with its counts, in order, and the review's bars have their names (transcript in $work/transcript.txt)."
 [ -n "${1:-}" ] || rm -rf "$work"

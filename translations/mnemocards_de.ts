@@ -608,6 +608,10 @@ ohne Fenster.</translation>
         <source>With --import-anki: the folder the card sets are written into (default the library&apos;s first folder, or the current folder).</source>
         <translation>Mit --import-anki: der Ordner, in den die Kartensätze geschrieben werden (Vorgabe: der erste Ordner der Bibliothek oder der aktuelle Ordner).</translation>
     </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>„%1 --help“ gibt weitere Informationen.</translation>
+    </message>
 </context>
 <context>
     <name>DueCommand</name>
@@ -1880,28 +1884,12 @@ Export PDF in the Paper menu writes the same pages to a PDF file, which can be p
         <translation>Fällige Karten &amp;wiederholen</translation>
     </message>
     <message>
-        <source>Cards</source>
-        <translation>Karten</translation>
-    </message>
-    <message>
-        <source>Cards reviewed in this session</source>
-        <translation>In dieser Sitzung wiederholte Karten</translation>
-    </message>
-    <message>
-        <source>%v of %m</source>
-        <translation>%v von %m</translation>
-    </message>
-    <message>
         <source>Face</source>
         <translation>Seite</translation>
     </message>
     <message>
         <source>Remembered</source>
         <translation>Gewusst</translation>
-    </message>
-    <message>
-        <source>Share remembered in the last 30 days</source>
-        <translation>Anteil der gewussten Antworten in den letzten 30 Tagen</translation>
     </message>
     <message>
         <source>Review history</source>
@@ -1914,10 +1902,6 @@ Export PDF in the Paper menu writes the same pages to a PDF file, which can be p
     <message>
         <source>Answer</source>
         <translation>Antwort</translation>
-    </message>
-    <message>
-        <source>Show Answer</source>
-        <translation>Antwort zeigen</translation>
     </message>
     <message>
         <source>Forgot</source>
@@ -1992,6 +1976,30 @@ Jede Antwort wird im Wiederholungsverlauf %1 festgehalten, der für alle Ihre S�
     <message>
         <source>%1 sets: %2</source>
         <translation>%1 Sätze: %2</translation>
+    </message>
+    <message>
+        <source>Cards answered in this sitting</source>
+        <translation>In dieser Sitzung beantwortete Karten</translation>
+    </message>
+    <message>
+        <source>Share of reviews remembered in the last 30 days</source>
+        <translation>Anteil der gewussten Wiederholungen in den letzten 30 Tagen</translation>
+    </message>
+    <message>
+        <source>Show Answer (Space)</source>
+        <translation>Antwort zeigen (Leertaste)</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Forgot (1)</source>
+        <translation>Vergessen (1)</translation>
+    </message>
+    <message>
+        <source>Remembered (2)</source>
+        <translation>Gewusst (2)</translation>
     </message>
 </context>
 <context>
@@ -2174,6 +2182,14 @@ Jede Antwort wird im Wiederholungsverlauf %1 festgehalten, der für alle Ihre S�
     <message>
         <source>%1 lines of the review history %2 are not reviews and were skipped.</source>
         <translation>%1 Zeilen des Wiederholungsverlaufs %2 sind keine Wiederholungen und wurden übersprungen.</translation>
+    </message>
+    <message>
+        <source>%1 due, %2 learning, %3 new, %4 learned</source>
+        <translation>%1 fällig, %2 im Lernen, %3 neu, %4 gelernt</translation>
+    </message>
+    <message>
+        <source>%1 answered, %2 left</source>
+        <translation>%1 beantwortet, %2 übrig</translation>
     </message>
 </context>
 <context>

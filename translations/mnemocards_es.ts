@@ -608,6 +608,10 @@ impresas, sin ventana.</translation>
         <source>With --import-anki: the folder the card sets are written into (default the library&apos;s first folder, or the current folder).</source>
         <translation>Con --import-anki: la carpeta donde se escriben los juegos de tarjetas (por omisión la primera carpeta de la biblioteca, o la carpeta actual).</translation>
     </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Pruebe «%1 --help» para más información.</translation>
+    </message>
 </context>
 <context>
     <name>DueCommand</name>
@@ -1874,28 +1878,12 @@ Exportar PDF, en el menú Papel, escribe las mismas páginas en un archivo PDF, 
         <translation>&amp;Repasar tarjetas pendientes</translation>
     </message>
     <message>
-        <source>Cards</source>
-        <translation>Tarjetas</translation>
-    </message>
-    <message>
-        <source>Cards reviewed in this session</source>
-        <translation>Tarjetas repasadas en esta sesión</translation>
-    </message>
-    <message>
-        <source>%v of %m</source>
-        <translation>%v de %m</translation>
-    </message>
-    <message>
         <source>Face</source>
         <translation>Cara</translation>
     </message>
     <message>
         <source>Remembered</source>
         <translation>Recordada</translation>
-    </message>
-    <message>
-        <source>Share remembered in the last 30 days</source>
-        <translation>Proporción recordada en los últimos 30 días</translation>
     </message>
     <message>
         <source>Review history</source>
@@ -1908,10 +1896,6 @@ Exportar PDF, en el menú Papel, escribe las mismas páginas en un archivo PDF, 
     <message>
         <source>Answer</source>
         <translation>Respuesta</translation>
-    </message>
-    <message>
-        <source>Show Answer</source>
-        <translation>Mostrar respuesta</translation>
     </message>
     <message>
         <source>Forgot</source>
@@ -1986,6 +1970,30 @@ Cada respuesta se guarda en el historial de repasos %1, que sirve para todos sus
     <message>
         <source>%1 sets: %2</source>
         <translation>%1 juegos: %2</translation>
+    </message>
+    <message>
+        <source>Cards answered in this sitting</source>
+        <translation>Tarjetas respondidas en esta sesión</translation>
+    </message>
+    <message>
+        <source>Share of reviews remembered in the last 30 days</source>
+        <translation>Proporción de repasos recordados en los últimos 30 días</translation>
+    </message>
+    <message>
+        <source>Show Answer (Space)</source>
+        <translation>Mostrar respuesta (Espacio)</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Forgot (1)</source>
+        <translation>Olvidada (1)</translation>
+    </message>
+    <message>
+        <source>Remembered (2)</source>
+        <translation>Recordada (2)</translation>
     </message>
 </context>
 <context>
@@ -2168,6 +2176,14 @@ Cada respuesta se guarda en el historial de repasos %1, que sirve para todos sus
     <message>
         <source>%1 lines of the review history %2 are not reviews and were skipped.</source>
         <translation>%1 líneas del historial de repasos %2 no son repasos y se omitieron.</translation>
+    </message>
+    <message>
+        <source>%1 due, %2 learning, %3 new, %4 learned</source>
+        <translation>Pendientes: %1, en aprendizaje: %2, nuevas: %3, aprendidas: %4</translation>
+    </message>
+    <message>
+        <source>%1 answered, %2 left</source>
+        <translation>%1 respondidas, %2 por responder</translation>
     </message>
 </context>
 <context>

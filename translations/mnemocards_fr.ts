@@ -608,6 +608,10 @@ feuilles imprimées, sans fenêtre.</translation>
         <source>With --import-anki: the folder the card sets are written into (default the library&apos;s first folder, or the current folder).</source>
         <translation>Avec --import-anki : le dossier où les jeux de cartes sont écrits (par défaut le premier dossier de la bibliothèque, ou le dossier courant).</translation>
     </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Essayez « %1 --help » pour plus d&apos;informations.</translation>
+    </message>
 </context>
 <context>
     <name>DueCommand</name>
@@ -1879,28 +1883,12 @@ Export PDF in the Paper menu writes the same pages to a PDF file, which can be p
         <translation>&amp;Réviser les cartes</translation>
     </message>
     <message>
-        <source>Cards</source>
-        <translation>Cartes</translation>
-    </message>
-    <message>
-        <source>Cards reviewed in this session</source>
-        <translation>Cartes révisées dans cette séance</translation>
-    </message>
-    <message>
-        <source>%v of %m</source>
-        <translation>%v sur %m</translation>
-    </message>
-    <message>
         <source>Face</source>
         <translation>Face</translation>
     </message>
     <message>
         <source>Remembered</source>
         <translation>Retenu</translation>
-    </message>
-    <message>
-        <source>Share remembered in the last 30 days</source>
-        <translation>Part retenue ces 30 derniers jours</translation>
     </message>
     <message>
         <source>Review history</source>
@@ -1913,10 +1901,6 @@ Export PDF in the Paper menu writes the same pages to a PDF file, which can be p
     <message>
         <source>Answer</source>
         <translation>Réponse</translation>
-    </message>
-    <message>
-        <source>Show Answer</source>
-        <translation>Voir la réponse</translation>
     </message>
     <message>
         <source>Forgot</source>
@@ -1991,6 +1975,30 @@ Chaque réponse est conservée dans l&apos;historique des révisions %1, qui ser
     <message>
         <source>%1 sets: %2</source>
         <translation>%1 jeux : %2</translation>
+    </message>
+    <message>
+        <source>Cards answered in this sitting</source>
+        <translation>Cartes répondues dans cette séance</translation>
+    </message>
+    <message>
+        <source>Share of reviews remembered in the last 30 days</source>
+        <translation>Part des révisions retenues ces 30 derniers jours</translation>
+    </message>
+    <message>
+        <source>Show Answer (Space)</source>
+        <translation>Voir la réponse (Espace)</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Forgot (1)</source>
+        <translation>Oublié (1)</translation>
+    </message>
+    <message>
+        <source>Remembered (2)</source>
+        <translation>Retenu (2)</translation>
     </message>
 </context>
 <context>
@@ -2173,6 +2181,14 @@ Chaque réponse est conservée dans l&apos;historique des révisions %1, qui ser
     <message>
         <source>%1 lines of the review history %2 are not reviews and were skipped.</source>
         <translation>%1 lignes de l&apos;historique des révisions %2 ne sont pas des révisions et ont été ignorées.</translation>
+    </message>
+    <message>
+        <source>%1 due, %2 learning, %3 new, %4 learned</source>
+        <translation>%1 à réviser, %2 en apprentissage, %3 nouvelles, %4 apprises</translation>
+    </message>
+    <message>
+        <source>%1 answered, %2 left</source>
+        <translation>%1 répondues, %2 restantes</translation>
     </message>
 </context>
 <context>

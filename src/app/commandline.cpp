@@ -372,6 +372,10 @@ QString CommandLine::helpText() {
     return parser.helpText().replace(QStringLiteral("<executable_name>"), ProgramName);
 }
 
+QString CommandLine::tryHelpText() {
+    return tr("Try '%1 --help' for more information.").arg(ProgramName);
+}
+
 QString CommandLine::versionText() {
     return tr("Mnemo Cards %1").arg(QLatin1String(ProgramInfo::Version));
 }
@@ -385,8 +389,10 @@ int CommandLine::answer(std::FILE* output, std::FILE* errors) const {
         std::fprintf(output, "%s\n", versionText().toLocal8Bit().constData());
         return ExitSuccess;
     case Action::Refuse:
-        std::fprintf(errors, "%s: %s\n\n%s", ProgramName.toLocal8Bit().constData(),
-                     m_error.toLocal8Bit().constData(), helpText().toLocal8Bit().constData());
+        // The reason stays in sight, with where to read more, as other command-line
+        // tools do: the whole help would scroll it away.
+        std::fprintf(errors, "%s: %s\n%s\n", ProgramName.toLocal8Bit().constData(),
+                     m_error.toLocal8Bit().constData(), tryHelpText().toLocal8Bit().constData());
         return ExitBadArguments;
     case Action::Start:
     case Action::ExportPdf:

@@ -63,11 +63,14 @@ public:
     const QString& error() const { return m_error; }
 
     // ShowHelp, ShowVersion and Refuse: prints the help or the version on the output, or
-    // the error and the usage on the error stream, and returns the exit status.
+    // the error and where to read the help on the error stream, and returns the exit
+    // status.
     int answer(std::FILE* output = stdout, std::FILE* errors = stderr) const;
 
     static QString helpText();
     static QString versionText(); // "Mnemo Cards 1.4"
+    // "Try 'mnemocards --help' for more information."
+    static QString tryHelpText();
 
 private:
     void refuse(const QString& why);

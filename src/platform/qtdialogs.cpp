@@ -10,6 +10,7 @@
 #include <QFileSystemModel>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QIntValidator>
@@ -202,7 +203,17 @@ void configureFontDialog(QFontDialog& dialog, const FontDialogRequest& request) 
     if (request.scalableOnly)
         options |= QFontDialog::ScalableFonts;
     dialog.setOptions(options);
-    QFont font = request.face.isEmpty() ? dialog.currentFont() : QFont(request.face);
+    // Until a face is chosen in it, the dialog opens on the desktop's own face, not on
+    // whatever its lists begin with.
+    const QString face =
+        request.face.isEmpty()
+            ? QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family()
+            : request.face;
+    // Upright and of normal weight, by the name the face gives that style ("Book",
+    // "Regular"): the dialog does not know the generic "Normal" and would select the
+    // face's first style, an oblique or a bold one.
+    QFont font(face);
+    font.setStyleName(QFontInfo(font).styleName());
     if (request.limitSize && request.smallestSize > 0)
         font.setPointSize(request.smallestSize);
     dialog.setCurrentFont(font);

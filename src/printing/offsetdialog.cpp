@@ -5,11 +5,13 @@
 
 #include "printing/printcontrols.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -80,6 +82,15 @@ OffsetDialog::OffsetDialog(QWidget* parent, const QStringList& printers,
 
     showEntry(0);
     connect(m_destination, &QComboBox::currentIndexChanged, this, &OffsetDialog::showEntry);
+    // A screen reader reads the box's value from the item selected in its list, which
+    // the box selects only while the list is open: it follows the choice here.
+    const auto selectChoice = [this]() {
+        if (QItemSelectionModel* selection = m_destination->view()->selectionModel())
+            selection->select(m_destination->model()->index(m_destination->currentIndex(), 0),
+                              QItemSelectionModel::ClearAndSelect);
+    };
+    selectChoice();
+    connect(m_destination, &QComboBox::currentIndexChanged, this, selectChoice);
     connect(this, &QDialog::accepted, this, &OffsetDialog::takeBoxes);
 }
 

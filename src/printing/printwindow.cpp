@@ -66,7 +66,7 @@ void PrintWindow::buildMenus() {
     m_paperMenu = new PaperMenu(m_app, this, [this]() {
         return PaperMenu::WindowChoices{m_frontOption->isChecked() ? CardFace::Front
                                                                    : CardFace::Back,
-                                        m_outlineStyle, m_setFile};
+                                        m_outlineStyle, m_app.origin.readFrom};
     });
     menuBar()->addMenu(m_paperMenu);
     connect(m_paperMenu, &PaperMenu::alignmentSheetChosen, this, &PrintWindow::printAlignmentSheet);
@@ -154,16 +154,15 @@ void PrintWindow::loadSet() {
     const bool hadFocus = m_loadButton->hasFocus();
     m_loadButton->setEnabled(false);
     const QString path = chooseCardSetFile(m_app.sharedDialog, this, CardSetFileUse::Load);
-    if (!path.isEmpty() && loadCardSet(m_app.platform, this, m_app.cards, path, &m_app.origin))
-        m_setFile = path;
+    if (!path.isEmpty())
+        loadCardSet(m_app.platform, this, m_app.cards, path, &m_app.origin);
     enableAgain(m_loadButton, hadFocus);
     refreshCaptions();
 }
 
 void PrintWindow::loadDroppedSet(const QString& path) {
     m_app.sharedDialog.fileName = path; // the next file dialog starts with it
-    if (loadCardSet(m_app.platform, this, m_app.cards, path, &m_app.origin))
-        m_setFile = path;
+    loadCardSet(m_app.platform, this, m_app.cards, path, &m_app.origin);
     refreshCaptions();
 }
 
@@ -212,7 +211,7 @@ void PrintWindow::printThroughDialog(bool alignmentSheet) {
     m_paperMenu->notePrinter(dialog.printerName);
     const SheetChoices choices = m_paperMenu->sheetChoices(
         dialog.printerName,
-        alignmentSheet ? alignmentJobName(faces) : printJobName(m_setFile, faces));
+        alignmentSheet ? alignmentJobName(faces) : printJobName(m_app.origin.readFrom, faces));
     const SheetFlip flip = dialog.twoSided.value_or(SheetFlip::LongSide);
     bool printed = false;
     if (auto job = m_app.platform.startPrintJob()) {

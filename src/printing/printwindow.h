@@ -47,7 +47,6 @@ private:
     AppContext& m_app;
     QPointer<QWidget> m_startWindow;
     OutlineStyle m_outlineStyle = OutlineStyle::CompleteBorders;
-    QString m_setFile; // where the set printed was loaded from here; empty when not known
     PaperMenu* m_paperMenu = nullptr;
 
     QGroupBox* m_sideFrame = nullptr;

@@ -112,7 +112,8 @@ bool loadCardSet(Platform& platform, QWidget* parent, CardSet& set, const QStrin
     if (origin) {
         // Only a card-set file is the set's own: another program's file is never
         // replaced without a question.
-        *origin = result.cardsInFile > 0 ? SetOrigin{path, result.cardsInFile} : SetOrigin{};
+        *origin = result.cardsInFile > 0 ? SetOrigin{path, result.cardsInFile, path}
+                                         : SetOrigin{QString(), 0, path};
     }
     if (!result.notice.isEmpty()) {
         platform.messageBox(parent,
@@ -131,7 +132,7 @@ bool saveCardSet(Platform& platform, QWidget* parent, const CardSet& set, const 
                                   "CardSetCommands", "The card set could not be saved to %1\n\n%2"),
                               path);
     if (saved && origin)
-        *origin = SetOrigin{path, set.count()};
+        *origin = SetOrigin{path, set.count(), path};
     return saved;
 }
 

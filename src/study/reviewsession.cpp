@@ -49,12 +49,17 @@ StudyCounts ReviewSession::counts(qint64 nowMs) const {
     StudyCounts counts;
     for (const StudyCard& card : m_cards) {
         const CardMemory& memory = this->memory(card);
-        if (memory.isNew())
+        if (memory.isNew()) {
             ++counts.fresh;
-        else if (memory.isDue(m_history.scheduler(), nowMs, today, m_options.retention()))
+        } else if (inSteps(memory)) {
+            ++counts.learning;
+            if (memory.stepDueMs() <= nowMs)
+                ++counts.learningDue;
+        } else if (memory.isDue(m_history.scheduler(), nowMs, today, m_options.retention())) {
             ++counts.due;
-        else
+        } else {
             ++counts.learned;
+        }
     }
     return counts;
 }

@@ -42,11 +42,13 @@ struct StudyOptions {
     double retention() const { return retentionPercent / 100.0; }
 };
 
-// How the set's cards stand: every card is one of the three.
+// How the set's cards stand: every card is one of due, learning, fresh or learned.
 struct StudyCounts {
-    int due = 0;     // reviewed before and due now
-    int fresh = 0;   // never reviewed
-    int learned = 0; // reviewed and not due yet
+    int due = 0;         // out of its learning steps and due now
+    int learning = 0;    // in its learning steps, its step passed or not
+    int learningDue = 0; // of those in their steps, the ones whose step has passed
+    int fresh = 0;       // never reviewed
+    int learned = 0;     // out of its learning steps and not due yet
 };
 
 // A set's cards against the review history at a moment: which card comes next, what is

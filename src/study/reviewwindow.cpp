@@ -8,11 +8,14 @@
 #include "platform/platform.h"
 #include "shell/announcer.h"
 #include "shell/appcontext.h"
+#include "shell/fixedlayoutwindow.h"
 #include "shell/help.h"
 #include "shell/programicon.h"
+#include "shell/textcolours.h"
 #include "study/forecastchart.h"
 #include "study/reviewcontrols.h"
 #include "study/studyclock.h"
+#include "study/reviewwindowsize.h"
 #include "study/studysettings.h"
 #include "study/studytexts.h"
 #include "viewer/viewertexts.h"
@@ -63,7 +66,7 @@ ReviewWindow::ReviewWindow(AppContext& app, QWidget* startWindow, StudyEnvironme
     setWindowIcon(programIcon());
     buildMenus();
     buildControls();
-    resize(sizeHint().expandedTo(QSize(640, 520)));
+    resize(fittedWindowSize(this, sizeHint().expandedTo(QSize(640, 520))));
 }
 
 void ReviewWindow::buildMenus() {
@@ -77,15 +80,18 @@ void ReviewWindow::buildMenus() {
 void ReviewWindow::buildControls() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
+    // The program's grey, with black text on it whatever the desktop's colours.
+    client->setPalette(onFixedBackground(client->palette(), FixedLayoutWindow::GreyBackground));
+    client->setAutoFillBackground(true);
     setCentralWidget(client);
     auto* layout = new QVBoxLayout(client);
 
     auto* top = new QHBoxLayout;
-    m_countsLabel = namedLabel(ReviewControls::Counts, tr("Cards"));
+    // Unnamed, a screen reader reads the counts themselves.
+    m_countsLabel = namedLabel(ReviewControls::Counts, QString());
     m_progress = new QProgressBar(client);
     m_progress->setObjectName(QString::fromLatin1(ReviewControls::Session));
-    m_progress->setAccessibleName(tr("Cards reviewed in this session"));
-    m_progress->setFormat(tr("%v of %m"));
+    m_progress->setAccessibleName(tr("Cards answered in this sitting"));
     top->addWidget(m_countsLabel, 1);
     top->addWidget(m_progress, 1);
     layout->addLayout(top);
@@ -104,7 +110,7 @@ void ReviewWindow::buildControls() {
     // The share as a bar beside its words.
     m_rememberedBar = new QProgressBar(client);
     m_rememberedBar->setObjectName(QString::fromLatin1(ReviewControls::RememberedBar));
-    m_rememberedBar->setAccessibleName(tr("Share remembered in the last 30 days"));
+    m_rememberedBar->setAccessibleName(tr("Share of reviews remembered in the last 30 days"));
     m_rememberedBar->setRange(0, 100);
     m_rememberedBar->setTextVisible(false);
     m_rememberedBar->setMaximumHeight(fontMetrics().height());
@@ -136,12 +142,12 @@ QPushButton* ReviewWindow::namedButton(const char* name, const QString& caption)
     button->setAccessibleName(caption);
     // Enter clicks the button that has the focus, as Space does.
     button->setAutoDefault(true);
-    button->setMinimumHeight(button->fontMetrics().height() * 3);
+    button->setMinimumHeight(button->fontMetrics().height() * 5 / 2);
     return button;
 }
 
-// The first face and, once shown, the other: large, centred, in the card font, on the
-// desktop's colours for text.
+// The first face and, once shown, the other: large, centred, in the card font, in the
+// desktop's colours for text areas (light or dark).
 void ReviewWindow::buildCardFaces(QBoxLayout* layout) {
     QFont cardFont = font();
     if (!m_app.settings.cardFont.isEmpty())
@@ -155,17 +161,16 @@ void ReviewWindow::buildCardFaces(QBoxLayout* layout) {
         label->setTextFormat(Qt::PlainText);
         label->setFont(cardFont);
         label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        label->setBackgroundRole(QPalette::Base);
-        label->setForegroundRole(QPalette::Text);
+        label->setPalette(onDesktopTextArea(label->palette()));
         label->setAutoFillBackground(true);
-        label->setMinimumHeight(label->fontMetrics().height() * 3);
+        label->setMinimumHeight(label->fontMetrics().height() * 2);
         label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         layout->addWidget(label, 1);
     }
 }
 
 void ReviewWindow::buildAnswerButtons(QBoxLayout* layout) {
-    m_showButton = namedButton(ReviewControls::ShowAnswer, tr("Show Answer"));
+    m_showButton = namedButton(ReviewControls::ShowAnswer, tr("Show Answer (Space)"));
     m_forgotButton = namedButton(ReviewControls::Forgot, tr("Forgot"));
     m_rememberedButton = namedButton(ReviewControls::Remembered, tr("Remembered"));
     m_quitButton = namedButton(ReviewControls::Quit, tr("Quit"));
@@ -297,7 +302,14 @@ void ReviewWindow::clockRanOut() {
 void ReviewWindow::showNextCard(FocusMove focus) {
     takeInOthersReviews();
     const qint64 now = m_environment.now();
+    const std::optional<StudyCard> shown = m_card;
     m_card = m_session.next(now);
+    // A card that stays on show while the options change is not told again; one that
+    // comes back after its answer is.
+    const bool sameCard = focus == FocusMove::Stay && shown.has_value() == m_card.has_value() &&
+                          (!m_card || shown->id == m_card->id);
+    refreshOverview();
+    QString toldCard;
     m_answerLabel->clear();
     m_answerLabel->setVisible(false);
     m_forgotButton->setVisible(false);
@@ -309,18 +321,43 @@ void ReviewWindow::showNextCard(FocusMove focus) {
         m_showButton->setEnabled(true);
         if (focus == FocusMove::ToNextStep)
             m_showButton->setFocus();
-        // Told whichever control has the focus, as the viewer tells its cards.
-        announce(m_cardLabel, spokenCardText(faceTitle(*m_card, true), m_cardLabel->text()));
-        m_shownAtMs = now;
+        if (!sameCard) {
+            toldCard = spokenCardText(faceTitle(*m_card, true), m_cardLabel->text());
+            m_shownAtMs = now;
+        }
     } else {
+        const QString before = m_cardLabel->text();
         m_faceLabel->clear();
         m_cardLabel->setText(StudyTexts::nothingDue(m_session.nextDue(now)));
         m_showButton->setEnabled(false);
         if (focus == FocusMove::ToNextStep)
             m_quitButton->setFocus();
-        announce(m_cardLabel, m_cardLabel->text());
+        if (!sameCard || m_cardLabel->text() != before)
+            toldCard = m_cardLabel->text();
     }
-    refreshOverview();
+    tellChanges(toldCard);
+}
+
+// Told whichever control has the focus, as the viewer tells its cards: the card, with the
+// counts after it where they changed. One notification for both, since a screen reader
+// cuts a notification short when the next one appears.
+void ReviewWindow::tellChanges(const QString& card) {
+    const QString counts = m_countsLabel->text();
+    const bool countsChanged = counts != m_toldCounts;
+    m_toldCounts = counts;
+    if (card.isEmpty()) {
+        if (countsChanged)
+            announce(m_countsLabel, counts);
+        return;
+    }
+    if (!countsChanged) {
+        announce(m_cardLabel, card);
+        return;
+    }
+    // A sentence that ends in its own stop takes no second one.
+    const bool ended = card.endsWith(QLatin1Char('.')) || card.endsWith(QLatin1Char('?')) ||
+                       card.endsWith(QLatin1Char('!'));
+    announce(m_cardLabel, (ended ? QStringLiteral("%1 %2") : tr("%1. %2")).arg(card, counts));
 }
 
 void ReviewWindow::showAnswer(FocusMove focus) {
@@ -329,14 +366,17 @@ void ReviewWindow::showAnswer(FocusMove focus) {
     const qint64 now = m_environment.now();
     m_answerLabel->setText(faceText(*m_card, false));
     m_answerLabel->setVisible(true);
-    announce(m_answerLabel, spokenCardText(faceTitle(*m_card, false), m_answerLabel->text()));
+    // Shown again only to bring the buttons' times up to date: not told again.
+    if (focus == FocusMove::ToNextStep)
+        announce(m_answerLabel, spokenCardText(faceTitle(*m_card, false), m_answerLabel->text()));
     // The two answers take the place of the button that showed them.
     m_showButton->setVisible(false);
     for (const auto& [button, rating, caption] :
          {std::tuple{m_forgotButton, Rating::Again, tr("Forgot")},
           std::tuple{m_rememberedButton, Rating::Good, tr("Remembered")}}) {
         const QString when = StudyTexts::comeBack(m_session.comeBackAfter(*m_card, rating, now));
-        button->setText(QStringLiteral("%1\n%2").arg(caption, when));
+        const QString key = button == m_forgotButton ? tr("Forgot (1)") : tr("Remembered (2)");
+        button->setText(QStringLiteral("%1\n%2").arg(key, when));
         button->setAccessibleName(tr("%1, comes back in %2").arg(caption, when));
         button->setVisible(true);
         button->setEnabled(true);
@@ -370,12 +410,14 @@ void ReviewWindow::optionsChanged() {
     m_optionsKeeper.keep(options, m_app.platform, this);
     // A card on show stays; a session that had ended may have more to give now. The
     // focus stays in the box being typed in.
-    if (!m_card)
+    if (!m_card) {
         showNextCard(FocusMove::Stay);
-    else if (m_answerLabel->isVisible())
+        return;
+    }
+    if (m_answerLabel->isVisible())
         showAnswer(FocusMove::Stay);
-    else
-        refreshOverview();
+    refreshOverview();
+    tellChanges(QString());
 }
 
 void ReviewWindow::refreshOverview() {
@@ -383,12 +425,21 @@ void ReviewWindow::refreshOverview() {
     const QString counts = StudyTexts::counts(m_session.counts(now));
     m_countsLabel->setText(m_sets.size() > 1 ? tr("%1 sets: %2").arg(m_sets.size()).arg(counts)
                                              : counts);
+    // The answers given and the cards left in this sitting; nothing before the first
+    // answer of a sitting that holds no card.
     const int done = m_session.done();
-    m_progress->setRange(0, std::max(1, done + m_session.remaining(now)));
+    const int left = m_session.remaining(now);
+    m_progress->setVisible(done + left > 0);
+    m_progress->setRange(0, std::max(1, done + left));
     m_progress->setValue(done);
+    // The text as it is, with no placeholder of the bar's in it.
+    const QString sitting = StudyTexts::sitting(done, left);
+    m_progress->setFormat(QString(sitting).replace(QLatin1Char('%'), QStringLiteral("%%")));
+    m_progress->setAccessibleDescription(sitting);
     m_forecast->setDueCounts(m_session.forecast(now));
     const ReviewSession::Share share = m_session.rememberedShare(now);
     m_rememberedLabel->setText(StudyTexts::rememberedShare(share));
+    m_rememberedBar->setAccessibleDescription(m_rememberedLabel->text());
     m_rememberedBar->setVisible(share.reviews > 0);
     m_rememberedBar->setValue(share.reviews > 0 ? qRound(100.0 * share.remembered / share.reviews)
                                                 : 0);

@@ -75,6 +75,8 @@ private:
     void rate(Rating rating);
     void optionsChanged();
     void refreshOverview();
+    // Tells a screen reader card (when not empty) and the counts when they changed.
+    void tellChanges(const QString& card);
     void showReviewHelp();
     // Takes in what other running copies added to the history.
     void takeInOthersReviews();
@@ -99,6 +101,7 @@ private:
     QTimer* m_clock = nullptr;
     std::optional<StudyCard> m_card;
     qint64 m_shownAtMs = 0;
+    QString m_toldCounts; // the counts a screen reader was last told
 
     QLabel* m_countsLabel = nullptr;
     QProgressBar* m_progress = nullptr;

@@ -56,7 +56,7 @@ int printDueCounts(const QString& setPath, const QString& logPath, qint64 nowMs,
     ReviewHistory history;
     history.replay(contents.records);
     const ReviewSession session(history, studyCards(cards), loadStudyOptions());
-    printLine(output, StudyTexts::counts(session.counts(nowMs)));
+    printLine(output, StudyTexts::dueCounts(session.counts(nowMs)));
     return 0;
 }
 

@@ -24,7 +24,22 @@ QString StudyTexts::comeBack(const ComeBack& comeBack) {
 }
 
 QString StudyTexts::counts(const StudyCounts& counts) {
-    return tr("%1 due, %2 new, %3 learned").arg(counts.due).arg(counts.fresh).arg(counts.learned);
+    return tr("%1 due, %2 learning, %3 new, %4 learned")
+        .arg(counts.due)
+        .arg(counts.learning)
+        .arg(counts.fresh)
+        .arg(counts.learned);
+}
+
+QString StudyTexts::dueCounts(const StudyCounts& counts) {
+    return tr("%1 due, %2 new, %3 learned")
+        .arg(counts.due + counts.learningDue)
+        .arg(counts.fresh)
+        .arg(counts.learned + counts.learning - counts.learningDue);
+}
+
+QString StudyTexts::sitting(int answered, int left) {
+    return tr("%1 answered, %2 left").arg(answered).arg(left);
 }
 
 QString StudyTexts::nothingDue(const std::optional<ComeBack>& next) {

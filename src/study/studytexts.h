@@ -18,8 +18,13 @@ class StudyTexts {
 public:
     // "10 min", "1 day", "3 days", "2 months", "1.5 years".
     static QString comeBack(const ComeBack& comeBack);
-    // "12 due, 5 new, 183 learned".
+    // "3 due, 2 learning, 5 new, 190 learned", as the review window shows them.
     static QString counts(const StudyCounts& counts);
+    // "12 due, 5 new, 183 learned", as --due prints them for scripts: a card in its
+    // learning steps is due once its step has passed, and learned until then.
+    static QString dueCounts(const StudyCounts& counts);
+    // "3 answered, 5 left": the cards answered in this sitting and those it still holds.
+    static QString sitting(int answered, int left);
     // "Nothing is due. The next card is due in 2 days." ("…is due now." with a card
     // waiting for nothing but its step; no second sentence when no card ever will).
     static QString nothingDue(const std::optional<ComeBack>& next);

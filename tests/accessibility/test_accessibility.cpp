@@ -10,6 +10,11 @@
 #include "editor/textbox.h"
 #include "printing/printwindow.h"
 #include "shell/announcer.h"
+#include "shell/startcontrols.h"
+#include "study/reviewcontrols.h"
+#include "study/reviewlauncher.h"
+#include "study/reviewwindow.h"
+#include "study/studysettings.h"
 #include "tests/support/controls.h"
 #include "tests/support/testprogram.h"
 #include "viewer/carddisplay.h"
@@ -19,12 +24,17 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <unistd.h>
@@ -62,6 +72,8 @@ QString describe(QAccessibleInterface* iface) {
         .arg(iface->role());
 }
 
+QWidget* openReview(TestProgram& program);
+
 // The window of the program a row names, opened the way a user opens it.
 QWidget* openWindow(TestProgram& program, const QString& which) {
     if (which == u"start") {
@@ -82,7 +94,40 @@ QWidget* openWindow(TestProgram& program, const QString& which) {
     }
     if (which == u"print")
         return program.openPrintWindow();
+    if (which == u"review")
+        return openReview(program);
     return nullptr;
+}
+
+// The clock of the review window.
+qint64 reviewNow = 0;
+
+// The review window on program's set, with an empty history in a folder of its own that
+// lasts the run.
+QWidget* openReview(TestProgram& program) {
+    static QTemporaryDir folder;
+    reviewNow = QDateTime(QDate(2026, 6, 15), QTime(12, 0)).toMSecsSinceEpoch();
+    QFile::remove(folder.filePath(QStringLiteral("reviews.csv")));
+    program.reviewLauncher().setEnvironment(
+        {folder.filePath(QStringLiteral("reviews.csv")), []() { return reviewNow; }, nullptr});
+    program.startWindow().show();
+    if (!trigger(&program.startWindow(), StartControls::ReviewDueCardsItem))
+        return nullptr;
+    QWidget* window = shownWindow(ReviewControls::Window);
+    if (!window || !QTest::qWaitForWindowActive(window))
+        return nullptr;
+    return window;
+}
+
+// The texts of every notification heard since the last clear, in order, whichever
+// control each came from.
+QStringList allNotices() {
+    QStringList texts;
+    for (const HeardEvent& event : ScreenReader::heard()) {
+        if (event.type == QAccessible::ObjectShow && qobject_cast<Announcer*>(event.object))
+            texts << event.text;
+    }
+    return texts;
 }
 
 QStringList heardTexts(QObject* object) {
@@ -142,13 +187,15 @@ private slots:
     void editorTellsTheCardAStepReaches();
     void announcementWaitsForTheWindowToBeActive();
     void announcementTellsTheLastTextOfAStep();
+    void reviewTellsTheCountsAndEachCardOnce();
+    void reviewBarsAreNamedByWhatTheyMeasure();
     void fullBoxTellsEachRefusedAttempt_data();
     void fullBoxTellsEachRefusedAttempt();
 };
 
 void TestAccessibility::everyFocusableControlHasAName_data() {
     QTest::addColumn<QString>("window");
-    for (const char* window : {"start", "editor", "viewer", "viewing options", "print"})
+    for (const char* window : {"start", "editor", "viewer", "viewing options", "print", "review"})
         QTest::newRow(window) << QString::fromLatin1(window);
 }
 
@@ -176,8 +223,11 @@ void TestAccessibility::everyFocusableControlHasAName() {
     // The walk saw every control the keyboard can reach, not only some of them.
     QStringList missed;
     for (QWidget* widget : shown->findChildren<QWidget*>()) {
+        // A spin box's own text box takes its focus: the spin box is what is reached.
+        const bool proxy = qobject_cast<QAbstractSpinBox*>(widget->parentWidget()) &&
+                           reached.contains(widget->parentWidget());
         if (widget->isVisible() && widget->focusPolicy() != Qt::NoFocus &&
-            !reached.contains(widget))
+            !reached.contains(widget) && !proxy)
             missed << widget->objectName();
     }
     QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QStringLiteral(", "))));
@@ -672,6 +722,120 @@ void TestAccessibility::fullBoxTellsEachRefusedAttempt() {
     settle();
     QCOMPARE(text->text(), QString(limit - 2, QLatin1Char('a')) + QStringLiteral("xy"));
     QCOMPARE(heardNotices(text), QStringList{full});
+}
+
+// Each card is told with the counts after it where they changed, in one notification
+// (a screen reader cuts one short when the next appears); counts that change under a card
+// on show are told alone; a step of the options box that leaves the card on show tells
+// nothing of it again.
+void TestAccessibility::reviewTellsTheCountsAndEachCardOnce() {
+    ScreenReader::clear();
+    TestProgram program(3);
+    QWidget* review = openReview(program);
+    QVERIFY(review);
+    QWidget* card = child(review, ReviewControls::Card);
+    settle();
+    QCOMPARE(allNotices(),
+             QStringList{"English face: front 1. 0 due, 0 learning, 3 new, 0 learned"});
+    QCOMPARE(heardNotices(card), allNotices());
+
+    struct Answer {
+        const char* button;
+        QString answerSaid;
+        QString nextSaid;
+    };
+    const QList<Answer> answers = {
+        {ReviewControls::Forgot, "German face: back 1",
+         "English face: front 2. 0 due, 1 learning, 2 new, 0 learned"},
+        {ReviewControls::Remembered, "German face: back 2",
+         "English face: front 3. 0 due, 2 learning, 1 new, 0 learned"},
+    };
+    for (const Answer& answer : answers) {
+        ScreenReader::clear();
+        QVERIFY(click(review, ReviewControls::ShowAnswer));
+        settle();
+        QCOMPARE(allNotices(), QStringList{answer.answerSaid});
+        ScreenReader::clear();
+        QVERIFY(click(review, answer.button));
+        settle();
+        QCOMPARE(allNotices(), QStringList{answer.nextSaid});
+    }
+
+    // Stepping the new cards a day up and down, with the card and then its answer on
+    // show: the counts stay, and neither the card nor its answer is told again.
+    auto* newPerDay = child<QSpinBox>(review, ReviewControls::NewCardsADay);
+    QVERIFY(newPerDay);
+    for (const bool answerShown : {false, true}) {
+        if (answerShown) {
+            QVERIFY(click(review, ReviewControls::ShowAnswer));
+            settle();
+        }
+        newPerDay->setFocus();
+        ScreenReader::clear();
+        newPerDay->stepUp();
+        newPerDay->stepUp();
+        newPerDay->stepDown();
+        settle();
+        QCOMPARE(allNotices(), QStringList{});
+    }
+    QCOMPARE(newPerDay->value(), 22);
+
+    // The same card after its answer is a card shown again, and told.
+    ScreenReader::clear();
+    QVERIFY(click(review, ReviewControls::Remembered));
+    settle();
+    QCOMPARE(allNotices(),
+             QStringList{"English face: front 1. 0 due, 3 learning, 0 new, 0 learned"});
+    QVERIFY(click(review, ReviewControls::Quit));
+    saveStudyOptions(StudyOptions());
+
+    // Card 1 learned, card 2 on show; days later a step of the box finds card 1 due.
+    TestProgram later(2);
+    review = openReview(later);
+    QVERIFY(review);
+    // Card 1, card 2, card 1 again out of its steps; card 2 is back for its second step.
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(click(review, ReviewControls::ShowAnswer));
+        QVERIFY(click(review, ReviewControls::Remembered));
+    }
+    settle();
+    QCOMPARE(labelText(review, ReviewControls::Card), QStringLiteral("front 2"));
+    QCOMPARE(labelText(review, ReviewControls::Counts),
+             QStringLiteral("0 due, 1 learning, 0 new, 1 learned"));
+    reviewNow += 5 * 24 * 3600 * 1000LL;
+    ScreenReader::clear();
+    newPerDay = child<QSpinBox>(review, ReviewControls::NewCardsADay);
+    newPerDay->setFocus();
+    newPerDay->stepUp();
+    settle();
+    QCOMPARE(allNotices(), QStringList{"1 due, 1 learning, 0 new, 0 learned"});
+    QCOMPARE(heardNotices(child(review, ReviewControls::Counts)), allNotices());
+    saveStudyOptions(StudyOptions());
+}
+
+// Each bar says what it measures, and its figures, not a bare percentage.
+void TestAccessibility::reviewBarsAreNamedByWhatTheyMeasure() {
+    TestProgram program(2);
+    QWidget* review = openReview(program);
+    QVERIFY(review);
+    QVERIFY(click(review, ReviewControls::ShowAnswer));
+    QVERIFY(click(review, ReviewControls::Remembered));
+    struct Bar {
+        const char* name;
+        QString said;
+        QString figures;
+    };
+    for (const Bar& bar :
+         {Bar{ReviewControls::Session, "Cards answered in this sitting", "1 answered, 2 left"},
+          Bar{ReviewControls::RememberedBar, "Share of reviews remembered in the last 30 days",
+              "Remembered in the last 30 days: 100 % of 1 review"}}) {
+        auto* control = child<QProgressBar>(review, bar.name);
+        QVERIFY2(control && control->isVisible(), bar.name);
+        QAccessibleInterface* iface = accessible(control);
+        QCOMPARE(iface->role(), QAccessible::ProgressBar);
+        QCOMPARE(iface->text(QAccessible::Name), bar.said);
+        QCOMPARE(iface->text(QAccessible::Description), bar.figures);
+    }
 }
 
 QTEST_MAIN(TestAccessibility)

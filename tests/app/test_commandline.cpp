@@ -132,8 +132,8 @@ private slots:
     void versionAndHelp();
     void setFileForTheStartUp_data();
     void setFileForTheStartUp();
-    void badArgumentsShowTheUsage_data();
-    void badArgumentsShowTheUsage();
+    void badArgumentsPointToTheHelp_data();
+    void badArgumentsPointToTheHelp();
     void bothSidesOfSevenCards();
     void otherProgramsFilesPrint_data();
     void otherProgramsFilesPrint();
@@ -224,7 +224,7 @@ void TestCommandLine::setFileForTheStartUp() {
     QCOMPARE(line.setFile(), setFile);
 }
 
-void TestCommandLine::badArgumentsShowTheUsage_data() {
+void TestCommandLine::badArgumentsPointToTheHelp_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
 
@@ -311,7 +311,7 @@ void TestCommandLine::badArgumentsShowTheUsage_data() {
         << "There is no card 8 in set.crd: it holds 7 cards.";
 }
 
-void TestCommandLine::badArgumentsShowTheUsage() {
+void TestCommandLine::badArgumentsPointToTheHelp() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
 
@@ -320,10 +320,15 @@ void TestCommandLine::badArgumentsShowTheUsage() {
     const Run run = terminal.run(arguments);
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.output, QString());
-    QCOMPARE(run.errors.section(QLatin1Char('\n'), 0, 0), QStringLiteral("mnemocards: ") + message);
-    // The usage follows where the arguments alone tell the fault.
-    if (!message.startsWith(QStringLiteral("There is no card")))
-        QVERIFY2(run.errors.contains(usageLine()), qPrintable(run.errors));
+    // The reason stays in sight: where the arguments alone tell the fault, one line
+    // after it says where the help is, and the help itself is not printed.
+    if (message.startsWith(QStringLiteral("There is no card")))
+        QCOMPARE(run.errors, QStringLiteral("mnemocards: %1\n").arg(message));
+    else
+        QCOMPARE(run.errors,
+                 QStringLiteral("mnemocards: %1\nTry 'mnemocards --help' for more information.\n")
+                     .arg(message));
+    QVERIFY(!run.errors.contains(usageLine()));
     QCOMPARE(terminal.files(), QStringList{"set.crd"});
 }
 
@@ -691,6 +696,7 @@ void TestCommandLine::textsGoThroughTranslation() {
 
     TranslationCheck check;
     check.check(QStringLiteral("version"), CommandLine::versionText());
+    check.check(QStringLiteral("where the help is"), CommandLine::tryHelpText());
     const QStringList refused[] = {
         {"one.crd", "two.crd"},
         {"--side", "back", "set.crd"},

@@ -10,7 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -139,6 +141,7 @@ private slots:
     void openDialogTakesTheExtensionOnlyWhereThatFileExists_data();
     void openDialogTakesTheExtensionOnlyWhereThatFileExists();
     void fontDialogOffersOneSize();
+    void fontDialogOpensOnTheFaceInUse();
     void chosenFontFaceHasNoFoundryTag_data();
     void chosenFontFaceHasNoFoundryTag();
     void printDialogGetsTheRange();
@@ -431,6 +434,42 @@ void TestQtDialogs::fontDialogOffersOneSize() {
     QTRY_COMPARE(sizes->stringList(), QStringList{"20"});
     QCOMPARE(dialog.currentFont().pointSize(), 20);
     dialog.reject();
+}
+
+// Until a face is chosen in it, the dialog opens on the desktop's face, upright and of
+// normal weight, at the one size; after that on the face chosen.
+void TestQtDialogs::fontDialogOpensOnTheFaceInUse() {
+    FontDialogRequest request;
+    request.smallestSize = 20;
+    request.largestSize = 20;
+    request.limitSize = true;
+    request.scalableOnly = true;
+    request.mustExist = true;
+    const QString desktopFace =
+        QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
+    QString otherFace;
+    for (const QString& family : QFontDatabase::families()) {
+        if (family != desktopFace && QFontDatabase::isSmoothlyScalable(family) &&
+            !QFontDatabase::isPrivateFamily(family)) {
+            otherFace = family;
+            break;
+        }
+    }
+    QStringList faces{QString()};
+    if (!otherFace.isEmpty())
+        faces << otherFace;
+    for (const QString& face : faces) {
+        request.face = face;
+        QFontDialog dialog;
+        QtDialogs::configureFontDialog(dialog, request);
+        dialog.show();
+        const QFont shown = dialog.currentFont();
+        QCOMPARE(shown.family(), face.isEmpty() ? desktopFace : face);
+        QVERIFY(!shown.bold());
+        QVERIFY(!shown.italic());
+        QCOMPARE(shown.pointSize(), 20);
+        dialog.reject();
+    }
 }
 
 void TestQtDialogs::chosenFontFaceHasNoFoundryTag_data() {

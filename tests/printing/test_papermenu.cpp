@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/files/cardsetfile.h"
+#include "editor/editorcontrols.h"
+#include "editor/editorwindow.h"
 #include "pdfcontent.h"
 #include "printing/papermenu.h"
 #include "printing/papersettings.h"
@@ -11,6 +13,7 @@
 #include "tests/support/controls.h"
 #include "tests/support/testprogram.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
@@ -67,6 +70,8 @@ private slots:
     void alignmentSheetGoesThroughThePrinterDialog_data();
     void alignmentSheetGoesThroughThePrinterDialog();
     void jobsAreNamedAfterTheSetAndSide();
+    void namedAfterTheFileTheSetCameFrom_data();
+    void namedAfterTheFileTheSetCameFrom();
     void printingThatCannotStartSaysSo();
     void exportPdfWritesWhatWouldBePrinted();
     void exportPdfThatCannotBeWrittenSaysSo();
@@ -183,6 +188,18 @@ void TestPaperMenu::offsetIsKeptForEachPrinter() {
     QVERIFY(dialog->isModal());
     auto* printers = child<QComboBox>(dialog, PrintControls::OffsetFor);
     QCOMPARE(printers->currentText(), QStringLiteral("Office/Laser"));
+    // A screen reader reads the box's value from the item selected in its list (the
+    // label gives the box its name): the printer chosen, whichever it is.
+    const auto spokenValue = [printers]() {
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(printers)->child(0);
+        if (!list || !list->tableInterface())
+            return QStringLiteral("<no list>");
+        QStringList selected;
+        for (QAccessibleInterface* cell : list->tableInterface()->selectedCells())
+            selected << cell->text(QAccessible::Name);
+        return selected.join(QLatin1Char('|'));
+    };
+    QCOMPARE(spokenValue(), QStringLiteral("Office/Laser"));
     QCOMPARE(printers->itemText(printers->count() - 1), QStringLiteral("PDF files"));
     QVERIFY(
         child<QLabel>(dialog, PrintControls::OffsetHelp)->text().contains(QStringLiteral("light")));
@@ -196,6 +213,7 @@ void TestPaperMenu::offsetIsKeptForEachPrinter() {
     y->setValue(-1.2);
     // The PDF files keep their own.
     printers->setCurrentIndex(printers->count() - 1);
+    QCOMPARE(spokenValue(), QStringLiteral("PDF files"));
     QCOMPARE(x->value(), 0.0);
     y->setValue(0.7);
     QVERIFY(click(dialog, PrintControls::OffsetOk));
@@ -299,7 +317,7 @@ void TestPaperMenu::jobsAreNamedAfterTheSetAndSide() {
     SevenCardProgram program;
     PrintWindow* window = program.openPrintWindow();
     QVERIFY(window);
-    // A set the window did not load is named after the program.
+    // A set that came from no file is named after the program.
     program.platform.answerPrinter(chose(1, 1));
     click(window, PrintControls::Print);
     program.platform.answerFile(path);
@@ -316,6 +334,58 @@ void TestPaperMenu::jobsAreNamedAfterTheSetAndSide() {
         names << job->documentName;
     QCOMPARE(names, (QStringList{"Mnemo Cards \u2013 fronts", "words.crd \u2013 fronts",
                                  "words.crd \u2013 backs", "words.crd \u2013 fronts and backs"}));
+}
+
+// Wherever the set was opened, and whatever kind of file it came from, its print jobs take
+// that file's name and Export PDF proposes the set's own name with .pdf beside it.
+void TestPaperMenu::namedAfterTheFileTheSetCameFrom_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("openedInTheEditor");
+    const QByteArray cardSet = "English\r\nGerman\r\nthe dog\r\nder Hund\r\n";
+    const QByteArray wordList = "the dog\tder Hund\nthe cat\tdie Katze\n";
+    QTest::newRow("card set, opened in the editor") << "words.crd" << cardSet << true;
+    QTest::newRow("card set, loaded here") << "words.crd" << cardSet << false;
+    QTest::newRow("word list, opened in the editor") << "words.txt" << wordList << true;
+    QTest::newRow("word list, loaded here") << "words.txt" << wordList << false;
+}
+
+void TestPaperMenu::namedAfterTheFileTheSetCameFrom() {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, openedInTheEditor);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(file);
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::WriteOnly) && written.write(content) == content.size());
+    written.close();
+
+    SevenCardProgram program;
+    if (openedInTheEditor) {
+        EditorWindow* editor = program.openEditor();
+        QVERIFY(editor);
+        program.platform.answerFile(path);
+        QVERIFY(trigger(editor, EditorControls::OpenSetItem));
+        QVERIFY(click(editor, EditorControls::Quit));
+    }
+    PrintWindow* window = program.openPrintWindow();
+    QVERIFY(window);
+    if (!openedInTheEditor) {
+        program.platform.answerFile(path);
+        click(window, "cmdLoad");
+    }
+    QCOMPARE(program.cards()[1].storedFront().trimmed(), QStringLiteral("the dog"));
+
+    program.platform.answerPrinter(chose(1, 1));
+    click(window, PrintControls::Print);
+    QCOMPARE(program.platform.printJobs.size(), 1);
+    QCOMPARE(program.platform.printJobs.constFirst()->documentName,
+             file + QStringLiteral(" \u2013 fronts"));
+
+    program.platform.answerFile(QString());
+    trigger(window, PrintControls::ExportPdfItem);
+    QCOMPARE(program.platform.asked.constLast().file.fileName,
+             dir.filePath(QStringLiteral("words.pdf")));
 }
 
 // A printer that refuses the job: the user is told, and pointed at the PDF export.

@@ -9,6 +9,9 @@
 #include "viewer/viewingoptionscontrols.h"
 
 #include "core/cards/settings.h"
+#include "shell/startcontrols.h"
+#include "study/reviewcontrols.h"
+#include "study/reviewlauncher.h"
 #include "viewer/viewerwindow.h"
 #include "viewer/viewingoptionsdialog.h"
 
@@ -16,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 // Every text of every window against the background it is drawn on, on a dark desktop
 // colour scheme, where the desktop's text colour is near-white.
@@ -139,6 +143,22 @@ void TestTextColours::everyWindowIsReadable() {
     QWidget* print = program.openPrintWindow();
     QVERIFY(print);
     QVERIFY(readable(print));
+    QVERIFY(click(print, "cmdCancel"));
+
+    // The review window in the program's grey, its card in the desktop's text colours.
+    QTemporaryDir history;
+    program.reviewLauncher().setEnvironment({history.filePath(QStringLiteral("reviews.csv")),
+                                             []() { return qint64(1781524800000); }, nullptr});
+    QVERIFY(trigger(&program.startWindow(), StartControls::ReviewDueCardsItem));
+    QWidget* review = shownWindow(ReviewControls::Window);
+    QVERIFY(review);
+    QVERIFY(click(review, ReviewControls::ShowAnswer));
+    QVERIFY(readable(review));
+    QCOMPARE(
+        review->findChild<QWidget*>(QStringLiteral("client"))->palette().color(QPalette::Window),
+        QColor(192, 192, 192));
+    QCOMPARE(child<QLabel>(review, ReviewControls::Card)->palette().color(QPalette::Window),
+             darkDesktopPalette().color(QPalette::Base));
 }
 
 void TestTextColours::cardDisplayIsReadableOnBothBackgrounds() {

@@ -5,6 +5,7 @@
 #include "study/cardid.h"
 #include "study/reviewsession.h"
 #include "study/studyday.h"
+#include "study/studytexts.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -21,6 +22,8 @@ class TestReviewSession : public QObject {
 private slots:
     void init();
     void dueCardsLeastRecallFirst();
+    void countsTellEachState_data();
+    void countsTellEachState();
     void newCardsInTheSetsOrderUpToTheAllowance();
     void stepsComeBackWhenTheirTimeIsUp();
     void studyCardsOfASet();
@@ -74,7 +77,10 @@ void TestReviewSession::dueCardsLeastRecallFirst() {
     review(5, Rating::Easy, 1 * Day);
     ReviewSession session(m_history, m_studyCards, StudyOptions());
     const StudyCounts counts = session.counts(m_now);
-    QCOMPARE(counts.due, 2);
+    // Card 2 never left its steps after the lapse: it is learning, and due all the same.
+    QCOMPARE(counts.due, 1);
+    QCOMPARE(counts.learning, 1);
+    QCOMPARE(counts.learningDue, 1);
     QCOMPARE(counts.fresh, 3);
     QCOMPARE(counts.learned, 1);
     QCOMPARE(nextNumber(session), 2);
@@ -85,6 +91,48 @@ void TestReviewSession::dueCardsLeastRecallFirst() {
     QCOMPARE(nextNumber(session), 1);
     QCOMPARE(session.done(), 2);
     QCOMPARE(session.remaining(m_now), 3);
+}
+
+// Card 1's history puts it in one state; the other five are new. The window tells the
+// cards in their steps apart; --due keeps its three numbers, a card in its steps due once
+// its step has passed.
+void TestReviewSession::countsTellEachState_data() {
+    QTest::addColumn<QList<std::pair<Rating, qint64>>>("reviews"); // rating, how long ago
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("printed");
+    using Reviews = QList<std::pair<Rating, qint64>>;
+    const Reviews learnedLongAgo{{Rating::Good, 40 * Day}, {Rating::Good, 40 * Day - 20 * Minute}};
+    QTest::newRow("new") << Reviews{} << "0 due, 0 learning, 6 new, 0 learned"
+                         << "0 due, 6 new, 0 learned";
+    QTest::newRow("in its steps, the step running")
+        << Reviews{{Rating::Good, 2 * Minute}} << "0 due, 1 learning, 5 new, 0 learned"
+        << "0 due, 5 new, 1 learned";
+    QTest::newRow("in its steps, the step passed")
+        << Reviews{{Rating::Again, 5 * Minute}} << "0 due, 1 learning, 5 new, 0 learned"
+        << "1 due, 5 new, 0 learned";
+    QTest::newRow("out of its steps, due")
+        << learnedLongAgo << "1 due, 0 learning, 5 new, 0 learned"
+        << "1 due, 5 new, 0 learned";
+    QTest::newRow("out of its steps, not due")
+        << Reviews{{Rating::Easy, Day}} << "0 due, 0 learning, 5 new, 1 learned"
+        << "0 due, 5 new, 1 learned";
+    QTest::newRow("forgotten, back in a step")
+        << (learnedLongAgo + Reviews{{Rating::Again, 3 * Minute}})
+        << "0 due, 1 learning, 5 new, 0 learned"
+        << "0 due, 5 new, 1 learned";
+}
+
+void TestReviewSession::countsTellEachState() {
+    using Reviews = QList<std::pair<Rating, qint64>>;
+    QFETCH(Reviews, reviews);
+    QFETCH(QString, shown);
+    QFETCH(QString, printed);
+    for (const auto& [rating, ago] : reviews)
+        review(1, rating, ago);
+    const ReviewSession session(m_history, m_studyCards, StudyOptions());
+    const StudyCounts counts = session.counts(m_now);
+    QCOMPARE(StudyTexts::counts(counts), shown);
+    QCOMPARE(StudyTexts::dueCounts(counts), printed);
 }
 
 void TestReviewSession::newCardsInTheSetsOrderUpToTheAllowance() {

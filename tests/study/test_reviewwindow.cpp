@@ -7,6 +7,7 @@
 #include "shell/announcer.h"
 #include "shell/startcontrols.h"
 #include "study/cardid.h"
+#include "study/forecastchart.h"
 #include "study/reviewcontrols.h"
 #include "study/reviewlog.h"
 #include "study/reviewlogappender.h"
@@ -57,6 +58,9 @@ private slots:
     void newStudyDayIsTakenUp_data();
     void newStudyDayIsTakenUp();
     void learningCardComesWhenItsMinutesAreUp();
+    void progressTellsTheSitting();
+    void fitsASmallScreen();
+    void forecastBarsCarryTheirNumbers();
 
 private:
     // Opens the review window on a set of cards through the start window's menu.
@@ -140,15 +144,18 @@ void TestReviewWindow::byKeyboard() {
     QWidget* window = openReview();
     QVERIFY(window);
     QVERIFY(!m_program->startWindow().isVisible());
-    QCOMPARE(labelText(window, ReviewControls::Counts), QStringLiteral("0 due, 3 new, 0 learned"));
+    QCOMPARE(labelText(window, ReviewControls::Counts),
+             QStringLiteral("0 due, 0 learning, 3 new, 0 learned"));
     QCOMPARE(labelText(window, ReviewControls::Card), QStringLiteral("front 1"));
     QVERIFY(!child<QWidget>(window, ReviewControls::Remembered)->isVisible());
 
     QCOMPARE(focusName(), QLatin1String(ReviewControls::ShowAnswer));
+    QCOMPARE(buttonText(window, ReviewControls::ShowAnswer), QStringLiteral("Show Answer (Space)"));
     pressKey(Qt::Key_Return);
     QCOMPARE(labelText(window, ReviewControls::Answer), QStringLiteral("back 1"));
-    QCOMPARE(buttonText(window, ReviewControls::Forgot), QStringLiteral("Forgot\n1 min"));
-    QCOMPARE(buttonText(window, ReviewControls::Remembered), QStringLiteral("Remembered\n10 min"));
+    QCOMPARE(buttonText(window, ReviewControls::Forgot), QStringLiteral("Forgot (1)\n1 min"));
+    QCOMPARE(buttonText(window, ReviewControls::Remembered),
+             QStringLiteral("Remembered (2)\n10 min"));
     QCOMPARE(shownCaption(window, ReviewControls::Remembered),
              QStringLiteral("Remembered, comes back in 10 min"));
     pressKey(Qt::Key_2);
@@ -171,9 +178,11 @@ void TestReviewWindow::byKeyboard() {
     // Every new card seen and none due: the one whose step ends first comes before its
     // time, and goes on to its second step.
     QCOMPARE(labelText(window, ReviewControls::Card), QStringLiteral("front 2"));
-    QCOMPARE(labelText(window, ReviewControls::Counts), QStringLiteral("0 due, 0 new, 3 learned"));
+    QCOMPARE(labelText(window, ReviewControls::Counts),
+             QStringLiteral("0 due, 3 learning, 0 new, 0 learned"));
     pressKey(Qt::Key_Space);
-    QCOMPARE(buttonText(window, ReviewControls::Remembered), QStringLiteral("Remembered\n10 min"));
+    QCOMPARE(buttonText(window, ReviewControls::Remembered),
+             QStringLiteral("Remembered (2)\n10 min"));
     pressKey(Qt::Key_2);
 
     // Card 1's ten minutes are up: it is due, and out of its steps it comes back in days.
@@ -182,7 +191,8 @@ void TestReviewWindow::byKeyboard() {
     QVERIFY(click(window, ReviewControls::Quit));
     window = reopen();
     QVERIFY(window);
-    QCOMPARE(labelText(window, ReviewControls::Counts), QStringLiteral("3 due, 0 new, 0 learned"));
+    QCOMPARE(labelText(window, ReviewControls::Counts),
+             QStringLiteral("0 due, 3 learning, 0 new, 0 learned"));
     QCOMPARE(labelText(window, ReviewControls::Card), QStringLiteral("front 1"));
     answerByKeys(Qt::Key_2);
     QCOMPARE(int(logged().size()), 5);
@@ -197,7 +207,8 @@ void TestReviewWindow::byMouse() {
     // The card waits for its step alone: it comes back, then leaves its steps.
     QCOMPARE(labelText(window, ReviewControls::Card), QStringLiteral("front 1"));
     QVERIFY(click(window, ReviewControls::ShowAnswer));
-    QCOMPARE(buttonText(window, ReviewControls::Remembered), QStringLiteral("Remembered\n2 days"));
+    QCOMPARE(buttonText(window, ReviewControls::Remembered),
+             QStringLiteral("Remembered (2)\n2 days"));
     QVERIFY(click(window, ReviewControls::Remembered));
     QCOMPARE(int(logged().size()), 2);
     QCOMPARE(child<QProgressBar>(window, ReviewControls::Session)->value(), 2);
@@ -248,7 +259,8 @@ void TestReviewWindow::newCardsADay() {
     QVERIFY(window);
     QCOMPARE(child<QSpinBox>(window, ReviewControls::NewCardsADay)->value(), 2);
     QCOMPARE(labelText(window, ReviewControls::Card), QStringLiteral("front 2"));
-    QCOMPARE(labelText(window, ReviewControls::Counts), QStringLiteral("1 due, 3 new, 1 learned"));
+    QCOMPARE(labelText(window, ReviewControls::Counts),
+             QStringLiteral("0 due, 2 learning, 3 new, 0 learned"));
 }
 
 // A card remembered twice on its first day is due again after its interval, and the
@@ -273,10 +285,11 @@ void TestReviewWindow::comesBackAfterDays() {
     m_now += 8 * 24 * 3600 * 1000LL;
     window = reopen();
     QVERIFY(window);
-    QCOMPARE(labelText(window, ReviewControls::Counts), QStringLiteral("1 due, 0 new, 0 learned"));
+    QCOMPARE(labelText(window, ReviewControls::Counts),
+             QStringLiteral("1 due, 0 learning, 0 new, 0 learned"));
     QCOMPARE(labelText(window, ReviewControls::Card), QStringLiteral("front 1"));
     QVERIFY(click(window, ReviewControls::ShowAnswer));
-    QCOMPARE(buttonText(window, ReviewControls::Forgot), QStringLiteral("Forgot\n10 min"));
+    QCOMPARE(buttonText(window, ReviewControls::Forgot), QStringLiteral("Forgot (1)\n10 min"));
 }
 
 // A folder where the settings file should be: the first change that cannot be written is
@@ -327,7 +340,8 @@ void TestReviewWindow::failedWriteIsNotCounted() {
     QCOMPARE(labelText(window, ReviewControls::Card), QStringLiteral("front 1"));
     QCOMPARE(labelText(window, ReviewControls::Answer), QStringLiteral("back 1"));
     QCOMPARE(child<QProgressBar>(window, ReviewControls::Session)->value(), 0);
-    QCOMPARE(labelText(window, ReviewControls::Counts), QStringLiteral("0 due, 2 new, 0 learned"));
+    QCOMPARE(labelText(window, ReviewControls::Counts),
+             QStringLiteral("0 due, 0 learning, 2 new, 0 learned"));
 }
 
 void TestReviewWindow::unreadableHistory() {
@@ -421,7 +435,8 @@ void TestReviewWindow::damagedLinesAreSkippedAndTold() {
     QCOMPARE(labelText(window, ReviewControls::SkippedLines),
              QStringLiteral("1 line of the review history %1 is not a review and was skipped.")
                  .arg(QDir::toNativeSeparators(logPath())));
-    QCOMPARE(labelText(window, ReviewControls::Counts), QStringLiteral("0 due, 1 new, 1 learned"));
+    QCOMPARE(labelText(window, ReviewControls::Counts),
+             QStringLiteral("0 due, 0 learning, 1 new, 1 learned"));
     QCOMPARE(labelText(window, ReviewControls::Card), QStringLiteral("front 2"));
     // The next answer goes on a line of its own, after the damaged ones.
     QVERIFY(click(window, ReviewControls::ShowAnswer));
@@ -446,12 +461,12 @@ void TestReviewWindow::reviewHelp() {
 }
 
 // A screen reader hears each card and answer with its face, and that nothing is due,
-// whichever control has the focus.
+// whichever control has the focus, with the counts where they changed.
 void TestReviewWindow::eachCardIsTold() {
     QWidget* window = openReview(1);
     QVERIFY(window);
     QTRY_COMPARE(Announcer::of(child<QWidget>(window, ReviewControls::Card))->text(),
-                 QStringLiteral("English face: front 1"));
+                 QStringLiteral("English face: front 1. 0 due, 0 learning, 1 new, 0 learned"));
     pressKey(Qt::Key_Space);
     QTRY_COMPARE(Announcer::of(child<QWidget>(window, ReviewControls::Answer))->text(),
                  QStringLiteral("German face: back 1"));
@@ -459,7 +474,99 @@ void TestReviewWindow::eachCardIsTold() {
     pressKey(Qt::Key_Space);
     pressKey(Qt::Key_2);
     QTRY_COMPARE(Announcer::of(child<QWidget>(window, ReviewControls::Card))->text(),
-                 QStringLiteral("Nothing is due. The next card is due in 2 days."));
+                 QStringLiteral("Nothing is due. The next card is due in 2 days. "
+                                "0 due, 0 learning, 0 new, 1 learned"));
+}
+
+// The bar tells what this sitting has answered and still holds: a forgotten card that
+// comes back is still to answer, not a new total; a sitting that holds nothing shows none.
+void TestReviewWindow::progressTellsTheSitting() {
+    QWidget* window = openReview(2);
+    QVERIFY(window);
+    auto* progress = child<QProgressBar>(window, ReviewControls::Session);
+    QVERIFY(progress);
+    struct Step {
+        const char* answer;
+        QString text;
+        int answered;
+        int all;
+    };
+    const QList<Step> steps = {
+        {nullptr, "0 answered, 2 left", 0, 2},
+        {ReviewControls::Forgot, "1 answered, 2 left", 1, 3},
+        {ReviewControls::Remembered, "2 answered, 2 left", 2, 4},
+    };
+    for (const Step& step : steps) {
+        if (step.answer) {
+            QVERIFY(click(window, ReviewControls::ShowAnswer));
+            QVERIFY(click(window, step.answer));
+        }
+        QVERIFY(progress->isVisible());
+        QCOMPARE(progress->text(), step.text);
+        QCOMPARE(progress->accessibleDescription(), step.text);
+        QCOMPARE(progress->value(), step.answered);
+        QCOMPARE(progress->maximum(), step.all);
+    }
+    // Through both cards' steps and out of them: the sitting is over.
+    for (int answers = 0; answers < 3; ++answers) {
+        m_now += 10 * 60000;
+        QVERIFY(click(window, ReviewControls::ShowAnswer));
+        QVERIFY(click(window, ReviewControls::Remembered));
+    }
+    QVERIFY(!child<QPushButton>(window, ReviewControls::ShowAnswer)->isEnabled());
+    QCOMPARE(progress->text(), QStringLiteral("5 answered, 0 left"));
+    QCOMPARE(progress->value(), progress->maximum());
+
+    // Opened again with nothing due: no "0 of 1", no bar.
+    QVERIFY(click(window, ReviewControls::Quit));
+    window = reopen();
+    QVERIFY(window);
+    QCOMPARE(labelText(window, ReviewControls::Counts),
+             QStringLiteral("0 due, 0 learning, 0 new, 2 learned"));
+    QVERIFY(!child<QProgressBar>(window, ReviewControls::Session)->isVisible());
+}
+
+// The window with its frame stays on the screen's free area, and its smallest size leaves
+// room on a 1280 × 800 screen with a panel.
+void TestReviewWindow::fitsASmallScreen() {
+    QWidget* window = openReview(3);
+    QVERIFY(window);
+    QVERIFY(click(window, ReviewControls::ShowAnswer));
+    const QRect free = window->screen()->availableGeometry();
+    QVERIFY2(window->width() <= free.width() && window->height() <= free.height(),
+             qPrintable(QStringLiteral("%1 × %2 on %3 × %4")
+                            .arg(window->width())
+                            .arg(window->height())
+                            .arg(free.width())
+                            .arg(free.height())));
+    const QSize least = window->minimumSizeHint();
+    // A panel of 48 pixels and a title bar and border of 40.
+    QVERIFY2(least.width() <= 1280 && least.height() <= 800 - 48 - 40,
+             qPrintable(QStringLiteral("%1 × %2").arg(least.width()).arg(least.height())));
+}
+
+// Every bar tells its day and number in its tooltip, the short ones too; between bars
+// the tooltip gives every day.
+void TestReviewWindow::forecastBarsCarryTheirNumbers() {
+    ForecastChart chart;
+    chart.resize(600, 120);
+    QVector<int> counts(30, 0);
+    counts[0] = 40;
+    counts[1] = 1;
+    counts[12] = 2;
+    chart.setDueCounts(counts);
+    const double slot = (chart.width() - 2) / 30.0;
+    const int bottom = chart.height() - chart.fontMetrics().height() - 2;
+    const auto at = [&](int day) {
+        return QPoint(1 + int(slot * (day + 0.5)), bottom);
+    };
+    QCOMPARE(chart.toolTipAt(at(0)), QStringLiteral("today 40"));
+    QCOMPARE(chart.toolTipAt(at(1)), QStringLiteral("tomorrow 1"));
+    QCOMPARE(chart.toolTipAt(at(12)), QStringLiteral("in 12 days 2"));
+    const QString everyDay = QStringLiteral("today 40, tomorrow 1, in 12 days 2");
+    QCOMPARE(chart.toolTipAt(at(5)), everyDay);
+    QCOMPARE(chart.toolTipAt(QPoint(chart.width() / 2, 2)), everyDay);
+    QCOMPARE(chart.accessibleDescription(), everyDay);
 }
 
 namespace {
