@@ -75,15 +75,17 @@ int printDueCountsOf(const QStringList& paths, const QString& logPath, qint64 no
             continue;
         }
         const StudyCounts counts = ReviewSession(history, studyCards(cards), options).counts(nowMs);
-        printLine(output, QStringLiteral("%1: %2").arg(file.shown, StudyTexts::counts(counts)));
+        printLine(output, QStringLiteral("%1: %2").arg(file.shown, StudyTexts::dueCounts(counts)));
         ++sets;
         total.due += counts.due;
+        total.learning += counts.learning;
+        total.learningDue += counts.learningDue;
         total.fresh += counts.fresh;
         total.learned += counts.learned;
     }
     const QString setsText = sets == 1
                                  ? QCoreApplication::translate("DueCommand", "1 set")
                                  : QCoreApplication::translate("DueCommand", "%1 sets").arg(sets);
-    printLine(output, QStringLiteral("%1: %2").arg(setsText, StudyTexts::counts(total)));
+    printLine(output, QStringLiteral("%1: %2").arg(setsText, StudyTexts::dueCounts(total)));
     return status;
 }

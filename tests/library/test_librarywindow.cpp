@@ -316,7 +316,7 @@ void TestLibraryWindow::threeSetsReviewedTogether() {
     QVERIFY(!window->isVisible());
     QCOMPARE(review->windowTitle(), QStringLiteral("Review Due Cards: 3 sets - Mnemo Cards"));
     QCOMPARE(labelText(review, ReviewControls::Counts),
-             QStringLiteral("3 sets: 0 due, 4 new, 0 learned"));
+             QStringLiteral("3 sets: 0 due, 0 learning, 4 new, 0 learned"));
 
     QStringList asked;
     for (int i = 0; i < 4; ++i) {
@@ -329,7 +329,7 @@ void TestLibraryWindow::threeSetsReviewedTogether() {
     QCOMPARE(asked, (QStringList{"Hund", "Katze", "Pferd", "Maus"}));
     // What is left is the cards' next steps.
     QCOMPARE(labelText(review, ReviewControls::Counts),
-             QStringLiteral("3 sets: 0 due, 0 new, 4 learned"));
+             QStringLiteral("3 sets: 0 due, 4 learning, 0 new, 0 learned"));
     QCOMPARE(int(readReviewLog(readBytes(path(QStringLiteral("reviews.csv")))).records.size()), 4);
 
     // Back in the library, the counts have followed the history.

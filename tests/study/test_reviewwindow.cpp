@@ -601,7 +601,8 @@ void TestReviewWindow::othersReviewsAreTakenIn() {
     QWidget* window = openReview(3);
     QVERIFY(window);
     QCOMPARE(labelText(window, ReviewControls::Card), QStringLiteral("front 1"));
-    QCOMPARE(labelText(window, ReviewControls::Counts), QStringLiteral("1 due, 2 new, 0 learned"));
+    QCOMPARE(labelText(window, ReviewControls::Counts),
+             QStringLiteral("0 due, 1 learning, 2 new, 0 learned"));
 
     const ReviewRecord others{idOfCard(2), 4, m_now - 1000, 0};
     if (how == QLatin1String("append")) {
@@ -619,7 +620,8 @@ void TestReviewWindow::othersReviewsAreTakenIn() {
     QVERIFY(click(window, ReviewControls::ShowAnswer));
     QVERIFY(click(window, ReviewControls::Remembered));
     // Card 2 is learned and the day's one new card is taken: nothing is left today.
-    QCOMPARE(labelText(window, ReviewControls::Counts), QStringLiteral("0 due, 1 new, 2 learned"));
+    QCOMPARE(labelText(window, ReviewControls::Counts),
+             QStringLiteral("0 due, 0 learning, 1 new, 2 learned"));
     QVERIFY2(labelText(window, ReviewControls::Card).startsWith(QStringLiteral("Nothing is due")),
              qPrintable(labelText(window, ReviewControls::Card)));
     // This window's own answer counts once.
@@ -668,7 +670,8 @@ void TestReviewWindow::newStudyDayIsTakenUp() {
     m_now = QDateTime(QDate(2026, 6, 15), QTime(4, 0, 1)).toMSecsSinceEpoch();
     QVERIFY(wakeClock(window));
     QCOMPARE(labelText(window, ReviewControls::Card), QStringLiteral("front 1"));
-    QCOMPARE(labelText(window, ReviewControls::Counts), QStringLiteral("1 due, 0 new, 0 learned"));
+    QCOMPARE(labelText(window, ReviewControls::Counts),
+             QStringLiteral("1 due, 0 learning, 0 new, 0 learned"));
     QVERIFY(child<QPushButton>(window, ReviewControls::ShowAnswer)->isEnabled());
     QVERIFY(clock->isActive());
 }
@@ -681,14 +684,16 @@ void TestReviewWindow::learningCardComesWhenItsMinutesAreUp() {
     QVERIFY(click(window, ReviewControls::ShowAnswer));
     QVERIFY(click(window, ReviewControls::Remembered)); // card 1: back in 10 minutes
     QCOMPARE(labelText(window, ReviewControls::Card), QStringLiteral("front 2"));
-    QCOMPARE(labelText(window, ReviewControls::Counts), QStringLiteral("0 due, 1 new, 1 learned"));
+    QCOMPARE(labelText(window, ReviewControls::Counts),
+             QStringLiteral("0 due, 1 learning, 1 new, 0 learned"));
     auto* clock = window->findChild<QTimer*>(QStringLiteral("studyClock"));
     QVERIFY(clock && clock->isActive());
     QVERIFY(clock->interval() <= 60'000);
 
     m_now += 10 * 60000;
     QVERIFY(wakeClock(window));
-    QCOMPARE(labelText(window, ReviewControls::Counts), QStringLiteral("1 due, 1 new, 0 learned"));
+    QCOMPARE(labelText(window, ReviewControls::Counts),
+             QStringLiteral("0 due, 1 learning, 1 new, 0 learned"));
     QCOMPARE(labelText(window, ReviewControls::Card), QStringLiteral("front 2"));
     QVERIFY(click(window, ReviewControls::ShowAnswer));
     QVERIFY(click(window, ReviewControls::Remembered));
