@@ -4,12 +4,14 @@
 #pragma once
 
 #include "app/pdfexport.h"
+#include "study/memoryscheduler.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
 #include <cstdio>
+#include <optional>
 
 class QCommandLineParser;
 
@@ -24,12 +26,22 @@ class QCommandLineParser;
 //              [--stock three|index-5x3|index-6x4|business|business-a4] [--back-offset X,Y]
 //              SET.crd | --alignment-sheet
 //   mnemocards --due SET
-//   mnemocards --evaluate LOG.csv [--retention R]
+//   mnemocards --evaluate LOG.csv [--retention R] [--parameters W0,…,W20]
+//   mnemocards --optimize LOG.csv
 class CommandLine {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 
 public:
-    enum class Action { Start, ShowHelp, ShowVersion, ExportPdf, ShowDue, Evaluate, Refuse };
+    enum class Action {
+        Start,
+        ShowHelp,
+        ShowVersion,
+        ExportPdf,
+        ShowDue,
+        Evaluate,
+        Optimize,
+        Refuse
+    };
 
     // arguments as main() is given them, the program's own name first.
     static CommandLine parse(const QStringList& arguments);
@@ -40,10 +52,12 @@ public:
     const QString& setFile() const { return m_setFile; }
     // ExportPdf: what to write.
     const PdfExportRequest& pdfExport() const { return m_pdf; }
-    // ShowDue: the card set; Evaluate: the review log.
+    // ShowDue: the card set; Evaluate and Optimize: the review log.
     const QString& studyFile() const { return m_studyFile; }
     // Evaluate: the retention the intervals are told at, 0.70 to 0.97.
     double retention() const { return m_retention; }
+    // Evaluate: the scheduler's parameters; the published defaults unless given.
+    const MemoryScheduler::Parameters& parameters() const { return m_parameters; }
     // Refuse: what is wrong with the arguments.
     const QString& error() const { return m_error; }
 
@@ -58,11 +72,13 @@ private:
     void refuse(const QString& why);
     void readPdfOptions(const QCommandLineParser& parser);
     void readStudyOptions(const QCommandLineParser& parser);
+    void readOptimizeOptions(const QCommandLineParser& parser);
 
     Action m_action = Action::Start;
     QString m_setFile;
     PdfExportRequest m_pdf;
     QString m_studyFile;
     double m_retention = 0.9;
+    MemoryScheduler::Parameters m_parameters = MemoryScheduler::DefaultParameters;
     QString m_error;
 };

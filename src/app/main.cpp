@@ -45,7 +45,9 @@ int runStudyCommand(char* programName, const CommandLine& command) {
     if (command.action() == CommandLine::Action::ShowDue)
         return printDueCounts(command.studyFile(), reviewLogPath(),
                               QDateTime::currentMSecsSinceEpoch());
-    return printEvaluation(command.studyFile(), command.retention());
+    if (command.action() == CommandLine::Action::Optimize)
+        return printOptimization(command.studyFile());
+    return printEvaluation(command.studyFile(), command.retention(), command.parameters());
 }
 
 // The help, the version or what is wrong with the arguments, in the user's language:
@@ -75,6 +77,7 @@ int main(int argc, char* argv[]) {
         return runPdfExport(argv[0], command.pdfExport());
     case CommandLine::Action::ShowDue:
     case CommandLine::Action::Evaluate:
+    case CommandLine::Action::Optimize:
         return runStudyCommand(argv[0], command);
     case CommandLine::Action::Start:
         break;

@@ -15,6 +15,13 @@ void ReviewHistory::replay(const std::vector<ReviewRecord>& records) {
         takeIn(record);
 }
 
+void ReviewHistory::setScheduler(const MemoryScheduler& scheduler) {
+    m_scheduler = scheduler;
+    m_memories.clear();
+    for (const ReviewRecord& record : m_records)
+        takeIn(record);
+}
+
 void ReviewHistory::add(const ReviewRecord& record) {
     m_records.push_back(record);
     takeIn(record);

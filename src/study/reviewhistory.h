@@ -18,6 +18,8 @@ public:
     explicit ReviewHistory(const MemoryScheduler& scheduler = MemoryScheduler());
 
     const MemoryScheduler& scheduler() const { return m_scheduler; }
+    // Runs on another scheduler from now on: every card's memory is worked out again.
+    void setScheduler(const MemoryScheduler& scheduler);
 
     // Starts again from the reviews of a log, oldest first.
     void replay(const std::vector<ReviewRecord>& records);

@@ -11,6 +11,7 @@
 #include "shell/help.h"
 #include "shell/programicon.h"
 #include "study/forecastchart.h"
+#include "study/parameterline.h"
 #include "study/reviewcontrols.h"
 #include "study/studysettings.h"
 #include "study/studytexts.h"
@@ -83,6 +84,10 @@ void ReviewWindow::buildControls() {
     buildCardFaces(layout);
     buildAnswerButtons(layout);
     layout->addWidget(buildOptions());
+    m_parameterLine = new ParameterLine(client);
+    layout->addWidget(m_parameterLine);
+    connect(m_parameterLine, &ParameterLine::parametersChanged, this,
+            &ReviewWindow::parametersChanged);
 
     m_forecast = new ForecastChart(client);
     m_forecast->setObjectName(QString::fromLatin1(ReviewControls::Forecast));
@@ -239,7 +244,9 @@ bool ReviewWindow::open() {
         m_quitButton->setFocus();
         return false;
     }
+    m_history.setScheduler(MemoryScheduler(m_parameterLine->parametersInUse()));
     m_history.replay(contents.records);
+    m_parameterLine->fitIfDue(contents.records);
     m_skippedLines = contents.skippedLines;
     if (m_skippedLines > 0) {
         m_skippedLabel->setText(StudyTexts::skippedLines(m_skippedLines, m_environment.logPath));
@@ -337,8 +344,17 @@ void ReviewWindow::optionsChanged() {
     options.retentionPercent = m_retentionBox->value();
     m_session.setOptions(options);
     saveStudyOptions(options);
+    showAgain();
+}
+
+void ReviewWindow::parametersChanged() {
+    m_history.setScheduler(MemoryScheduler(m_parameterLine->parametersInUse()));
+    showAgain();
+}
+
+void ReviewWindow::showAgain() {
     // A card on show stays; a session that had ended may have more to give now. The
-    // focus stays in the box being typed in.
+    // focus stays where the learner is.
     if (!m_card)
         showNextCard(FocusMove::Stay);
     else if (m_answerLabel->isVisible())

@@ -16,6 +16,7 @@
 
 struct AppContext;
 class ForecastChart;
+class ParameterLine;
 class QBoxLayout;
 class QLabel;
 class QProgressBar;
@@ -66,6 +67,9 @@ private:
     void showAnswer(FocusMove focus = FocusMove::ToNextStep);
     void rate(Rating rating);
     void optionsChanged();
+    void parametersChanged();
+    // What the learner sees again after the options or the parameters changed.
+    void showAgain();
     void refreshOverview();
     void showReviewHelp();
 
@@ -92,6 +96,7 @@ private:
     QPushButton* m_quitButton = nullptr;
     QSpinBox* m_newPerDayBox = nullptr;
     QSpinBox* m_retentionBox = nullptr;
+    ParameterLine* m_parameterLine = nullptr;
     ForecastChart* m_forecast = nullptr;
     QLabel* m_rememberedLabel = nullptr;
     QProgressBar* m_rememberedBar = nullptr;
