@@ -213,17 +213,18 @@ void TestParameterTraining::minimums() {
         for (int later = 0; later < laterReviews; ++later) {
             day += qint64(1) << later;
             const int rating = (card + later) % 4 == 3 ? 1 : 3;
-            history.push_back({quint64(card + 1), rating, start + day * 86400000 + card * 60000, 0});
+            history.push_back(
+                {quint64(card + 1), rating, start + day * 86400000 + card * 60000, 0});
         }
     }
     const auto fit = fitParameters(history);
     QVERIFY(fit);
     QCOMPARE(fit->kind, kind);
     const Parameters& defaults = MemoryScheduler::DefaultParameters;
-    const bool restAsDefaults = std::equal(fit->parameters.begin() + 4, fit->parameters.end(),
-                                           defaults.begin() + 4);
-    const bool firstAsDefaults = std::equal(fit->parameters.begin(),
-                                            fit->parameters.begin() + 4, defaults.begin());
+    const bool restAsDefaults =
+        std::equal(fit->parameters.begin() + 4, fit->parameters.end(), defaults.begin() + 4);
+    const bool firstAsDefaults =
+        std::equal(fit->parameters.begin(), fit->parameters.begin() + 4, defaults.begin());
     QCOMPARE(restAsDefaults, kind != ParameterFit::Kind::Trained);
     QCOMPARE(firstAsDefaults, kind == ParameterFit::Kind::Defaults);
 }
@@ -272,15 +273,13 @@ void TestParameterTraining::gradientOfEveryStep() {
             down[k] -= h;
             double difference = 0;
             for (const TrainingItem& item : set.items)
-                difference += (ItemLoss(up).loss(set, item, 0.7) -
-                               ItemLoss(down).loss(set, item, 0.7)) /
-                              (2 * h);
-            QVERIFY2(std::abs(gradient[k] - difference) <=
-                         1e-5 * std::max(1.0, std::abs(difference)),
-                     qPrintable(QStringLiteral("w%1: %2 against %3")
-                                    .arg(k)
-                                    .arg(gradient[k])
-                                    .arg(difference)));
+                difference +=
+                    (ItemLoss(up).loss(set, item, 0.7) - ItemLoss(down).loss(set, item, 0.7)) /
+                    (2 * h);
+            QVERIFY2(
+                std::abs(gradient[k] - difference) <= 1e-5 * std::max(1.0, std::abs(difference)),
+                qPrintable(
+                    QStringLiteral("w%1: %2 against %3").arg(k).arg(gradient[k]).arg(difference)));
         }
     }
 }
@@ -328,9 +327,8 @@ void TestParameterTraining::firstStabilities_data() {
     // Again steadier than Good: the rating seen on more cards holds.
     QTest::newRow("out of order") << Seen{5.0, 2.0, 3.0, 10.0} << Cards{50, 5, 10, 20}
                                   << Stabilities{5.0, 5.0, 5.0, 10.0};
-    QTest::newRow("kept within 100 days")
-        << Seen{1.0, 2.0, 90.0, std::nullopt} << Cards{5, 5, 5, 0}
-        << Stabilities{1.0, 2.0, 90.0, 100.0};
+    QTest::newRow("kept within 100 days") << Seen{1.0, 2.0, 90.0, std::nullopt} << Cards{5, 5, 5, 0}
+                                          << Stabilities{1.0, 2.0, 90.0, 100.0};
 }
 
 void TestParameterTraining::firstStabilities() {
@@ -360,8 +358,8 @@ void TestParameterTraining::keepsOnlyWhatIsBetter() {
         compareFit(history, MemoryScheduler::DefaultParameters, fit->parameters);
     QVERIFY(better.fittedIsBetter());
     QCOMPARE(better.currentLogLoss, evaluateReviews(history, 0.9).logLoss);
-    QVERIFY(!compareFit(history, fit->parameters, MemoryScheduler::DefaultParameters)
-                 .fittedIsBetter());
+    QVERIFY(
+        !compareFit(history, fit->parameters, MemoryScheduler::DefaultParameters).fittedIsBetter());
     // As good is not better.
     QVERIFY(!compareFit(history, fit->parameters, fit->parameters).fittedIsBetter());
 }
@@ -400,8 +398,9 @@ void TestParameterTraining::parametersAsText_data() {
         << QString(defaults).replace(QLatin1String(",0.1542"), QLatin1String(",0")) << false;
     QTest::newRow("a difficulty over 10")
         << QString(defaults).replace(QLatin1String("6.4133"), QLatin1String("11")) << false;
-    QTest::newRow("not a number")
-        << QString(defaults).replace(QLatin1String("6.4133"), QLatin1String("nan")) << false;
+    QTest::newRow("not a number") << QString(defaults).replace(QLatin1String("6.4133"),
+                                                               QLatin1String("nan"))
+                                  << false;
 }
 
 void TestParameterTraining::parametersAsText() {

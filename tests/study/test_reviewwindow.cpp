@@ -6,15 +6,19 @@
 #include "shell/announcer.h"
 #include "shell/startcontrols.h"
 #include "study/cardid.h"
+#include "study/fitsettings.h"
 #include "study/reviewcontrols.h"
 #include "study/reviewlog.h"
 #include "study/reviewwindow.h"
 #include "study/studysettings.h"
+#include "study/trainingset.h"
 #include "tests/support/controls.h"
 #include "tests/support/testfiles.h"
 #include "tests/support/testprogram.h"
 
+#include <QCheckBox>
 #include <QDateTime>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -42,6 +46,8 @@ private slots:
     void damagedLinesAreSkippedAndTold();
     void reviewHelp();
     void eachCardIsTold();
+    void fitsParametersBesideTheWindow();
+    void defaultsUntilEnoughReviews();
 
 private:
     // Opens the review window on a set of cards through the start window's menu.
@@ -85,6 +91,7 @@ void TestReviewWindow::cleanup() {
     m_program.reset();
     // The learner's choices are kept between tests otherwise.
     saveStudyOptions(StudyOptions());
+    saveFitSettings(FitSettings());
 }
 
 QWidget* TestReviewWindow::openReview(int cards) {
@@ -407,6 +414,71 @@ void TestReviewWindow::eachCardIsTold() {
     pressKey(Qt::Key_2);
     QTRY_COMPARE(Announcer::of(child<QWidget>(window, ReviewControls::Card))->text(),
                  QStringLiteral("Nothing is due. The next card is due in 2 days."));
+}
+
+// A history that has grown enough is fitted beside the window; the fit is kept with its
+// count, is not run again on the next opening, and the learner can go back to the
+// defaults and forward again.
+void TestReviewWindow::fitsParametersBesideTheWindow() {
+    const QByteArray history =
+        readBytes(QStringLiteral(MNEMO_REFERENCE_DIR "/synthetic-forgetful.csv"));
+    QVERIFY(writeBytes(logPath(), history));
+    const int reviews = int(TrainingSet::fromRecords(readReviewLog(history).records).items.size());
+    const QString fitted =
+        QStringLiteral("Fitted to your %1 reviews").arg(QLocale().toString(reviews));
+
+    QWidget* window = openReview();
+    QVERIFY(window);
+    // The window is there and answers while the fit runs.
+    QVERIFY(child<QWidget>(window, ReviewControls::ShowAnswer)->isEnabled());
+    QTRY_COMPARE(labelText(window, ReviewControls::ParametersInUse), fitted);
+    QVERIFY(!child<QWidget>(window, ReviewControls::FitProgress)->isVisible());
+    const FitSettings kept = loadFitSettings();
+    QVERIFY(kept.parameters);
+    QVERIFY(*kept.parameters != MemoryScheduler::DefaultParameters);
+    QCOMPARE(kept.fittedReviews, reviews);
+    QCOMPARE(kept.lastFitReviews, reviews);
+
+    auto* defaults = child<QCheckBox>(window, ReviewControls::DefaultParameters);
+    QVERIFY(defaults && !defaults->isChecked());
+    QCOMPARE(shownCaption(window, ReviewControls::DefaultParameters),
+             QStringLiteral("Use Default Parameters [Alt+D]"));
+    QVERIFY(click(window, ReviewControls::DefaultParameters));
+    QCOMPARE(labelText(window, ReviewControls::ParametersInUse),
+             QStringLiteral("Default parameters"));
+    QVERIFY(loadFitSettings().useDefaults);
+    QVERIFY(loadFitSettings().inUse() == MemoryScheduler::DefaultParameters);
+    QVERIFY(loadFitSettings().parameters == kept.parameters);
+
+    // Opened again: the choice is kept, and no fit is due until the history grows.
+    QVERIFY(click(window, ReviewControls::Quit));
+    window = reopen();
+    QVERIFY(window);
+    defaults = child<QCheckBox>(window, ReviewControls::DefaultParameters);
+    QVERIFY(defaults->isChecked());
+    QVERIFY(click(window, ReviewControls::DefaultParameters));
+    QCOMPARE(labelText(window, ReviewControls::ParametersInUse), fitted);
+    QTest::qWait(300);
+    QVERIFY(!child<QWidget>(window, ReviewControls::FitProgress)->isVisible());
+    QVERIFY(loadFitSettings().inUse() == *kept.parameters);
+}
+
+// A short history keeps the defaults, and says until when.
+void TestReviewWindow::defaultsUntilEnoughReviews() {
+    QByteArray history = QByteArray(ReviewLogHeader) + '\n';
+    for (int day = 0; day < 40; ++day)
+        history += reviewLogLine(
+            {1, day % 5 == 4 ? 1 : 3, m_now - qint64(60 - day) * 24 * 3600 * 1000, 1000});
+    QVERIFY(writeBytes(logPath(), history));
+    QWidget* window = openReview();
+    QVERIFY(window);
+    QCOMPARE(labelText(window, ReviewControls::ParametersInUse),
+             QStringLiteral("Default parameters until 64 reviews"));
+    QTest::qWait(300);
+    QCOMPARE(labelText(window, ReviewControls::ParametersInUse),
+             QStringLiteral("Default parameters until 64 reviews"));
+    QVERIFY(!loadFitSettings().parameters);
+    QCOMPARE(loadFitSettings().lastFitReviews, 0);
 }
 
 QTEST_MAIN(TestReviewWindow)

@@ -203,8 +203,8 @@ void TestStudyCommands::failures_data() {
                           << "--due and --evaluate cannot be given together.";
     QTest::newRow("a set besides") << QStringList{"--due", "a.crd", "b.crd"} << 2
                                    << "--due takes one card set and nothing else.";
-    QTest::newRow("no log to fit") << QStringList{"--optimize", "missing.csv"} << 1
-                                   << "missing.csv does not exist.";
+    QTest::newRow("no log to fit")
+        << QStringList{"--optimize", "missing.csv"} << 1 << "missing.csv does not exist.";
     QTest::newRow("a log that is a folder") << QStringList{"--optimize", "."} << 1 << "";
     QTest::newRow("20 parameters")
         << QStringList{"--evaluate", "log.csv", "--parameters",
@@ -219,8 +219,8 @@ void TestStudyCommands::failures_data() {
     QTest::newRow("parameters of --optimize")
         << QStringList{"--optimize", "log.csv", "--parameters", "1"} << 2
         << "--parameters is an option of --evaluate.";
-    QTest::newRow("parameters alone") << QStringList{"--parameters", "1"} << 2
-                                      << "--parameters is an option of --evaluate.";
+    QTest::newRow("parameters alone")
+        << QStringList{"--parameters", "1"} << 2 << "--parameters is an option of --evaluate.";
     QTest::newRow("optimize and evaluate")
         << QStringList{"--optimize", "log.csv", "--evaluate", "log.csv"} << 2
         << "--optimize cannot be given with --due or --evaluate.";
