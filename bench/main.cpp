@@ -7,12 +7,13 @@
 //   mnemocards_bench [--only ROW]... [--keep] [--desktop]
 //
 // ROW is one of startup, startup-desktop, load, load-utf8, save, save-disk, import-tsv,
-// import-kvtml, print, print-utf8, random, replay. --keep leaves the working folders (the
+// import-kvtml, print, print-utf8, random, replay, fit. --keep leaves the working folders (the
 // card sets, the PDF files, the settings) in place and names them. --desktop says that
 // DISPLAY is an X server with a window manager (scripts/bench.sh starts Xvfb and Openbox
 // where they are installed); without it the startup-desktop row is left out.
 
 #include "filerows.h"
+#include "fitrow.h"
 #include "printrow.h"
 #include "replayrow.h"
 #include "startuprow.h"
@@ -121,5 +122,7 @@ int main(int argc, char* argv[]) {
         rows << viewingOrderRow();
     if (wanted("replay"))
         rows << replayRow(folder);
+    if (wanted("fit"))
+        rows << fitRow();
     return printTable(rows) ? 0 : 1;
 }
