@@ -7,6 +7,7 @@
 #include "shell/startcontrols.h"
 #include "study/cardid.h"
 #include "study/fitsettings.h"
+#include "study/parametertraining.h"
 #include "study/reviewcontrols.h"
 #include "study/reviewlog.h"
 #include "study/reviewwindow.h"
@@ -48,6 +49,7 @@ private slots:
     void eachCardIsTold();
     void fitsParametersBesideTheWindow();
     void defaultsUntilEnoughReviews();
+    void keepsParametersThatAreNotWorse();
 
 private:
     // Opens the review window on a set of cards through the start window's menu.
@@ -479,6 +481,31 @@ void TestReviewWindow::defaultsUntilEnoughReviews() {
              QStringLiteral("Default parameters until 64 reviews"));
     QVERIFY(!loadFitSettings().parameters);
     QCOMPARE(loadFitSettings().lastFitReviews, 0);
+}
+
+// A fit that predicts the history no better than the parameters in use leaves them (and
+// the count they were fitted to) in place; only the count of the last fit moves on.
+void TestReviewWindow::keepsParametersThatAreNotWorse() {
+    const QByteArray history =
+        readBytes(QStringLiteral(MNEMO_REFERENCE_DIR "/synthetic-retentive.csv"));
+    QVERIFY(writeBytes(logPath(), history));
+    const std::vector<ReviewRecord> records = readReviewLog(history).records;
+    const int reviews = int(TrainingSet::fromRecords(records).items.size());
+    // The very parameters this history gives: the new fit is as good, not better.
+    const auto same = fitParameters(records);
+    QVERIFY(same);
+    FitSettings before;
+    before.parameters = same->parameters;
+    before.fittedReviews = 100;
+    QVERIFY(saveFitSettings(before));
+
+    QWidget* window = openReview();
+    QVERIFY(window);
+    QTRY_COMPARE(loadFitSettings().lastFitReviews, reviews);
+    QCOMPARE(loadFitSettings().fittedReviews, 100);
+    QVERIFY(loadFitSettings().parameters == same->parameters);
+    QTRY_COMPARE(labelText(window, ReviewControls::ParametersInUse),
+                 QStringLiteral("Fitted to your 100 reviews"));
 }
 
 QTEST_MAIN(TestReviewWindow)
