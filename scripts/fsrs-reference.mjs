@@ -132,6 +132,8 @@ function syntheticLog(w, seed, cards, days) {
         lines.map(([id, g, t]) => `${id},${g},${new Date(t).toISOString()},0\n`).join('');
 }
 
+const round = (x) => Number(x.toFixed(6));
+
 async function reference(name, logFile, logText) {
     const reviews = readLog(logFile);
     const inTime = [...reviews].sort((a, b) => a.time - b.time || a.order - b.order);
@@ -153,8 +155,11 @@ async function reference(name, logFile, logText) {
         name, log: logText, reviews: reviews.length, trainingReviews: trainCount,
         trainingItems: train.length, heldOutItems: heldOut.length,
         parameters: fitted.map((x) => Number(x.toFixed(6))),
-        heldOutLogLoss: ofFit.logLoss, heldOutRmseBins: ofFit.rmseBins,
-        defaultsHeldOutLogLoss: ofDefaults.logLoss, defaultsHeldOutRmseBins: ofDefaults.rmseBins,
+        // fsrs-rs's own scores weigh the reviews by recency; rounded, as their last bits
+        // vary from run to run.
+        heldOutLogLoss: round(ofFit.logLoss), heldOutRmseBins: round(ofFit.rmseBins),
+        defaultsHeldOutLogLoss: round(ofDefaults.logLoss),
+        defaultsHeldOutRmseBins: round(ofDefaults.rmseBins),
     };
 }
 
