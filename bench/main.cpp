@@ -7,13 +7,14 @@
 //   mnemocards_bench [--only ROW]... [--keep] [--desktop]
 //
 // ROW is one of startup, startup-desktop, load, load-utf8, save, save-disk, import-tsv,
-// import-kvtml, print, print-utf8, random, replay, library, import-anki. --keep leaves the
+// import-kvtml, print, print-utf8, random, replay, library, import-anki, fit. --keep leaves the
 // working folders (the card sets, the PDF files, the settings) in place and names them. --desktop
 // says that DISPLAY is an X server with a window manager (scripts/bench.sh starts Xvfb and Openbox
 // where they are installed); without it the startup-desktop row is left out.
 
 #include "ankiimportrow.h"
 #include "filerows.h"
+#include "fitrow.h"
 #include "libraryrow.h"
 #include "printrow.h"
 #include "replayrow.h"
@@ -127,5 +128,7 @@ int main(int argc, char* argv[]) {
         rows << libraryRow(folder);
     if (wanted("import-anki"))
         rows << ankiImportRow(folder);
+    if (wanted("fit"))
+        rows << fitRow();
     return printTable(rows) ? 0 : 1;
 }

@@ -612,6 +612,38 @@ ohne Fenster.</translation>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>„%1 --help“ gibt weitere Informationen.</translation>
     </message>
+    <message>
+        <source>With --evaluate: the scheduler&apos;s 21 parameters, separated by commas (default: the published defaults).</source>
+        <translation>Mit --evaluate: die 21 Parameter der Planung, durch Kommas getrennt (Vorgabe: die veröffentlichten Standardwerte).</translation>
+    </message>
+    <message>
+        <source>Fit the scheduler&apos;s 21 parameters to the review log LOG.csv, print them on one line, then the log loss and RMSE of the defaults and of the fit on that log, and exit.</source>
+        <translation>Die 21 Parameter der Planung an das Wiederholungsprotokoll LOG.csv anpassen, sie in einer Zeile ausgeben, dann Log-Loss und RMSE der Standardwerte und der Anpassung auf diesem Protokoll, und beenden.</translation>
+    </message>
+    <message>
+        <source>--%1 is an option of --evaluate.</source>
+        <translation>--%1 ist eine Option von --evaluate.</translation>
+    </message>
+    <message>
+        <source>--optimize cannot be given with --due or --evaluate.</source>
+        <translation>--optimize kann nicht mit --due oder --evaluate angegeben werden.</translation>
+    </message>
+    <message>
+        <source>--parameters is an option of --evaluate.</source>
+        <translation>--parameters ist eine Option von --evaluate.</translation>
+    </message>
+    <message>
+        <source>--parameters takes the scheduler&apos;s 21 parameters separated by commas, each within the bounds a fit keeps it in; not &apos;%1&apos;.</source>
+        <translation>--parameters nimmt die 21 Parameter der Planung, durch Kommas getrennt, jeder in den Grenzen, in denen eine Anpassung ihn hält; nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--optimize takes one review log and nothing else.</source>
+        <translation>--optimize nimmt ein Wiederholungsprotokoll und sonst nichts.</translation>
+    </message>
+    <message>
+        <source>--optimize needs the review log.</source>
+        <translation>--optimize braucht das Wiederholungsprotokoll.</translation>
+    </message>
 </context>
 <context>
     <name>DueCommand</name>
@@ -1558,6 +1590,37 @@ Export PDF in the Paper menu writes the same pages to a PDF file, which can be p
     </message>
 </context>
 <context>
+    <name>ParameterLine</name>
+    <message>
+        <source>Fitting the parameters</source>
+        <translation>Anpassung der Parameter</translation>
+    </message>
+    <message>
+        <source>Use &amp;Default Parameters</source>
+        <translation>&amp;Standardparameter verwenden</translation>
+    </message>
+    <message>
+        <source>Schedule with the parameters of the average learner instead of those fitted to your reviews.</source>
+        <translation>Mit den Parametern des durchschnittlichen Lernenden planen statt mit den an Ihre Wiederholungen angepassten.</translation>
+    </message>
+    <message>
+        <source>Fitting the parameters to your reviews...</source>
+        <translation>Die Parameter werden an Ihre Wiederholungen angepasst...</translation>
+    </message>
+    <message>
+        <source>Default parameters</source>
+        <translation>Standardparameter</translation>
+    </message>
+    <message>
+        <source>Fitted to your %1 reviews</source>
+        <translation>An Ihre %1 Wiederholungen angepasst</translation>
+    </message>
+    <message>
+        <source>Default parameters until %1 reviews</source>
+        <translation>Standardparameter bis %1 Wiederholungen</translation>
+    </message>
+</context>
+<context>
     <name>PdfExport</name>
     <message>
         <source>There is no card %1 in %2: it holds %3.</source>
@@ -2100,6 +2163,30 @@ Jede Antwort wird im Wiederholungsverlauf %1 festgehalten, der für alle Ihre S�
     <message>
         <source>mean next interval at %1 %: %2 days</source>
         <translation>mittlerer nächster Abstand bei %1 %: %2 Tage</translation>
+    </message>
+    <message>
+        <source>The fit was stopped.</source>
+        <translation>Die Anpassung wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Reviews to learn from: %1. The defaults are kept until there are %2.</source>
+        <translation>Wiederholungen zum Lernen: %1. Die Standardwerte bleiben, bis es %2 sind.</translation>
+    </message>
+    <message>
+        <source>Reviews to learn from: %1. Only the first stabilities are fitted until there are %2.</source>
+        <translation>Wiederholungen zum Lernen: %1. Nur die ersten Stabilitäten werden angepasst, bis es %2 sind.</translation>
+    </message>
+    <message>
+        <source>defaults</source>
+        <translation>Standardwerte</translation>
+    </message>
+    <message>
+        <source>fitted</source>
+        <translation>angepasst</translation>
+    </message>
+    <message>
+        <source>%1: log loss %2, RMSE (20 bins) %3</source>
+        <translation>%1: Log-Loss %2, RMSE (20 Klassen) %3</translation>
     </message>
 </context>
 <context>

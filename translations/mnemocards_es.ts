@@ -612,6 +612,38 @@ impresas, sin ventana.</translation>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Pruebe «%1 --help» para más información.</translation>
     </message>
+    <message>
+        <source>With --evaluate: the scheduler&apos;s 21 parameters, separated by commas (default: the published defaults).</source>
+        <translation>Con --evaluate: los 21 parámetros del planificador, separados por comas (por omisión: los valores publicados).</translation>
+    </message>
+    <message>
+        <source>Fit the scheduler&apos;s 21 parameters to the review log LOG.csv, print them on one line, then the log loss and RMSE of the defaults and of the fit on that log, and exit.</source>
+        <translation>Ajustar los 21 parámetros del planificador al registro de repasos LOG.csv, mostrarlos en una línea, luego la pérdida logarítmica y el RMSE de los valores por omisión y del ajuste en ese registro, y salir.</translation>
+    </message>
+    <message>
+        <source>--%1 is an option of --evaluate.</source>
+        <translation>--%1 es una opción de --evaluate.</translation>
+    </message>
+    <message>
+        <source>--optimize cannot be given with --due or --evaluate.</source>
+        <translation>--optimize no puede darse con --due ni con --evaluate.</translation>
+    </message>
+    <message>
+        <source>--parameters is an option of --evaluate.</source>
+        <translation>--parameters es una opción de --evaluate.</translation>
+    </message>
+    <message>
+        <source>--parameters takes the scheduler&apos;s 21 parameters separated by commas, each within the bounds a fit keeps it in; not &apos;%1&apos;.</source>
+        <translation>--parameters toma los 21 parámetros del planificador separados por comas, cada uno dentro de los límites en que lo mantiene un ajuste; no «%1».</translation>
+    </message>
+    <message>
+        <source>--optimize takes one review log and nothing else.</source>
+        <translation>--optimize toma un registro de repasos y nada más.</translation>
+    </message>
+    <message>
+        <source>--optimize needs the review log.</source>
+        <translation>--optimize necesita el registro de repasos.</translation>
+    </message>
 </context>
 <context>
     <name>DueCommand</name>
@@ -1552,6 +1584,37 @@ Exportar PDF, en el menú Papel, escribe las mismas páginas en un archivo PDF, 
     </message>
 </context>
 <context>
+    <name>ParameterLine</name>
+    <message>
+        <source>Fitting the parameters</source>
+        <translation>Ajuste de los parámetros</translation>
+    </message>
+    <message>
+        <source>Use &amp;Default Parameters</source>
+        <translation>Usar parámetros &amp;predeterminados</translation>
+    </message>
+    <message>
+        <source>Schedule with the parameters of the average learner instead of those fitted to your reviews.</source>
+        <translation>Planificar con los parámetros del estudiante medio en lugar de los ajustados a sus repasos.</translation>
+    </message>
+    <message>
+        <source>Fitting the parameters to your reviews...</source>
+        <translation>Ajustando los parámetros a sus repasos...</translation>
+    </message>
+    <message>
+        <source>Default parameters</source>
+        <translation>Parámetros predeterminados</translation>
+    </message>
+    <message>
+        <source>Fitted to your %1 reviews</source>
+        <translation>Ajustados a sus %1 repasos</translation>
+    </message>
+    <message>
+        <source>Default parameters until %1 reviews</source>
+        <translation>Parámetros predeterminados hasta %1 repasos</translation>
+    </message>
+</context>
+<context>
     <name>PdfExport</name>
     <message>
         <source>There is no card %1 in %2: it holds %3.</source>
@@ -2094,6 +2157,30 @@ Cada respuesta se guarda en el historial de repasos %1, que sirve para todos sus
     <message>
         <source>mean next interval at %1 %: %2 days</source>
         <translation>intervalo siguiente medio al %1 %: %2 días</translation>
+    </message>
+    <message>
+        <source>The fit was stopped.</source>
+        <translation>El ajuste se detuvo.</translation>
+    </message>
+    <message>
+        <source>Reviews to learn from: %1. The defaults are kept until there are %2.</source>
+        <translation>Repasos de los que aprender: %1. Se mantienen los valores por omisión hasta que haya %2.</translation>
+    </message>
+    <message>
+        <source>Reviews to learn from: %1. Only the first stabilities are fitted until there are %2.</source>
+        <translation>Repasos de los que aprender: %1. Solo se ajustan las primeras estabilidades hasta que haya %2.</translation>
+    </message>
+    <message>
+        <source>defaults</source>
+        <translation>valores por omisión</translation>
+    </message>
+    <message>
+        <source>fitted</source>
+        <translation>ajustados</translation>
+    </message>
+    <message>
+        <source>%1: log loss %2, RMSE (20 bins) %3</source>
+        <translation>%1: pérdida logarítmica %2, RMSE (20 intervalos) %3</translation>
     </message>
 </context>
 <context>

@@ -612,6 +612,38 @@ feuilles imprimées, sans fenêtre.</translation>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Essayez « %1 --help » pour plus d&apos;informations.</translation>
     </message>
+    <message>
+        <source>With --evaluate: the scheduler&apos;s 21 parameters, separated by commas (default: the published defaults).</source>
+        <translation>Avec --evaluate : les 21 paramètres du planificateur, séparés par des virgules (par défaut : les valeurs publiées).</translation>
+    </message>
+    <message>
+        <source>Fit the scheduler&apos;s 21 parameters to the review log LOG.csv, print them on one line, then the log loss and RMSE of the defaults and of the fit on that log, and exit.</source>
+        <translation>Ajuster les 21 paramètres du planificateur au journal de révisions LOG.csv, les afficher sur une ligne, puis la perte logarithmique et la RMSE des valeurs par défaut et de l&apos;ajustement sur ce journal, et quitter.</translation>
+    </message>
+    <message>
+        <source>--%1 is an option of --evaluate.</source>
+        <translation>--%1 est une option de --evaluate.</translation>
+    </message>
+    <message>
+        <source>--optimize cannot be given with --due or --evaluate.</source>
+        <translation>--optimize ne peut pas être donné avec --due ou --evaluate.</translation>
+    </message>
+    <message>
+        <source>--parameters is an option of --evaluate.</source>
+        <translation>--parameters est une option de --evaluate.</translation>
+    </message>
+    <message>
+        <source>--parameters takes the scheduler&apos;s 21 parameters separated by commas, each within the bounds a fit keeps it in; not &apos;%1&apos;.</source>
+        <translation>--parameters prend les 21 paramètres du planificateur séparés par des virgules, chacun dans les limites où un ajustement le garde ; pas «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>--optimize takes one review log and nothing else.</source>
+        <translation>--optimize prend un journal de révisions et rien d&apos;autre.</translation>
+    </message>
+    <message>
+        <source>--optimize needs the review log.</source>
+        <translation>--optimize a besoin du journal de révisions.</translation>
+    </message>
 </context>
 <context>
     <name>DueCommand</name>
@@ -1557,6 +1589,37 @@ Export PDF in the Paper menu writes the same pages to a PDF file, which can be p
     </message>
 </context>
 <context>
+    <name>ParameterLine</name>
+    <message>
+        <source>Fitting the parameters</source>
+        <translation>Ajustement des paramètres</translation>
+    </message>
+    <message>
+        <source>Use &amp;Default Parameters</source>
+        <translation>Utiliser les paramètres par &amp;défaut</translation>
+    </message>
+    <message>
+        <source>Schedule with the parameters of the average learner instead of those fitted to your reviews.</source>
+        <translation>Planifier avec les paramètres de l&apos;apprenant moyen plutôt qu&apos;avec ceux ajustés à vos révisions.</translation>
+    </message>
+    <message>
+        <source>Fitting the parameters to your reviews...</source>
+        <translation>Ajustement des paramètres à vos révisions...</translation>
+    </message>
+    <message>
+        <source>Default parameters</source>
+        <translation>Paramètres par défaut</translation>
+    </message>
+    <message>
+        <source>Fitted to your %1 reviews</source>
+        <translation>Ajustés à vos %1 révisions</translation>
+    </message>
+    <message>
+        <source>Default parameters until %1 reviews</source>
+        <translation>Paramètres par défaut jusqu&apos;à %1 révisions</translation>
+    </message>
+</context>
+<context>
     <name>PdfExport</name>
     <message>
         <source>There is no card %1 in %2: it holds %3.</source>
@@ -2099,6 +2162,30 @@ Chaque réponse est conservée dans l&apos;historique des révisions %1, qui ser
     <message>
         <source>mean next interval at %1 %: %2 days</source>
         <translation>intervalle suivant moyen à %1&#xa0;%&#xa0;: %2 jours</translation>
+    </message>
+    <message>
+        <source>The fit was stopped.</source>
+        <translation>L&apos;ajustement a été interrompu.</translation>
+    </message>
+    <message>
+        <source>Reviews to learn from: %1. The defaults are kept until there are %2.</source>
+        <translation>Révisions dont apprendre&#xa0;: %1. Les valeurs par défaut restent jusqu&apos;à ce qu&apos;il y en ait %2.</translation>
+    </message>
+    <message>
+        <source>Reviews to learn from: %1. Only the first stabilities are fitted until there are %2.</source>
+        <translation>Révisions dont apprendre&#xa0;: %1. Seules les premières stabilités sont ajustées jusqu&apos;à ce qu&apos;il y en ait %2.</translation>
+    </message>
+    <message>
+        <source>defaults</source>
+        <translation>valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>fitted</source>
+        <translation>ajustés</translation>
+    </message>
+    <message>
+        <source>%1: log loss %2, RMSE (20 bins) %3</source>
+        <translation>%1&#xa0;: perte logarithmique %2, RMSE (20 classes) %3</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "app/commandline.h"
 
 #include "shell/programinfo.h"
+#include "study/parameterstext.h"
 
 #include <QCommandLineParser>
 
@@ -93,6 +94,17 @@ void describeOptions(QCommandLineParser& parser) {
                                      "cards' mean next interval is told, 0.70 to 0.97 "
                                      "(default 0.90)."),
          QStringLiteral("R")},
+        {"parameters",
+         QCoreApplication::translate("CommandLine",
+                                     "With --evaluate: the scheduler's 21 parameters, separated "
+                                     "by commas (default: the published defaults)."),
+         QStringLiteral("W0,...,W20")},
+        {"optimize",
+         QCoreApplication::translate(
+             "CommandLine", "Fit the scheduler's 21 parameters to the review log LOG.csv, print "
+                            "them on one line, then the log loss and RMSE of the defaults and of "
+                            "the fit on that log, and exit."),
+         QStringLiteral("LOG.csv")},
     });
     parser.addOptions({
         {"import-anki",
@@ -196,13 +208,16 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         line.refuse(tr("--into is an option of --import-anki."));
         return line;
     }
-    if (parser.isSet(QStringLiteral("due")) || parser.isSet(QStringLiteral("evaluate"))) {
+    if (parser.isSet(QStringLiteral("due")) || parser.isSet(QStringLiteral("evaluate")) ||
+        parser.isSet(QStringLiteral("optimize"))) {
         line.readStudyOptions(parser);
         return line;
     }
-    if (parser.isSet(QStringLiteral("retention"))) {
-        line.refuse(tr("--retention is an option of --evaluate."));
-        return line;
+    for (const char* name : {"retention", "parameters"}) {
+        if (parser.isSet(QLatin1String(name))) {
+            line.refuse(tr("--%1 is an option of --evaluate.").arg(QLatin1String(name)));
+            return line;
+        }
     }
     if (parser.isSet(QStringLiteral("print-pdf"))) {
         line.m_action = Action::ExportPdf;
@@ -311,6 +326,11 @@ void CommandLine::readStudyOptions(const QCommandLineParser& parser) {
     const bool due = parser.isSet(QStringLiteral("due"));
     if (due && parser.isSet(QStringLiteral("evaluate")))
         return refuse(tr("--due and --evaluate cannot be given together."));
+    if (parser.isSet(QStringLiteral("optimize"))) {
+        if (due || parser.isSet(QStringLiteral("evaluate")))
+            return refuse(tr("--optimize cannot be given with --due or --evaluate."));
+        return readOptimizeOptions(parser);
+    }
     if (parser.isSet(QStringLiteral("print-pdf")) || (!due && !m_setFile.isEmpty()))
         return refuse(due ? tr("--due takes card sets and folders, and nothing else.")
                           : tr("--evaluate takes one review log and nothing else."));
@@ -325,6 +345,17 @@ void CommandLine::readStudyOptions(const QCommandLineParser& parser) {
         return refuse(due ? tr("--due needs the card set.")
                           : tr("--evaluate needs the review log."));
     m_action = due ? Action::ShowDue : Action::Evaluate;
+    if (parser.isSet(QStringLiteral("parameters"))) {
+        if (due)
+            return refuse(tr("--parameters is an option of --evaluate."));
+        const QString text = parser.value(QStringLiteral("parameters"));
+        const std::optional<MemoryScheduler::Parameters> read = parseParameters(text);
+        if (!read)
+            return refuse(tr("--parameters takes the scheduler's 21 parameters separated by "
+                             "commas, each within the bounds a fit keeps it in; not '%1'.")
+                              .arg(text));
+        m_parameters = *read;
+    }
     if (!parser.isSet(QStringLiteral("retention")))
         return;
     if (due)
@@ -343,7 +374,8 @@ void CommandLine::readStudyOptions(const QCommandLineParser& parser) {
 void CommandLine::readImportOptions(const QCommandLineParser& parser) {
     if (!m_setFile.isEmpty())
         return refuse(tr("--import-anki takes one package and nothing else."));
-    for (const char* name : {"print-pdf", "due", "evaluate", "retention"}) {
+    for (const char* name :
+         {"print-pdf", "due", "evaluate", "retention", "optimize", "parameters"}) {
         if (parser.isSet(QLatin1String(name)))
             return refuse(tr("--import-anki cannot be given with --%1.").arg(QLatin1String(name)));
     }
@@ -358,6 +390,23 @@ void CommandLine::readImportOptions(const QCommandLineParser& parser) {
     if (parser.isSet(QStringLiteral("into")) && m_importFolder.isEmpty())
         return refuse(tr("--into needs the folder."));
     m_action = Action::ImportAnki;
+}
+
+void CommandLine::readOptimizeOptions(const QCommandLineParser& parser) {
+    if (parser.isSet(QStringLiteral("print-pdf")) || !m_setFile.isEmpty())
+        return refuse(tr("--optimize takes one review log and nothing else."));
+    for (const QString& name : PdfOptionNames) {
+        if (parser.isSet(name))
+            return refuse(tr("--%1 is an option of --print-pdf.").arg(name));
+    }
+    for (const char* name : {"retention", "parameters"}) {
+        if (parser.isSet(QLatin1String(name)))
+            return refuse(tr("--%1 is an option of --evaluate.").arg(QLatin1String(name)));
+    }
+    m_studyFile = parser.value(QStringLiteral("optimize"));
+    if (m_studyFile.isEmpty())
+        return refuse(tr("--optimize needs the review log."));
+    m_action = Action::Optimize;
 }
 
 void CommandLine::refuse(const QString& why) {
@@ -399,6 +448,7 @@ int CommandLine::answer(std::FILE* output, std::FILE* errors) const {
     case Action::ShowDue:
     case Action::Evaluate:
     case Action::ImportAnki:
+    case Action::Optimize:
         break;
     }
     return ExitSuccess;

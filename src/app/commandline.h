@@ -4,12 +4,14 @@
 #pragma once
 
 #include "app/pdfexport.h"
+#include "study/memoryscheduler.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
 #include <cstdio>
+#include <optional>
 
 class QCommandLineParser;
 
@@ -24,7 +26,8 @@ class QCommandLineParser;
 //              [--stock three|index-5x3|index-6x4|business|business-a4] [--back-offset X,Y]
 //              SET.crd | --alignment-sheet
 //   mnemocards --due SET [SET | FOLDER]...
-//   mnemocards --evaluate LOG.csv [--retention R]
+//   mnemocards --evaluate LOG.csv [--retention R] [--parameters W0,…,W20]
+//   mnemocards --optimize LOG.csv
 //   mnemocards --import-anki PACKAGE [--into FOLDER]
 class CommandLine {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
@@ -38,6 +41,7 @@ public:
         ShowDue,
         Evaluate,
         ImportAnki,
+        Optimize,
         Refuse
     };
 
@@ -50,7 +54,7 @@ public:
     const QString& setFile() const { return m_setFile; }
     // ExportPdf: what to write.
     const PdfExportRequest& pdfExport() const { return m_pdf; }
-    // ShowDue: the first card set; Evaluate: the review log.
+    // ShowDue: the first card set; Evaluate and Optimize: the review log.
     const QString& studyFile() const { return m_studyFile; }
     // ShowDue: every card set and folder given, the first one first.
     const QStringList& studyFiles() const { return m_studyFiles; }
@@ -59,6 +63,8 @@ public:
     const QString& importFolder() const { return m_importFolder; }
     // Evaluate: the retention the intervals are told at, 0.70 to 0.97.
     double retention() const { return m_retention; }
+    // Evaluate: the scheduler's parameters; the published defaults unless given.
+    const MemoryScheduler::Parameters& parameters() const { return m_parameters; }
     // Refuse: what is wrong with the arguments.
     const QString& error() const { return m_error; }
 
@@ -77,6 +83,7 @@ private:
     void readPdfOptions(const QCommandLineParser& parser);
     void readStudyOptions(const QCommandLineParser& parser);
     void readImportOptions(const QCommandLineParser& parser);
+    void readOptimizeOptions(const QCommandLineParser& parser);
 
     Action m_action = Action::Start;
     QString m_setFile;
@@ -86,5 +93,6 @@ private:
     double m_retention = 0.9;
     QString m_ankiPackage;
     QString m_importFolder;
+    MemoryScheduler::Parameters m_parameters = MemoryScheduler::DefaultParameters;
     QString m_error;
 };

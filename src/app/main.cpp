@@ -4,8 +4,8 @@
 #include "app/commandline.h"
 #include "app/pdfexport.h"
 #include "app/program.h"
-#include "library/duecommand.h"
 #include "core/import/ankiimportcommand.h"
+#include "library/duecommand.h"
 #include "platform/consoleplatform.h"
 #include "platform/qtplatform.h"
 #include "shell/programtranslations.h"
@@ -50,7 +50,9 @@ int runStudyCommand(char* programName, const CommandLine& command) {
     if (command.action() == CommandLine::Action::ShowDue)
         return printDueCountsOf(command.studyFiles(), reviewLogPath(),
                                 QDateTime::currentMSecsSinceEpoch());
-    return printEvaluation(command.studyFile(), command.retention());
+    if (command.action() == CommandLine::Action::Optimize)
+        return printOptimization(command.studyFile());
+    return printEvaluation(command.studyFile(), command.retention(), command.parameters());
 }
 
 // The help, the version or what is wrong with the arguments, in the user's language:
@@ -81,6 +83,7 @@ int main(int argc, char* argv[]) {
     case CommandLine::Action::ShowDue:
     case CommandLine::Action::Evaluate:
     case CommandLine::Action::ImportAnki:
+    case CommandLine::Action::Optimize:
         return runStudyCommand(argv[0], command);
     case CommandLine::Action::Start:
         break;

@@ -82,7 +82,9 @@ double binnedRmse(const std::vector<Prediction>& predictions) {
 
 } // namespace
 
-EvaluationScores evaluateReviews(const std::vector<ReviewRecord>& records, double retention) {
+EvaluationScores evaluateReviews(const std::vector<ReviewRecord>& records, double retention,
+                                 const MemoryScheduler::Parameters& parameters,
+                                 size_t firstScored) {
     // A log from elsewhere may be joined from several, out of time order; reviews at the
     // same moment keep the order they were written in.
     std::vector<const ReviewRecord*> inTimeOrder;
@@ -92,15 +94,15 @@ EvaluationScores evaluateReviews(const std::vector<ReviewRecord>& records, doubl
     std::stable_sort(
         inTimeOrder.begin(), inTimeOrder.end(),
         [](const ReviewRecord* a, const ReviewRecord* b) { return a->timeMs < b->timeMs; });
-    const MemoryScheduler scheduler;
+    const MemoryScheduler scheduler(parameters);
     QHash<quint64, CardMemory> memories;
     std::vector<Prediction> predictions;
-    for (const ReviewRecord* review : inTimeOrder) {
-        const ReviewRecord& record = *review;
+    for (size_t place = 0; place < inTimeOrder.size(); ++place) {
+        const ReviewRecord& record = *inTimeOrder[place];
         const Rating rating = static_cast<Rating>(record.rating);
         const double recall = memories[record.cardId].review(scheduler, rating, record.timeMs,
                                                              utcStudyDay(record.timeMs));
-        if (!std::isnan(recall))
+        if (!std::isnan(recall) && place >= firstScored)
             predictions.push_back({recall, rating != Rating::Again});
     }
     EvaluationScores scores;

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "study/memoryscheduler.h"
 #include "study/reviewlog.h"
 
 #include <vector>
@@ -23,4 +24,10 @@ struct EvaluationScores {
     double meanIntervalDays = 0;
 };
 
-EvaluationScores evaluateReviews(const std::vector<ReviewRecord>& records, double retention);
+// With parameters, the scheduler runs on them; from firstScored on (a place in time order),
+// only the reviews from there on are scored, the ones before only replayed, as when
+// parameters fitted to the reviews before are tried on the ones after.
+EvaluationScores
+evaluateReviews(const std::vector<ReviewRecord>& records, double retention,
+                const MemoryScheduler::Parameters& parameters = MemoryScheduler::DefaultParameters,
+                size_t firstScored = 0);

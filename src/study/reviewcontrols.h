@@ -30,6 +30,11 @@ inline constexpr char Quit[] = "cmdQuit";             // "Quit"
 inline constexpr char NewCardsADay[] = "txtNewPerDay";
 inline constexpr char Retention[] = "txtRetention";
 
+// The scheduler's parameters.
+inline constexpr char ParametersInUse[] = "lblParameters"; // "Fitted to your 6,276 reviews"
+inline constexpr char DefaultParameters[] = "chkDefaultParameters"; // "Use Default Parameters"
+inline constexpr char FitProgress[] = "prgFit";                     // a fit beside the window
+
 // The pictures.
 inline constexpr char Forecast[] = "picForecast";          // the due cards of 30 days
 inline constexpr char RememberedShare[] = "lblRemembered"; // of the last 30 days

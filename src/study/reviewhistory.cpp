@@ -33,6 +33,13 @@ void ReviewHistory::replayRecords() {
         takeIn(record);
 }
 
+void ReviewHistory::setScheduler(const MemoryScheduler& scheduler) {
+    m_scheduler = scheduler;
+    m_memories.clear();
+    for (const ReviewRecord& record : m_records)
+        takeIn(record);
+}
+
 void ReviewHistory::add(const ReviewRecord& record) {
     if (!m_records.empty() && record.timeMs < m_records.back().timeMs) {
         // After the reviews made later, before none made at the same moment.

@@ -18,6 +18,8 @@ public:
     explicit ReviewHistory(const MemoryScheduler& scheduler = MemoryScheduler());
 
     const MemoryScheduler& scheduler() const { return m_scheduler; }
+    // Runs on another scheduler from now on: every card's memory is worked out again.
+    void setScheduler(const MemoryScheduler& scheduler);
 
     // Starts again from the reviews of a log, in the order they were made (those at one
     // moment in the log's order), whatever the order of its lines.

@@ -13,9 +13,10 @@
 #include "shell/programicon.h"
 #include "shell/textcolours.h"
 #include "study/forecastchart.h"
+#include "study/parameterline.h"
 #include "study/reviewcontrols.h"
-#include "study/studyclock.h"
 #include "study/reviewwindowsize.h"
+#include "study/studyclock.h"
 #include "study/studysettings.h"
 #include "study/studytexts.h"
 #include "viewer/viewertexts.h"
@@ -101,6 +102,10 @@ void ReviewWindow::buildControls() {
     buildCardFaces(layout);
     buildAnswerButtons(layout);
     layout->addWidget(buildOptions());
+    m_parameterLine = new ParameterLine(client);
+    layout->addWidget(m_parameterLine);
+    connect(m_parameterLine, &ParameterLine::parametersChanged, this,
+            &ReviewWindow::parametersChanged);
 
     m_forecast = new ForecastChart(client);
     m_forecast->setObjectName(QString::fromLatin1(ReviewControls::Forecast));
@@ -237,6 +242,7 @@ QWidget* ReviewWindow::buildOptions() {
 
 bool ReviewWindow::open() {
     QString error;
+    m_history.setScheduler(MemoryScheduler(m_parameterLine->parametersInUse()));
     if (!m_follower.load(m_history, error)) {
         // Without the history nothing is known to be due, and no answer may be added to
         // a file that is not what it seems: the window says so and offers no card.
@@ -256,6 +262,7 @@ bool ReviewWindow::open() {
         return false;
     }
     showSkippedLines();
+    m_parameterLine->fitIfDue(m_history.records());
     show();
     raise();
     activateWindow();
@@ -408,8 +415,17 @@ void ReviewWindow::optionsChanged() {
     options.retentionPercent = m_retentionBox->value();
     m_session.setOptions(options);
     m_optionsKeeper.keep(options, m_app.platform, this);
+    showAgain();
+}
+
+void ReviewWindow::parametersChanged() {
+    m_history.setScheduler(MemoryScheduler(m_parameterLine->parametersInUse()));
+    showAgain();
+}
+
+void ReviewWindow::showAgain() {
     // A card on show stays; a session that had ended may have more to give now. The
-    // focus stays in the box being typed in.
+    // focus stays where the learner is.
     if (!m_card) {
         showNextCard(FocusMove::Stay);
         return;

@@ -19,6 +19,7 @@
 
 struct AppContext;
 class ForecastChart;
+class ParameterLine;
 class QBoxLayout;
 class QLabel;
 class QProgressBar;
@@ -74,6 +75,9 @@ private:
     void showAnswer(FocusMove focus = FocusMove::ToNextStep);
     void rate(Rating rating);
     void optionsChanged();
+    void parametersChanged();
+    // What the learner sees again after the options or the parameters changed.
+    void showAgain();
     void refreshOverview();
     // Tells a screen reader card (when not empty) and the counts when they changed.
     void tellChanges(const QString& card);
@@ -114,6 +118,7 @@ private:
     QPushButton* m_quitButton = nullptr;
     QSpinBox* m_newPerDayBox = nullptr;
     QSpinBox* m_retentionBox = nullptr;
+    ParameterLine* m_parameterLine = nullptr;
     ForecastChart* m_forecast = nullptr;
     QLabel* m_rememberedLabel = nullptr;
     QProgressBar* m_rememberedBar = nullptr;

@@ -6,6 +6,8 @@
 #include "core/cards/cardset.h"
 #include "core/import/anycardsetfile.h"
 #include "study/evaluation.h"
+#include "study/parameterstext.h"
+#include "study/parametertraining.h"
 #include "study/reviewhistory.h"
 #include "study/reviewlog.h"
 #include "study/reviewsession.h"
@@ -35,6 +37,16 @@ bool readLog(const QString& logPath, ReviewLogContents& contents, std::FILE* err
     return false;
 }
 
+// A log to score must be there: a missing one is no empty history here.
+bool readExistingLog(const QString& logPath, ReviewLogContents& contents, std::FILE* errors) {
+    if (!QFileInfo::exists(logPath)) {
+        fail(errors,
+             QCoreApplication::translate("StudyCommands", "%1 does not exist.").arg(logPath));
+        return false;
+    }
+    return readLog(logPath, contents, errors);
+}
+
 void tellSkipped(const ReviewLogContents& contents, const QString& logPath, std::FILE* errors) {
     if (contents.skippedLines > 0)
         printLine(errors, QStringLiteral("mnemocards: %1")
@@ -60,16 +72,13 @@ int printDueCounts(const QString& setPath, const QString& logPath, qint64 nowMs,
     return 0;
 }
 
-int printEvaluation(const QString& logPath, double retention, std::FILE* output,
+int printEvaluation(const QString& logPath, double retention,
+                    const MemoryScheduler::Parameters& parameters, std::FILE* output,
                     std::FILE* errors) {
-    if (!QFileInfo::exists(logPath))
-        return fail(
-            errors,
-            QCoreApplication::translate("StudyCommands", "%1 does not exist.").arg(logPath));
     ReviewLogContents contents;
-    if (!readLog(logPath, contents, errors))
+    if (!readExistingLog(logPath, contents, errors))
         return 1;
-    const EvaluationScores scores = evaluateReviews(contents.records, retention);
+    const EvaluationScores scores = evaluateReviews(contents.records, retention, parameters);
     const QLocale numbers(QLocale::English);
     printLine(
         output,
@@ -91,5 +100,44 @@ int printEvaluation(const QString& logPath, double retention, std::FILE* output,
               QCoreApplication::translate("StudyCommands", "mean next interval at %1 %: %2 days")
                   .arg(qRound(retention * 100))
                   .arg(scores.meanIntervalDays, 0, 'f', 1));
+    return 0;
+}
+
+int printOptimization(const QString& logPath, std::FILE* output, std::FILE* errors) {
+    ReviewLogContents contents;
+    if (!readExistingLog(logPath, contents, errors))
+        return 1;
+    tellSkipped(contents, logPath, errors);
+    const std::optional<ParameterFit> fit = fitParameters(contents.records);
+    if (!fit)
+        return fail(errors, QCoreApplication::translate("StudyCommands", "The fit was stopped."));
+    if (fit->kind != ParameterFit::Kind::Trained)
+        printLine(errors,
+                  QStringLiteral("mnemocards: %1")
+                      .arg(fit->kind == ParameterFit::Kind::Defaults
+                               ? QCoreApplication::translate(
+                                     "StudyCommands", "Reviews to learn from: %1. The defaults "
+                                                      "are kept until there are %2.")
+                                     .arg(fit->reviews)
+                                     .arg(LeastReviewsToFit)
+                               : QCoreApplication::translate(
+                                     "StudyCommands",
+                                     "Reviews to learn from: %1. Only the first stabilities "
+                                     "are fitted until there are %2.")
+                                     .arg(fit->reviews)
+                                     .arg(LeastReviewsToTrain)));
+    printLine(output, parametersText(fit->parameters));
+    constexpr double AnyRetention = 0.9;
+    for (const auto& [label, parameters] :
+         {std::pair{QCoreApplication::translate("StudyCommands", "defaults"),
+                    MemoryScheduler::DefaultParameters},
+          std::pair{QCoreApplication::translate("StudyCommands", "fitted"), fit->parameters}}) {
+        const EvaluationScores scores = evaluateReviews(contents.records, AnyRetention, parameters);
+        printLine(output,
+                  QCoreApplication::translate("StudyCommands", "%1: log loss %2, RMSE (20 bins) %3")
+                      .arg(label)
+                      .arg(scores.logLoss, 0, 'f', 4)
+                      .arg(scores.rmse, 0, 'f', 4));
+    }
     return 0;
 }

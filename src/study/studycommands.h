@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "study/memoryscheduler.h"
+
 #include <QString>
 
 #include <cstdio>
@@ -16,7 +18,14 @@
 int printDueCounts(const QString& setPath, const QString& logPath, qint64 nowMs,
                    std::FILE* output = stdout, std::FILE* errors = stderr);
 
-// The scheduler's scores on the review log in logPath, how many lines were skipped, and
-// the cards' mean next interval at retention (0.70 to 0.97).
-int printEvaluation(const QString& logPath, double retention, std::FILE* output = stdout,
-                    std::FILE* errors = stderr);
+// The scheduler's scores on the review log in logPath (with the parameters given), how many
+// lines were skipped, and the cards' mean next interval at retention (0.70 to 0.97).
+int printEvaluation(
+    const QString& logPath, double retention,
+    const MemoryScheduler::Parameters& parameters = MemoryScheduler::DefaultParameters,
+    std::FILE* output = stdout, std::FILE* errors = stderr);
+
+// The parameters fitted to the review log in logPath on one line, then the log loss and
+// RMSE of the defaults and of the fit on that log.
+int printOptimization(const QString& logPath, std::FILE* output = stdout,
+                      std::FILE* errors = stderr);

@@ -7,19 +7,24 @@
 #include "shell/announcer.h"
 #include "shell/startcontrols.h"
 #include "study/cardid.h"
+#include "study/fitsettings.h"
 #include "study/forecastchart.h"
+#include "study/parametertraining.h"
 #include "study/reviewcontrols.h"
 #include "study/reviewlog.h"
 #include "study/reviewlogappender.h"
 #include "study/reviewwindow.h"
 #include "study/studysettings.h"
+#include "study/trainingset.h"
 #include "tests/support/controls.h"
 #include "tests/support/testfiles.h"
 #include "tests/support/testprogram.h"
 
+#include <QCheckBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -61,6 +66,9 @@ private slots:
     void progressTellsTheSitting();
     void fitsASmallScreen();
     void forecastBarsCarryTheirNumbers();
+    void fitsParametersBesideTheWindow();
+    void defaultsUntilEnoughReviews();
+    void keepsParametersThatAreNotWorse();
 
 private:
     // Opens the review window on a set of cards through the start window's menu.
@@ -106,6 +114,7 @@ void TestReviewWindow::cleanup() {
     m_program.reset();
     // The learner's choices are kept between tests otherwise.
     saveStudyOptions(StudyOptions());
+    saveFitSettings(FitSettings());
 }
 
 QWidget* TestReviewWindow::openReview(int cards) {
@@ -698,6 +707,96 @@ void TestReviewWindow::learningCardComesWhenItsMinutesAreUp() {
     QVERIFY(click(window, ReviewControls::ShowAnswer));
     QVERIFY(click(window, ReviewControls::Remembered));
     QCOMPARE(labelText(window, ReviewControls::Card), QStringLiteral("front 1"));
+}
+
+// A history that has grown enough is fitted beside the window; the fit is kept with its
+// count, is not run again on the next opening, and the learner can go back to the
+// defaults and forward again.
+void TestReviewWindow::fitsParametersBesideTheWindow() {
+    const QByteArray history =
+        readBytes(QStringLiteral(MNEMO_REFERENCE_DIR "/synthetic-forgetful.csv"));
+    QVERIFY(writeBytes(logPath(), history));
+    const int reviews = int(TrainingSet::fromRecords(readReviewLog(history).records).items.size());
+    const QString fitted =
+        QStringLiteral("Fitted to your %1 reviews").arg(QLocale().toString(reviews));
+
+    QWidget* window = openReview();
+    QVERIFY(window);
+    // The window is there and answers while the fit runs.
+    QVERIFY(child<QWidget>(window, ReviewControls::ShowAnswer)->isEnabled());
+    QTRY_COMPARE(labelText(window, ReviewControls::ParametersInUse), fitted);
+    QVERIFY(!child<QWidget>(window, ReviewControls::FitProgress)->isVisible());
+    const FitSettings kept = loadFitSettings();
+    QVERIFY(kept.parameters);
+    QVERIFY(*kept.parameters != MemoryScheduler::DefaultParameters);
+    QCOMPARE(kept.fittedReviews, reviews);
+    QCOMPARE(kept.lastFitReviews, reviews);
+
+    auto* defaults = child<QCheckBox>(window, ReviewControls::DefaultParameters);
+    QVERIFY(defaults && !defaults->isChecked());
+    QCOMPARE(shownCaption(window, ReviewControls::DefaultParameters),
+             QStringLiteral("Use Default Parameters [Alt+D]"));
+    QVERIFY(click(window, ReviewControls::DefaultParameters));
+    QCOMPARE(labelText(window, ReviewControls::ParametersInUse),
+             QStringLiteral("Default parameters"));
+    QVERIFY(loadFitSettings().useDefaults);
+    QVERIFY(loadFitSettings().inUse() == MemoryScheduler::DefaultParameters);
+    QVERIFY(loadFitSettings().parameters == kept.parameters);
+
+    // Opened again: the choice is kept, and no fit is due until the history grows.
+    QVERIFY(click(window, ReviewControls::Quit));
+    window = reopen();
+    QVERIFY(window);
+    defaults = child<QCheckBox>(window, ReviewControls::DefaultParameters);
+    QVERIFY(defaults->isChecked());
+    QVERIFY(click(window, ReviewControls::DefaultParameters));
+    QCOMPARE(labelText(window, ReviewControls::ParametersInUse), fitted);
+    QTest::qWait(300);
+    QVERIFY(!child<QWidget>(window, ReviewControls::FitProgress)->isVisible());
+    QVERIFY(loadFitSettings().inUse() == *kept.parameters);
+}
+
+// A short history keeps the defaults, and says until when.
+void TestReviewWindow::defaultsUntilEnoughReviews() {
+    QByteArray history = QByteArray(ReviewLogHeader) + '\n';
+    for (int day = 0; day < 40; ++day)
+        history += reviewLogLine(
+            {1, day % 5 == 4 ? 1 : 3, m_now - qint64(60 - day) * 24 * 3600 * 1000, 1000});
+    QVERIFY(writeBytes(logPath(), history));
+    QWidget* window = openReview();
+    QVERIFY(window);
+    QCOMPARE(labelText(window, ReviewControls::ParametersInUse),
+             QStringLiteral("Default parameters until 64 reviews"));
+    QTest::qWait(300);
+    QCOMPARE(labelText(window, ReviewControls::ParametersInUse),
+             QStringLiteral("Default parameters until 64 reviews"));
+    QVERIFY(!loadFitSettings().parameters);
+    QCOMPARE(loadFitSettings().lastFitReviews, 0);
+}
+
+// A fit that predicts the history no better than the parameters in use leaves them (and
+// the count they were fitted to) in place; only the count of the last fit moves on.
+void TestReviewWindow::keepsParametersThatAreNotWorse() {
+    const QByteArray history =
+        readBytes(QStringLiteral(MNEMO_REFERENCE_DIR "/synthetic-retentive.csv"));
+    QVERIFY(writeBytes(logPath(), history));
+    const std::vector<ReviewRecord> records = readReviewLog(history).records;
+    const int reviews = int(TrainingSet::fromRecords(records).items.size());
+    // The very parameters this history gives: the new fit is as good, not better.
+    const auto same = fitParameters(records);
+    QVERIFY(same);
+    FitSettings before;
+    before.parameters = same->parameters;
+    before.fittedReviews = 100;
+    QVERIFY(saveFitSettings(before));
+
+    QWidget* window = openReview();
+    QVERIFY(window);
+    QTRY_COMPARE(loadFitSettings().lastFitReviews, reviews);
+    QCOMPARE(loadFitSettings().fittedReviews, 100);
+    QVERIFY(loadFitSettings().parameters == same->parameters);
+    QTRY_COMPARE(labelText(window, ReviewControls::ParametersInUse),
+                 QStringLiteral("Fitted to your 100 reviews"));
 }
 
 QTEST_MAIN(TestReviewWindow)

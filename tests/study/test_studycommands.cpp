@@ -12,10 +12,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
-// mnemocards --due and --evaluate, run as a user runs them from a terminal or a script.
+#include <cmath>
+
+// mnemocards --due, --evaluate and --optimize, run as a user runs them from a terminal or a script.
 class TestStudyCommands : public QObject {
     Q_OBJECT
 
@@ -27,6 +30,7 @@ private slots:
     void dueCountsInTimeOrder();
     void evaluateCountsDaysInUtc();
     void dueCountsOfSeveralSets();
+    void optimizesAndScoresGivenParameters();
     void failures_data();
     void failures();
 
@@ -224,6 +228,59 @@ void TestStudyCommands::dueCountsOfSeveralSets() {
     QCOMPARE(folder.exitCode, 0);
 }
 
+// --optimize prints the fit on one line, then the scores of the defaults and of the fit;
+// --evaluate --parameters scores the printed parameters as the fit's line said.
+void TestStudyCommands::optimizesAndScoresGivenParameters() {
+    const QString path = QStringLiteral(MNEMO_REFERENCE_DIR "/synthetic-forgetful.csv");
+    const Run fit = run({QStringLiteral("--optimize"), path});
+    QCOMPARE(fit.exitCode, 0);
+    QCOMPARE(fit.errors, QString());
+    const QStringList lines = fit.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    const QStringList parameters = lines[0].split(QLatin1Char(','));
+    QCOMPARE(parameters.size(), 21);
+    for (const QString& parameter : parameters) {
+        bool ok = false;
+        parameter.toDouble(&ok);
+        QVERIFY2(ok, qPrintable(lines[0]));
+    }
+    // The learner forgets much faster than the average one: the fit sees it.
+    QVERIFY2(parameters[2].toDouble() < 1.0, qPrintable(lines[0]));
+    const QRegularExpression score(QStringLiteral("^(defaults|fitted): log loss (0\\.\\d{4}), "
+                                                  "RMSE \\(20 bins\\) 0\\.\\d{4}$"));
+    const auto defaults = score.match(lines[1]);
+    const auto fitted = score.match(lines[2]);
+    QVERIFY2(defaults.hasMatch() && defaults.captured(1) == QLatin1String("defaults"),
+             qPrintable(lines[1]));
+    QVERIFY2(fitted.hasMatch() && fitted.captured(1) == QLatin1String("fitted"),
+             qPrintable(lines[2]));
+    QVERIFY(fitted.captured(2).toDouble() < defaults.captured(2).toDouble() - 0.01);
+
+    const Run scored =
+        run({QStringLiteral("--evaluate"), path, QStringLiteral("--parameters"), lines[0]});
+    QCOMPARE(scored.exitCode, 0);
+    // The printed parameters are rounded to four places: their score is the fit's, to
+    // about as much.
+    const QRegularExpression logLoss(QStringLiteral("log loss (0\\.\\d{4})"));
+    const auto given = logLoss.match(scored.output);
+    QVERIFY2(given.hasMatch(), qPrintable(scored.output));
+    QVERIFY(std::abs(given.captured(1).toDouble() - fitted.captured(2).toDouble()) < 0.0005);
+
+    // Too few reviews to learn from: the defaults, and why.
+    const QString few = m_home->filePath(QStringLiteral("few.csv"));
+    QVERIFY(writeBytes(few, "card_id,review_rating,review_time,review_duration\n"
+                            "1,3,2024-05-01T10:00:00Z,0\n"
+                            "1,3,2024-05-03T10:00:00Z,0\n"));
+    const Run little = run({QStringLiteral("--optimize"), few});
+    QCOMPARE(little.exitCode, 0);
+    QVERIFY(little.output.startsWith(
+        QStringLiteral("0.2120,1.2931,2.3065,8.2956,6.4133,0.8334,3.0194,0.0010,1.8722,0.1666,"
+                       "0.7960,1.4835,0.0614,0.2629,1.6483,0.6014,1.8729,0.5425,0.0912,0.0658,"
+                       "0.1542\n")));
+    QVERIFY2(little.errors.contains(QStringLiteral("The defaults are kept until there are 8.")),
+             qPrintable(little.errors));
+}
+
 void TestStudyCommands::failures_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
@@ -239,6 +296,27 @@ void TestStudyCommands::failures_data() {
                           << "--due and --evaluate cannot be given together.";
     QTest::newRow("a PDF besides") << QStringList{"--due", "a.crd", "--print-pdf", "a.pdf"} << 2
                                    << "--due takes card sets and folders, and nothing else.";
+    QTest::newRow("no log to fit")
+        << QStringList{"--optimize", "missing.csv"} << 1 << "missing.csv does not exist.";
+    QTest::newRow("a log that is a folder") << QStringList{"--optimize", "."} << 1 << "";
+    QTest::newRow("20 parameters")
+        << QStringList{"--evaluate", "log.csv", "--parameters",
+                       "0.2,1.3,2.3,8.3,6.4,0.8,3.0,0.001,1.9,0.2,0.8,1.5,0.06,0.3,1.6,0.6,1.9,"
+                       "0.5,0.1,0.07"}
+        << 2 << "--parameters takes the scheduler's 21 parameters";
+    QTest::newRow("a parameter out of bounds")
+        << QStringList{"--evaluate", "log.csv", "--parameters",
+                       "0.2,1.3,2.3,8.3,6.4,0.8,3.0,0.001,1.9,0.2,0.8,1.5,0.06,0.3,1.6,0.6,1.9,"
+                       "0.5,0.1,0.07,0"}
+        << 2 << "--parameters takes the scheduler's 21 parameters";
+    QTest::newRow("parameters of --optimize")
+        << QStringList{"--optimize", "log.csv", "--parameters", "1"} << 2
+        << "--parameters is an option of --evaluate.";
+    QTest::newRow("parameters alone")
+        << QStringList{"--parameters", "1"} << 2 << "--parameters is an option of --evaluate.";
+    QTest::newRow("optimize and evaluate")
+        << QStringList{"--optimize", "log.csv", "--evaluate", "log.csv"} << 2
+        << "--optimize cannot be given with --due or --evaluate.";
 }
 
 void TestStudyCommands::failures() {
