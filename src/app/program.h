@@ -10,6 +10,7 @@
 #include "printing/printlauncher.h"
 #include "shell/appcontext.h"
 #include "shell/startwindow.h"
+#include "speech/speaker.h"
 #include "study/reviewlauncher.h"
 #include "viewer/viewerlauncher.h"
 
@@ -53,6 +54,7 @@ public:
     ViewerLauncher& viewerLauncher() { return m_viewer; }
     PrintLauncher& printLauncher() { return m_printing; }
     ReviewLauncher& reviewLauncher() { return m_review; }
+    Speaker& speaker() { return m_speaker; }
 
 private:
     StartWindow::Openers openers();
@@ -63,6 +65,7 @@ private:
     CardSet m_cards;
     Settings m_settings;
     DialogMemory m_sharedDialog;
+    Speaker m_speaker;
     AppContext m_app;
     ViewerLauncher m_viewer;
     PrintLauncher m_printing;

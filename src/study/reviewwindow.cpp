@@ -10,6 +10,7 @@
 #include "shell/appcontext.h"
 #include "shell/help.h"
 #include "shell/programicon.h"
+#include "speech/speechmenu.h"
 #include "study/forecastchart.h"
 #include "study/reviewcontrols.h"
 #include "study/studysettings.h"
@@ -51,6 +52,7 @@ ReviewWindow::ReviewWindow(AppContext& app, QWidget* startWindow, StudyEnvironme
     setWindowIcon(programIcon());
     buildMenus();
     buildControls();
+    m_speech = new SpeechMenu(m_app, this, m_cardLabel, [this]() { return shownFaces(); });
     resize(sizeHint().expandedTo(QSize(640, 520)));
 }
 
@@ -252,6 +254,19 @@ bool ReviewWindow::open() {
     return true;
 }
 
+QList<SpeechMenu::ShownFace> ReviewWindow::shownFaces() const {
+    QList<SpeechMenu::ShownFace> shown;
+    if (!m_card)
+        return shown;
+    const bool frontFirst = m_app.settings.faceOrder != FaceOrder::BackFirst;
+    shown << SpeechMenu::ShownFace{frontFirst ? CardFace::Front : CardFace::Back,
+                                   m_cardLabel->text()};
+    if (!m_answerLabel->isHidden())
+        shown << SpeechMenu::ShownFace{frontFirst ? CardFace::Back : CardFace::Front,
+                                       m_answerLabel->text()};
+    return shown;
+}
+
 QString ReviewWindow::faceText(int number, bool firstFace) const {
     const bool frontFirst = m_app.settings.faceOrder != FaceOrder::BackFirst;
     const CardFace face = firstFace == frontFirst ? CardFace::Front : CardFace::Back;
@@ -287,6 +302,7 @@ void ReviewWindow::showNextCard(FocusMove focus) {
             m_quitButton->setFocus();
         announce(m_cardLabel, m_cardLabel->text());
     }
+    m_speech->cardShown();
     refreshOverview();
 }
 
@@ -294,6 +310,7 @@ void ReviewWindow::showAnswer(FocusMove focus) {
     if (!m_card)
         return;
     const qint64 now = m_environment.now();
+    const bool appears = m_answerLabel->isHidden();
     m_answerLabel->setText(faceText(m_card->number, false));
     m_answerLabel->setVisible(true);
     const bool frontFirst = m_app.settings.faceOrder != FaceOrder::BackFirst;
@@ -313,6 +330,8 @@ void ReviewWindow::showAnswer(FocusMove focus) {
     }
     if (focus == FocusMove::ToNextStep)
         m_rememberedButton->setFocus();
+    if (appears)
+        m_speech->faceAdded();
 }
 
 void ReviewWindow::rate(Rating rating) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/files/fileoperations.h"
+#include "speech/speechmenu.h"
 #include "study/reviewhistory.h"
 #include "study/reviewlogappender.h"
 #include "study/reviewsession.h"
@@ -70,6 +71,8 @@ private:
     void showReviewHelp();
 
     QString faceText(int number, bool firstFace) const;
+    // The faces on show, to be read aloud.
+    QList<SpeechMenu::ShownFace> shownFaces() const;
 
     AppContext& m_app;
     QPointer<QWidget> m_startWindow;
@@ -96,4 +99,5 @@ private:
     QLabel* m_rememberedLabel = nullptr;
     QProgressBar* m_rememberedBar = nullptr;
     QLabel* m_skippedLabel = nullptr;
+    SpeechMenu* m_speech = nullptr;
 };
