@@ -118,8 +118,7 @@ std::optional<QLocale> fromCode(const QString& title) {
         return std::nullopt;
     if (match.captured(2).isEmpty())
         return QLocale(language.language());
-    const QLocale withTerritory(match.captured(1) + QLatin1Char('_') +
-                                match.captured(2).toUpper());
+    const QLocale withTerritory(match.captured(1) + QLatin1Char('_') + match.captured(2).toUpper());
     if (withTerritory.language() != language.language())
         return QLocale(language.language());
     return withTerritory;
@@ -144,8 +143,8 @@ std::optional<QLocale> languageFromTitle(const QString& title) {
     for (qsizetype i = 0; i < words.size(); ++i) {
         // Names of two words too ("Low German", "Bahasa Indonesia").
         for (const QString& candidate :
-             {words[i], i + 1 < words.size() ? words[i] + QLatin1Char(' ') + words[i + 1]
-                                             : QString()}) {
+             {words[i],
+              i + 1 < words.size() ? words[i] + QLatin1Char(' ') + words[i + 1] : QString()}) {
             if (const auto found = names.constFind(candidate); found != names.constEnd())
                 named.insert(found.value());
         }

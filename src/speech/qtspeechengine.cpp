@@ -149,8 +149,8 @@ void QtSpeechEngine::start() {
 void QtSpeechEngine::say(const QString& text, const SpeechVoice& voice) {
     const int sequence = ++m_sequence > 0 ? m_sequence : (m_sequence = 1);
     QtSpeechWorker* worker = m_worker;
-    QMetaObject::invokeMethod(worker,
-                              [worker, sequence, text, voice]() { worker->say(sequence, text, voice); });
+    QMetaObject::invokeMethod(
+        worker, [worker, sequence, text, voice]() { worker->say(sequence, text, voice); });
 }
 
 void QtSpeechEngine::stop() {

@@ -5,7 +5,6 @@
 
 #include "speech/voicechoice.h"
 
-
 Speaker::Speaker(EngineFactory makeEngine, QObject* parent)
     : QObject(parent)
     , m_makeEngine(std::move(makeEngine)) {}
@@ -74,10 +73,9 @@ void Speaker::onEngineStarted(const QList<SpeechVoice>& voices) {
     m_voices = voices;
     if (voices.isEmpty()) {
         m_state = State::Failed;
-        m_engineProblem =
-            tr("Cards cannot be read aloud: the speech engine has no voices.\n"
-               "Install voices in many languages with: sudo apt-get install "
-               "speech-dispatcher-espeak-ng");
+        m_engineProblem = tr("Cards cannot be read aloud: the speech engine has no voices.\n"
+                             "Install voices in many languages with: sudo apt-get install "
+                             "speech-dispatcher-espeak-ng");
         emit engineReady(false);
         failAll();
         return;
@@ -148,7 +146,8 @@ void Speaker::pump() {
         if (!voice) {
             // Never in another language's voice: that would teach the wrong sounds.
             tell(item, QStringLiteral("voice:") + QLocale::languageToCode(language.language()),
-                 tr("No voice for %1 is installed").arg(QLocale::languageToString(language.language())));
+                 tr("No voice for %1 is installed")
+                     .arg(QLocale::languageToString(language.language())));
             continue;
         }
         m_speaking = true;

@@ -17,7 +17,7 @@ inline constexpr char FrontVoice[] = "cboFrontVoice";
 inline constexpr char FrontTest[] = "cmdTestFront"; // "&Test"
 inline constexpr char BackLanguage[] = "cboBackLanguage";
 inline constexpr char BackVoice[] = "cboBackVoice";
-inline constexpr char BackTest[] = "cmdTestBack";   // "&Test"
+inline constexpr char BackTest[] = "cmdTestBack"; // "&Test"
 inline constexpr char Ok[] = "cmdOK";
 inline constexpr char Cancel[] = "cmdCancel";
 

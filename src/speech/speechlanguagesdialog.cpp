@@ -24,8 +24,8 @@ QString languageCode(const std::optional<QLocale>& language) {
 
 } // namespace
 
-SpeechLanguagesDialog::SpeechLanguagesDialog(QWidget* parent, Speaker& speaker,
-                                             const Faces& faces, Test test)
+SpeechLanguagesDialog::SpeechLanguagesDialog(QWidget* parent, Speaker& speaker, const Faces& faces,
+                                             Test test)
     : QDialog(parent)
     , m_speaker(speaker)
     , m_test(std::move(test)) {

@@ -132,14 +132,14 @@ bool SpeechMenu::keep(const SpeechSettings& settings) {
     m_settings = settings;
     if (saveSpeechSettings(settings))
         return true;
-    m_app.platform.messageBox(m_window,
-                              tr("The speech settings could not be kept in %1. They hold until "
-                                 "the window is closed.")
-                                  .arg(QSettings(QSettings::IniFormat, QSettings::UserScope,
-                                                 QStringLiteral("mnemocards"),
-                                                 QStringLiteral("mnemocards"))
-                                           .fileName()),
-                              tr("Speech"), MessageIcon::None, MessageButtons::Ok);
+    m_app.platform.messageBox(
+        m_window,
+        tr("The speech settings could not be kept in %1. They hold until "
+           "the window is closed.")
+            .arg(QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("mnemocards"),
+                           QStringLiteral("mnemocards"))
+                     .fileName()),
+        tr("Speech"), MessageIcon::None, MessageButtons::Ok);
     return false;
 }
 
@@ -162,9 +162,10 @@ void SpeechMenu::showLanguages() {
         }
     }
     // Window-modal and shown without a loop of its own, as the other windows are.
-    auto* dialog = new SpeechLanguagesDialog(
-        m_window, *m_app.speaker, faces,
-        [this](const Utterance& sample) { m_app.speaker->sayNow(this, {sample}); });
+    auto* dialog =
+        new SpeechLanguagesDialog(m_window, *m_app.speaker, faces, [this](const Utterance& sample) {
+            m_app.speaker->sayNow(this, {sample});
+        });
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog]() {
         SpeechSettings changed = m_settings;

@@ -78,8 +78,7 @@ bool saveSpeechSettings(const SpeechSettings& chosen) {
     store->setValue(AutomaticWithScreenReaderKey, chosen.readAutomaticallyWithScreenReader);
     store->beginGroup(FacesGroup);
     for (auto face = chosen.faces.cbegin(); face != chosen.faces.cend(); ++face) {
-        store->setValue(face.key(),
-                        QStringList{localeText(face->front), localeText(face->back)});
+        store->setValue(face.key(), QStringList{localeText(face->front), localeText(face->back)});
     }
     store->endGroup();
     store->beginGroup(VoicesGroup);

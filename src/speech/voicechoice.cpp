@@ -14,18 +14,18 @@ QList<SpeechVoice> voicesOfLanguage(const QList<SpeechVoice>& voices, const QLoc
     }
     // A locale made from a language alone ("de") stands in its home territory (de_DE).
     const QLocale::Territory territory = wanted.territory();
-    std::stable_sort(found.begin(), found.end(), [territory](const SpeechVoice& a,
-                                                             const SpeechVoice& b) {
-        const bool aHome = a.locale.territory() == territory;
-        const bool bHome = b.locale.territory() == territory;
-        if (aHome != bHome)
-            return aHome;
-        if (a.name.size() != b.name.size())
-            return a.name.size() < b.name.size();
-        if (const int byName = a.name.compare(b.name, Qt::CaseInsensitive); byName != 0)
-            return byName < 0;
-        return a.locale.name() < b.locale.name();
-    });
+    std::stable_sort(
+        found.begin(), found.end(), [territory](const SpeechVoice& a, const SpeechVoice& b) {
+            const bool aHome = a.locale.territory() == territory;
+            const bool bHome = b.locale.territory() == territory;
+            if (aHome != bHome)
+                return aHome;
+            if (a.name.size() != b.name.size())
+                return a.name.size() < b.name.size();
+            if (const int byName = a.name.compare(b.name, Qt::CaseInsensitive); byName != 0)
+                return byName < 0;
+            return a.locale.name() < b.locale.name();
+        });
     return found;
 }
 

@@ -54,7 +54,8 @@ ViewerWindow::ViewerWindow(AppContext& app, QWidget* startWindow, std::function<
         QList<SpeechMenu::ShownFace> shown;
         if (m_order.hasCard()) {
             const ViewState& state = m_order.state();
-            shown << SpeechMenu::ShownFace{state.face, m_app.cards[state.card].trimmedText(state.face)};
+            shown << SpeechMenu::ShownFace{state.face,
+                                           m_app.cards[state.card].trimmedText(state.face)};
         }
         return shown;
     });

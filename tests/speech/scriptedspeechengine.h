@@ -18,10 +18,10 @@ class ScriptedSpeechEngine : public SpeechEngine {
     Q_OBJECT
 public:
     // The voices start() finds; none: start() fails with failure.
-    std::optional<QList<SpeechVoice>> voices = QList<SpeechVoice>{
-        {QStringLiteral("English (America)"), QLocale(QStringLiteral("en_US"))},
-        {QStringLiteral("German"), QLocale(QStringLiteral("de_DE"))},
-        {QStringLiteral("French (France)"), QLocale(QStringLiteral("fr_FR"))}};
+    std::optional<QList<SpeechVoice>> voices =
+        QList<SpeechVoice>{{QStringLiteral("English (America)"), QLocale(QStringLiteral("en_US"))},
+                           {QStringLiteral("German"), QLocale(QStringLiteral("de_DE"))},
+                           {QStringLiteral("French (France)"), QLocale(QStringLiteral("fr_FR"))}};
     SpeechFailure failure = SpeechFailure::NotRunning;
     // Whether start() answers at once or waits for answerStart().
     bool answersAtOnce = true;

@@ -57,8 +57,7 @@ void TestSpeaker::readsInTurnNeverOverItself() {
     QCOMPARE(engines.engine->said, QStringList{"English (America): the dog"});
     QVERIFY(speaker.isSpeaking());
     engines.engine->finishSaying();
-    QCOMPARE(engines.engine->said,
-             QStringList({"English (America): the dog", "German: der Hund"}));
+    QCOMPARE(engines.engine->said, QStringList({"English (America): the dog", "German: der Hund"}));
     engines.engine->finishSaying();
     QVERIFY(!speaker.isSpeaking());
     QVERIFY(!engines.engine->talkedOver);
@@ -93,8 +92,7 @@ void TestSpeaker::readsAfterWhatIsBeingRead() {
     speaker.sayAfter(this, german("Antwort"));
     QCOMPARE(engines.engine->said, QStringList{"English (America): question"});
     engines.engine->finishSaying();
-    QCOMPARE(engines.engine->said,
-             QStringList({"English (America): question", "German: Antwort"}));
+    QCOMPARE(engines.engine->said, QStringList({"English (America): question", "German: Antwort"}));
     // Appearing after all is read, it is read at once.
     engines.engine->finishSaying();
     speaker.sayAfter(this, german("noch eine"));
@@ -134,7 +132,9 @@ void TestSpeaker::engineMadeOnlyWhenFirstNeeded() {
 
 void TestSpeaker::waitsForTheEngineToStart() {
     ScriptedSpeechEngines engines;
-    engines.setUp = [](ScriptedSpeechEngine& engine) { engine.answersAtOnce = false; };
+    engines.setUp = [](ScriptedSpeechEngine& engine) {
+        engine.answersAtOnce = false;
+    };
     Speaker speaker(engines.factory());
     QSignalSpy ready(&speaker, &Speaker::engineReady);
     speaker.sayNow(this, {english("first card")});
@@ -220,8 +220,8 @@ void TestSpeaker::faceOfUnknownLanguage() {
     ScriptedSpeechEngines engines;
     Speaker speaker(engines.factory());
     QSignalSpy told(&speaker, &Speaker::problem);
-    speaker.sayNow(this, {{QStringLiteral("Wort"), std::nullopt, QStringLiteral("Front"),
-                           QString(), false}});
+    speaker.sayNow(
+        this, {{QStringLiteral("Wort"), std::nullopt, QStringLiteral("Front"), QString(), false}});
     QCOMPARE(told.size(), 1);
     QVERIFY(told.at(0).at(1).toString().contains(QStringLiteral("Front face")));
     QVERIFY(engines.engine->said.isEmpty());

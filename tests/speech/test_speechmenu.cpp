@@ -107,8 +107,7 @@ void TestSpeechMenu::menusOfTheViewerAndTheReviewWindow() {
     program();
     ViewerWindow* viewer = m_program->openViewer();
     QVERIFY(viewer);
-    QCOMPARE(menuBarItems(viewer),
-             QStringList({"&Load Set", "&Options", "&Speech", "&Help"}));
+    QCOMPARE(menuBarItems(viewer), QStringList({"&Load Set", "&Options", "&Speech", "&Help"}));
     auto* menu = child<QMenu>(viewer, SpeechControls::Menu);
     QVERIFY(menu);
     QStringList items;
@@ -264,8 +263,8 @@ void TestSpeechMenu::languagesAreKeptByTheSetsTitles() {
     QTRY_VERIFY(!languagesDialog());
 
     const SpeechSettings kept = loadSpeechSettings();
-    const FaceLanguages faces = kept.faces.value(titlesKey(QStringLiteral("Word"),
-                                                           QStringLiteral("Meaning")));
+    const FaceLanguages faces =
+        kept.faces.value(titlesKey(QStringLiteral("Word"), QStringLiteral("Meaning")));
     QVERIFY(faces.front && faces.back);
     QCOMPARE(faces.front->language(), QLocale::English);
     QCOMPARE(faces.back->language(), QLocale::German);
