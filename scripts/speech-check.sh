@@ -26,13 +26,16 @@ readUpTo=0
 expect() {
     local text=$1 language=$2 waited=0 found
     while :; do
-        # "Requested data: |<speak>TEXT</speak>|", then the voice: "set_language_and_voice de-latn-de".
+        # "Requested data: |<speak>TEXT</speak>|", then the voice when it changes
+        # ("set_language_and_voice de-latn-de"), then the samples made: the voice in force
+        # then is the one the text is read in.
         found="$(awk -v from="$readUpTo" -v text="<speak>$text</speak>" '
-            NR > from && index($0, "Requested data: |" text "|") { at = NR; next }
-            at && /set_language_and_voice / {
-                for (i = 1; i <= NF; i++) if ($i == "set_language_and_voice") print at, $(i + 1)
-                exit
-            }' "$work/log/espeak-ng.log" 2>/dev/null || true)"
+            /set_language_and_voice / {
+                for (i = 1; i <= NF; i++) if ($i == "set_language_and_voice") voice = $(i + 1)
+            }
+            NR > from && !at && index($0, "Requested data: |" text "|") { at = NR; next }
+            at && /pushing [0-9]+ samples/ { print at, voice; exit }
+            at && /Requested data: / { exit }' "$work/log/espeak-ng.log" 2>/dev/null || true)"
         if [ -n "$found" ]; then
             readUpTo=${found%% *}
             local voice=${found#* }
