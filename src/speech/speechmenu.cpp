@@ -21,6 +21,7 @@ SpeechMenu::SpeechMenu(AppContext& app, QMainWindow* window, QWidget* announceSo
                        FacesSource faces)
     : QMenu(tr("&Speech"), window)
     , m_app(app)
+    , m_speaker(app.speaker)
     , m_window(window)
     , m_announceSource(announceSource)
     , m_faces(std::move(faces))
@@ -55,10 +56,10 @@ SpeechMenu::SpeechMenu(AppContext& app, QMainWindow* window, QWidget* announceSo
     }
     bar->insertMenu(before, this);
 
-    if (m_app.speaker) {
+    if (m_speaker) {
         for (auto voice = m_settings.voices.cbegin(); voice != m_settings.voices.cend(); ++voice)
-            m_app.speaker->setPreferredVoice(voice.key(), voice.value());
-        connect(m_app.speaker, &Speaker::problem, this, &SpeechMenu::tellProblem);
+            m_speaker->setPreferredVoice(voice.key(), voice.value());
+        connect(m_speaker, &Speaker::problem, this, &SpeechMenu::tellProblem);
     }
     window->installEventFilter(this);
 }
@@ -72,7 +73,7 @@ bool SpeechMenu::readsAutomatically() const {
 }
 
 void SpeechMenu::cardShown() {
-    if (!m_app.speaker)
+    if (!m_speaker)
         return;
     if (!readsAutomatically()) {
         stopReading();
@@ -81,29 +82,29 @@ void SpeechMenu::cardShown() {
     QList<Utterance> texts;
     for (const ShownFace& shown : m_faces())
         texts << utteranceOf(shown, false);
-    m_app.speaker->sayNow(this, texts);
+    m_speaker->sayNow(this, texts);
 }
 
 void SpeechMenu::faceAdded() {
-    if (!m_app.speaker || !readsAutomatically())
+    if (!m_speaker || !readsAutomatically())
         return;
     const QList<ShownFace> shown = m_faces();
     if (!shown.isEmpty())
-        m_app.speaker->sayAfter(this, utteranceOf(shown.last(), false));
+        m_speaker->sayAfter(this, utteranceOf(shown.last(), false));
 }
 
 void SpeechMenu::stopReading() {
-    if (m_app.speaker)
-        m_app.speaker->stop(this);
+    if (m_speaker)
+        m_speaker->stop(this);
 }
 
 void SpeechMenu::readCard() {
-    if (!m_app.speaker)
+    if (!m_speaker)
         return;
     QList<Utterance> texts;
     for (const ShownFace& shown : m_faces())
         texts << utteranceOf(shown, true);
-    m_app.speaker->sayNow(this, texts);
+    m_speaker->sayNow(this, texts);
 }
 
 Utterance SpeechMenu::utteranceOf(const ShownFace& shown, bool asked) const {
@@ -144,7 +145,7 @@ bool SpeechMenu::keep(const SpeechSettings& settings) {
 }
 
 void SpeechMenu::showLanguages() {
-    if (!m_app.speaker)
+    if (!m_speaker)
         return;
     stopReading();
     const Card& titles = m_app.cards.header();
@@ -163,8 +164,8 @@ void SpeechMenu::showLanguages() {
     }
     // Window-modal and shown without a loop of its own, as the other windows are.
     auto* dialog =
-        new SpeechLanguagesDialog(m_window, *m_app.speaker, faces, [this](const Utterance& sample) {
-            m_app.speaker->sayNow(this, {sample});
+        new SpeechLanguagesDialog(m_window, *m_speaker, faces, [this](const Utterance& sample) {
+            m_speaker->sayNow(this, {sample});
         });
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog]() {
@@ -181,7 +182,7 @@ void SpeechMenu::showLanguages() {
                 changed.voices.remove(face.language->language());
             else
                 changed.voices.insert(face.language->language(), face.voice);
-            m_app.speaker->setPreferredVoice(face.language->language(), face.voice);
+            m_speaker->setPreferredVoice(face.language->language(), face.voice);
         }
         keep(changed);
     });

@@ -7,12 +7,14 @@
 #include "speech/speechsettings.h"
 
 #include <QMenu>
+#include <QPointer>
 
 #include <functional>
 
 struct AppContext;
 class QAction;
 class QMainWindow;
+class Speaker;
 struct Utterance;
 
 // The "Speech" menu of a window that shows cards: Read Card (F5) reads the faces on show,
@@ -57,6 +59,8 @@ private:
     bool keep(const SpeechSettings& settings);
 
     AppContext& m_app;
+    // The program's reader; a window deleted late may outlive it.
+    QPointer<Speaker> m_speaker;
     QMainWindow* m_window;
     QWidget* m_announceSource;
     FacesSource m_faces;
