@@ -40,8 +40,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${MNEMOCARDS_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 # The libraries the program links against, found by dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt's own texts (the dialogs' buttons) in the languages the program speaks.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+# Qt's own texts (the dialogs' buttons) in the languages the program speaks, and the
+# engine and voices that read cards aloud (Qt TextToSpeech's speech-dispatcher plugin and
+# espeak-ng's voices for it): without them the Speech menu says what to install.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-translations-l10n, qt6-speech-speechd-plugin, speech-dispatcher-espeak-ng")
 # The control files with the permissions Debian's tools require (0644, scripts 0755).
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 

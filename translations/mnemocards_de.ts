@@ -644,6 +644,14 @@ ohne Fenster.</translation>
         <source>--optimize needs the review log.</source>
         <translation>--optimize braucht das Wiederholungsprotokoll.</translation>
     </message>
+    <message>
+        <source>The Speech menu of the viewer and the review window reads cards aloud
+through speech-dispatcher. Install it with voices in many languages:
+  sudo apt-get install speech-dispatcher-espeak-ng qt6-speech-speechd-plugin</source>
+        <translation>Das Menü Sprachausgabe des Betrachters und des Wiederholungsfensters liest Karten
+über speech-dispatcher vor. So wird es mit Stimmen vieler Sprachen installiert:
+  sudo apt-get install speech-dispatcher-espeak-ng qt6-speech-speechd-plugin</translation>
+    </message>
 </context>
 <context>
     <name>DueCommand</name>
@@ -2093,6 +2101,125 @@ Jede Antwort wird im Wiederholungsverlauf %1 festgehalten, der für alle Ihre S�
         <translation>Die Ansichtsoptionen und die Kartenschrift konnten nicht aus %1 gelesen werden, daher startet das Programm mit seinen eigenen.
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Speaker</name>
+    <message>
+        <source>Cards cannot be read aloud: the speech engine has no voices.
+Install voices in many languages with: sudo apt-get install speech-dispatcher-espeak-ng</source>
+        <translation>Karten können nicht vorgelesen werden: Die Sprachausgabe hat keine Stimmen.
+Stimmen vieler Sprachen installieren Sie mit: sudo apt-get install speech-dispatcher-espeak-ng</translation>
+    </message>
+    <message>
+        <source>Cards cannot be read aloud: no speech engine is installed.
+Install one with: sudo apt-get install speech-dispatcher-espeak-ng qt6-speech-speechd-plugin</source>
+        <translation>Karten können nicht vorgelesen werden: Es ist keine Sprachausgabe installiert.
+Installieren Sie eine mit: sudo apt-get install speech-dispatcher-espeak-ng qt6-speech-speechd-plugin</translation>
+    </message>
+    <message>
+        <source>Cards cannot be read aloud: the speech engine did not start.
+Check that speech-dispatcher works with: spd-say hello</source>
+        <translation>Karten können nicht vorgelesen werden: Die Sprachausgabe ist nicht gestartet.
+Prüfen Sie mit „spd-say hallo“, ob speech-dispatcher funktioniert.</translation>
+    </message>
+    <message>
+        <source>The language of the %1 face is not known: choose it under Speech, Languages...</source>
+        <translation>Die Sprache der Seite %1 ist nicht bekannt: Wählen Sie sie unter Sprachausgabe, Sprachen...</translation>
+    </message>
+    <message>
+        <source>No voice for %1 is installed</source>
+        <translation>Für %1 ist keine Stimme installiert</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechLanguagesDialog</name>
+    <message>
+        <source>Speech Languages</source>
+        <translation>Sprachen der Sprachausgabe</translation>
+    </message>
+    <message>
+        <source>Each face is read in a voice of its language. The choice holds for every set with the same titles; a voice holds for its language.</source>
+        <translation>Jede Seite wird mit einer Stimme ihrer Sprache gelesen. Die Wahl gilt für jeden Satz mit denselben Titeln, eine Stimme für ihre Sprache.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Stimme</translation>
+    </message>
+    <message>
+        <source>&amp;Front face (%1):</source>
+        <translation>&amp;Vorderseite (%1):</translation>
+    </message>
+    <message>
+        <source>&amp;Back face (%1):</source>
+        <translation>&amp;Rückseite (%1):</translation>
+    </message>
+    <message>
+        <source>Language of the %1 face</source>
+        <translation>Sprache der Seite %1</translation>
+    </message>
+    <message>
+        <source>Not chosen</source>
+        <translation>Nicht gewählt</translation>
+    </message>
+    <message>
+        <source>Voice of the %1 face</source>
+        <translation>Stimme der Seite %1</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Testen</translation>
+    </message>
+    <message>
+        <source>Test the %1 face</source>
+        <translation>Seite %1 testen</translation>
+    </message>
+    <message>
+        <source>Choose a language first</source>
+        <translation>Zuerst eine Sprache wählen</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>No voice for %1 is installed</source>
+        <translation>Für %1 ist keine Stimme installiert</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatisch (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechMenu</name>
+    <message>
+        <source>&amp;Speech</source>
+        <translation>&amp;Sprachausgabe</translation>
+    </message>
+    <message>
+        <source>&amp;Read Card</source>
+        <translation>Karte &amp;vorlesen</translation>
+    </message>
+    <message>
+        <source>Read &amp;Automatically</source>
+        <translation>&amp;Automatisch vorlesen</translation>
+    </message>
+    <message>
+        <source>&amp;Languages...</source>
+        <translation>&amp;Sprachen...</translation>
+    </message>
+    <message>
+        <source>The speech settings could not be kept in %1. They hold until the window is closed.</source>
+        <translation>Die Einstellungen der Sprachausgabe konnten nicht in %1 gespeichert werden. Sie gelten, bis das Fenster geschlossen wird.</translation>
+    </message>
+    <message>
+        <source>Speech</source>
+        <translation>Sprachausgabe</translation>
     </message>
 </context>
 <context>

@@ -644,6 +644,14 @@ impresas, sin ventana.</translation>
         <source>--optimize needs the review log.</source>
         <translation>--optimize necesita el registro de repasos.</translation>
     </message>
+    <message>
+        <source>The Speech menu of the viewer and the review window reads cards aloud
+through speech-dispatcher. Install it with voices in many languages:
+  sudo apt-get install speech-dispatcher-espeak-ng qt6-speech-speechd-plugin</source>
+        <translation>El menú Voz del visor y de la ventana de repaso lee las tarjetas en voz alta
+a través de speech-dispatcher. Para instalarlo con voces de muchos idiomas:
+  sudo apt-get install speech-dispatcher-espeak-ng qt6-speech-speechd-plugin</translation>
+    </message>
 </context>
 <context>
     <name>DueCommand</name>
@@ -2087,6 +2095,125 @@ Cada respuesta se guarda en el historial de repasos %1, que sirve para todos sus
         <translation>No se pudieron leer las opciones de visualización y la fuente de las tarjetas de %1, así que el programa empieza con las suyas.
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Speaker</name>
+    <message>
+        <source>Cards cannot be read aloud: the speech engine has no voices.
+Install voices in many languages with: sudo apt-get install speech-dispatcher-espeak-ng</source>
+        <translation>Las tarjetas no se pueden leer en voz alta: el motor de voz no tiene voces.
+Instale voces de muchos idiomas con: sudo apt-get install speech-dispatcher-espeak-ng</translation>
+    </message>
+    <message>
+        <source>Cards cannot be read aloud: no speech engine is installed.
+Install one with: sudo apt-get install speech-dispatcher-espeak-ng qt6-speech-speechd-plugin</source>
+        <translation>Las tarjetas no se pueden leer en voz alta: no hay ningún motor de voz instalado.
+Instale uno con: sudo apt-get install speech-dispatcher-espeak-ng qt6-speech-speechd-plugin</translation>
+    </message>
+    <message>
+        <source>Cards cannot be read aloud: the speech engine did not start.
+Check that speech-dispatcher works with: spd-say hello</source>
+        <translation>Las tarjetas no se pueden leer en voz alta: el motor de voz no se ha iniciado.
+Compruebe que speech-dispatcher funciona con: spd-say hola</translation>
+    </message>
+    <message>
+        <source>The language of the %1 face is not known: choose it under Speech, Languages...</source>
+        <translation>No se conoce el idioma de la cara %1: elíjalo en Voz, Idiomas...</translation>
+    </message>
+    <message>
+        <source>No voice for %1 is installed</source>
+        <translation>No hay ninguna voz instalada para %1</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechLanguagesDialog</name>
+    <message>
+        <source>Speech Languages</source>
+        <translation>Idiomas de la voz</translation>
+    </message>
+    <message>
+        <source>Each face is read in a voice of its language. The choice holds for every set with the same titles; a voice holds for its language.</source>
+        <translation>Cada cara se lee con una voz de su idioma. La elección vale para todo juego con los mismos títulos; una voz vale para su idioma.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Voz</translation>
+    </message>
+    <message>
+        <source>&amp;Front face (%1):</source>
+        <translation>Cara &amp;delantera (%1):</translation>
+    </message>
+    <message>
+        <source>&amp;Back face (%1):</source>
+        <translation>Cara &amp;trasera (%1):</translation>
+    </message>
+    <message>
+        <source>Language of the %1 face</source>
+        <translation>Idioma de la cara %1</translation>
+    </message>
+    <message>
+        <source>Not chosen</source>
+        <translation>Sin elegir</translation>
+    </message>
+    <message>
+        <source>Voice of the %1 face</source>
+        <translation>Voz de la cara %1</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Probar</translation>
+    </message>
+    <message>
+        <source>Test the %1 face</source>
+        <translation>Probar la cara %1</translation>
+    </message>
+    <message>
+        <source>Choose a language first</source>
+        <translation>Elija primero un idioma</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automática</translation>
+    </message>
+    <message>
+        <source>No voice for %1 is installed</source>
+        <translation>No hay ninguna voz instalada para %1</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automática (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechMenu</name>
+    <message>
+        <source>&amp;Speech</source>
+        <translation>&amp;Voz</translation>
+    </message>
+    <message>
+        <source>&amp;Read Card</source>
+        <translation>&amp;Leer tarjeta</translation>
+    </message>
+    <message>
+        <source>Read &amp;Automatically</source>
+        <translation>Leer &amp;automáticamente</translation>
+    </message>
+    <message>
+        <source>&amp;Languages...</source>
+        <translation>&amp;Idiomas...</translation>
+    </message>
+    <message>
+        <source>The speech settings could not be kept in %1. They hold until the window is closed.</source>
+        <translation>Los ajustes de la voz no se pudieron guardar en %1. Valen hasta que se cierre la ventana.</translation>
+    </message>
+    <message>
+        <source>Speech</source>
+        <translation>Voz</translation>
     </message>
 </context>
 <context>

@@ -644,6 +644,14 @@ feuilles imprimées, sans fenêtre.</translation>
         <source>--optimize needs the review log.</source>
         <translation>--optimize a besoin du journal de révisions.</translation>
     </message>
+    <message>
+        <source>The Speech menu of the viewer and the review window reads cards aloud
+through speech-dispatcher. Install it with voices in many languages:
+  sudo apt-get install speech-dispatcher-espeak-ng qt6-speech-speechd-plugin</source>
+        <translation>Le menu Parole de la visionneuse et de la fenêtre de révision lit les cartes
+à voix haute par speech-dispatcher. Pour l&apos;installer avec des voix de nombreuses langues :
+  sudo apt-get install speech-dispatcher-espeak-ng qt6-speech-speechd-plugin</translation>
+    </message>
 </context>
 <context>
     <name>DueCommand</name>
@@ -2092,6 +2100,125 @@ Chaque réponse est conservée dans l&apos;historique des révisions %1, qui ser
         <translation>Les options d&apos;affichage et la police des cartes n&apos;ont pas pu être lues depuis %1, le programme démarre donc avec les siennes.
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Speaker</name>
+    <message>
+        <source>Cards cannot be read aloud: the speech engine has no voices.
+Install voices in many languages with: sudo apt-get install speech-dispatcher-espeak-ng</source>
+        <translation>Les cartes ne peuvent pas être lues à voix haute : le moteur de synthèse vocale n&apos;a aucune voix.
+Installez des voix de nombreuses langues avec : sudo apt-get install speech-dispatcher-espeak-ng</translation>
+    </message>
+    <message>
+        <source>Cards cannot be read aloud: no speech engine is installed.
+Install one with: sudo apt-get install speech-dispatcher-espeak-ng qt6-speech-speechd-plugin</source>
+        <translation>Les cartes ne peuvent pas être lues à voix haute : aucun moteur de synthèse vocale n&apos;est installé.
+Installez-en un avec : sudo apt-get install speech-dispatcher-espeak-ng qt6-speech-speechd-plugin</translation>
+    </message>
+    <message>
+        <source>Cards cannot be read aloud: the speech engine did not start.
+Check that speech-dispatcher works with: spd-say hello</source>
+        <translation>Les cartes ne peuvent pas être lues à voix haute : le moteur de synthèse vocale n&apos;a pas démarré.
+Vérifiez que speech-dispatcher fonctionne avec : spd-say bonjour</translation>
+    </message>
+    <message>
+        <source>The language of the %1 face is not known: choose it under Speech, Languages...</source>
+        <translation>La langue de la face %1 n&apos;est pas connue : choisissez-la dans Parole, Langues...</translation>
+    </message>
+    <message>
+        <source>No voice for %1 is installed</source>
+        <translation>Aucune voix n&apos;est installée pour la langue %1</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechLanguagesDialog</name>
+    <message>
+        <source>Speech Languages</source>
+        <translation>Langues de la parole</translation>
+    </message>
+    <message>
+        <source>Each face is read in a voice of its language. The choice holds for every set with the same titles; a voice holds for its language.</source>
+        <translation>Chaque face est lue dans une voix de sa langue. Le choix vaut pour tout jeu aux mêmes titres ; une voix vaut pour sa langue.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Voix</translation>
+    </message>
+    <message>
+        <source>&amp;Front face (%1):</source>
+        <translation>Face &amp;avant (%1) :</translation>
+    </message>
+    <message>
+        <source>&amp;Back face (%1):</source>
+        <translation>Face a&amp;rrière (%1) :</translation>
+    </message>
+    <message>
+        <source>Language of the %1 face</source>
+        <translation>Langue de la face %1</translation>
+    </message>
+    <message>
+        <source>Not chosen</source>
+        <translation>Non choisie</translation>
+    </message>
+    <message>
+        <source>Voice of the %1 face</source>
+        <translation>Voix de la face %1</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Tester</translation>
+    </message>
+    <message>
+        <source>Test the %1 face</source>
+        <translation>Tester la face %1</translation>
+    </message>
+    <message>
+        <source>Choose a language first</source>
+        <translation>Choisissez d&apos;abord une langue</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>No voice for %1 is installed</source>
+        <translation>Aucune voix n&apos;est installée pour la langue %1</translation>
+    </message>
+    <message>
+        <source>Automatic (%1)</source>
+        <translation>Automatique (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>SpeechMenu</name>
+    <message>
+        <source>&amp;Speech</source>
+        <translation>&amp;Parole</translation>
+    </message>
+    <message>
+        <source>&amp;Read Card</source>
+        <translation>&amp;Lire la carte</translation>
+    </message>
+    <message>
+        <source>Read &amp;Automatically</source>
+        <translation>Lire &amp;automatiquement</translation>
+    </message>
+    <message>
+        <source>&amp;Languages...</source>
+        <translation>La&amp;ngues...</translation>
+    </message>
+    <message>
+        <source>The speech settings could not be kept in %1. They hold until the window is closed.</source>
+        <translation>Les réglages de la parole n&apos;ont pas pu être conservés dans %1. Ils valent jusqu&apos;à la fermeture de la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Speech</source>
+        <translation>Parole</translation>
     </message>
 </context>
 <context>

@@ -20,11 +20,19 @@ const QStringList PdfOptionNames{"side",  "outline",     "from",           "to",
 
 // The parser of every run, so that --help shows each option.
 void describeOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "CommandLine", "Edit, drill and print sets of two-sided study cards.\n"
-                       "With FILE, the card set in FILE is loaded at start-up. With --print-pdf,\n"
-                       "the cards of FILE are written to OUT.pdf as printed sheets, with no\n"
-                       "window."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate(
+            "CommandLine",
+            "Edit, drill and print sets of two-sided study cards.\n"
+            "With FILE, the card set in FILE is loaded at start-up. With --print-pdf,\n"
+            "the cards of FILE are written to OUT.pdf as printed sheets, with no\n"
+            "window.") +
+        QStringLiteral("\n\n") +
+        QCoreApplication::translate(
+            "CommandLine", "The Speech menu of the viewer and the review window reads cards aloud\n"
+                           "through speech-dispatcher. Install it with voices in many languages:\n"
+                           "  sudo apt-get install speech-dispatcher-espeak-ng "
+                           "qt6-speech-speechd-plugin"));
     parser.addOptions({
         {{"h", "help"}, QCoreApplication::translate("CommandLine", "Show this help and exit.")},
         {{"v", "version"},

@@ -9,6 +9,7 @@
 #include "shell/programicon.h"
 #include "shell/programinfo.h"
 #include "shell/settingsstore.h"
+#include "speech/qtspeechengine.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -39,7 +40,8 @@ void Program::configureApplication() {
 Program::Program(Platform& platform)
     : m_platform(platform)
     , m_sharedDialog(platform)
-    , m_app{m_cards, m_settings, platform, m_sharedDialog}
+    , m_speaker(makeQtSpeechEngine)
+    , m_app{m_cards, m_settings, platform, m_sharedDialog, {}, &m_speaker}
     , m_viewer(m_app)
     , m_printing(m_app)
     , m_editor(m_app)

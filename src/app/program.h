@@ -11,6 +11,7 @@
 #include "printing/printlauncher.h"
 #include "shell/appcontext.h"
 #include "shell/startwindow.h"
+#include "speech/speaker.h"
 #include "study/reviewlauncher.h"
 #include "viewer/viewerlauncher.h"
 
@@ -55,6 +56,7 @@ public:
     PrintLauncher& printLauncher() { return m_printing; }
     ReviewLauncher& reviewLauncher() { return m_review; }
     LibraryLauncher& libraryLauncher() { return m_library; }
+    Speaker& speaker() { return m_speaker; }
 
 private:
     StartWindow::Openers openers();
@@ -66,6 +68,7 @@ private:
     CardSet m_cards;
     Settings m_settings;
     DialogMemory m_sharedDialog;
+    Speaker m_speaker;
     AppContext m_app;
     ViewerLauncher m_viewer;
     PrintLauncher m_printing;

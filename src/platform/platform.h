@@ -98,4 +98,6 @@ public:
     // The per-user folder of the settings file, ending in "/".
     virtual QString settingsFolder() = 0;
     virtual RandomSource& random() = 0;
+    // Whether a screen reader is running, which says every card itself.
+    virtual bool screenReaderRunning() { return false; }
 };

@@ -7,6 +7,7 @@
 #include "platform/qtdialogs.h"
 #include "platform/settingsfolder.h"
 
+#include <QAccessible>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -93,4 +94,8 @@ QString QtPlatform::printerName() {
 
 QString QtPlatform::settingsFolder() {
     return desktopSettingsFolder();
+}
+
+bool QtPlatform::screenReaderRunning() {
+    return QAccessible::isActive();
 }

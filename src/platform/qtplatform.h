@@ -30,6 +30,7 @@ public:
     QString printerName() override;
     QString settingsFolder() override;
     RandomSource& random() override { return m_random; }
+    bool screenReaderRunning() override;
 
     // The printer that jobs go to; tests point it at a PDF file. It is made when first
     // needed: making it asks the print server for the default printer, which may take

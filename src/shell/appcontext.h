@@ -8,6 +8,7 @@
 class CardSet;
 class DialogMemory;
 class Platform;
+class Speaker;
 struct Settings;
 
 // What every window of the program works on: the one card set, the shared settings,
@@ -19,4 +20,6 @@ struct AppContext {
     Platform& platform;
     DialogMemory& sharedDialog;
     SetOrigin origin = {};
+    // Reads the cards aloud, for every window alike.
+    Speaker* speaker = nullptr;
 };

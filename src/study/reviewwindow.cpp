@@ -12,6 +12,7 @@
 #include "shell/help.h"
 #include "shell/programicon.h"
 #include "shell/textcolours.h"
+#include "speech/speechmenu.h"
 #include "study/forecastchart.h"
 #include "study/parameterline.h"
 #include "study/reviewcontrols.h"
@@ -67,6 +68,7 @@ ReviewWindow::ReviewWindow(AppContext& app, QWidget* startWindow, StudyEnvironme
     setWindowIcon(programIcon());
     buildMenus();
     buildControls();
+    m_speech = new SpeechMenu(m_app, this, m_cardLabel, [this]() { return shownFaces(); });
     resize(fittedWindowSize(this, sizeHint().expandedTo(QSize(640, 520))));
 }
 
@@ -270,6 +272,19 @@ bool ReviewWindow::open() {
     return true;
 }
 
+QList<SpeechMenu::ShownFace> ReviewWindow::shownFaces() const {
+    QList<SpeechMenu::ShownFace> shown;
+    if (!m_card)
+        return shown;
+    const bool frontFirst = m_app.settings.faceOrder != FaceOrder::BackFirst;
+    shown << SpeechMenu::ShownFace{frontFirst ? CardFace::Front : CardFace::Back,
+                                   m_cardLabel->text()};
+    if (!m_answerLabel->isHidden())
+        shown << SpeechMenu::ShownFace{frontFirst ? CardFace::Back : CardFace::Front,
+                                       m_answerLabel->text()};
+    return shown;
+}
+
 const CardSet& ReviewWindow::cardsOf(const StudyCard& card) const {
     return m_sets.empty() ? m_app.cards : m_sets[size_t(card.set)].cards;
 }
@@ -342,6 +357,7 @@ void ReviewWindow::showNextCard(FocusMove focus) {
         if (!sameCard || m_cardLabel->text() != before)
             toldCard = m_cardLabel->text();
     }
+    m_speech->cardShown();
     tellChanges(toldCard);
 }
 
@@ -371,6 +387,7 @@ void ReviewWindow::showAnswer(FocusMove focus) {
     if (!m_card)
         return;
     const qint64 now = m_environment.now();
+    const bool appears = m_answerLabel->isHidden();
     m_answerLabel->setText(faceText(*m_card, false));
     m_answerLabel->setVisible(true);
     // Shown again only to bring the buttons' times up to date: not told again.
@@ -390,6 +407,8 @@ void ReviewWindow::showAnswer(FocusMove focus) {
     }
     if (focus == FocusMove::ToNextStep)
         m_rememberedButton->setFocus();
+    if (appears)
+        m_speech->faceAdded();
 }
 
 void ReviewWindow::rate(Rating rating) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/files/fileoperations.h"
+#include "speech/speechmenu.h"
 #include "study/reviewhistory.h"
 #include "study/reviewlogappender.h"
 #include "study/reviewlogfollower.h"
@@ -92,6 +93,8 @@ private:
     // The title of the card's face shown first (firstFace) or of the other.
     QString faceTitle(const StudyCard& card, bool firstFace) const;
     const CardSet& cardsOf(const StudyCard& card) const;
+    // The faces on show, to be read aloud.
+    QList<SpeechMenu::ShownFace> shownFaces() const;
 
     AppContext& m_app;
     QPointer<QWidget> m_startWindow;
@@ -123,4 +126,5 @@ private:
     QLabel* m_rememberedLabel = nullptr;
     QProgressBar* m_rememberedBar = nullptr;
     QLabel* m_skippedLabel = nullptr;
+    SpeechMenu* m_speech = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "shell/help.h"
 #include "shell/programicon.h"
 #include "shell/textcolours.h"
+#include "speech/speechmenu.h"
 #include "viewer/carddisplay.h"
 #include "viewer/viewercontrols.h"
 #include "viewer/viewertexts.h"
@@ -49,6 +50,15 @@ ViewerWindow::ViewerWindow(AppContext& app, QWidget* startWindow, std::function<
 
     buildMenus();
     buildControls();
+    m_speech = new SpeechMenu(m_app, this, m_cardDisplay, [this]() {
+        QList<SpeechMenu::ShownFace> shown;
+        if (m_order.hasCard()) {
+            const ViewState& state = m_order.state();
+            shown << SpeechMenu::ShownFace{state.face,
+                                           m_app.cards[state.card].trimmedText(state.face)};
+        }
+        return shown;
+    });
     setBackground(GreyBackground);
     placeWindow(912, 1836, 5772, 4200, true);
     new FileDrops(this, [this](const QString& path) { loadDroppedSet(path); });
@@ -143,6 +153,7 @@ void ViewerWindow::displayCard() {
         m_cardNumberLabel->clear();
         m_faceLabel->clear();
         announce(m_cardDisplay, tr("The set has no cards"));
+        m_speech->cardShown();
         return;
     }
     const QString text = m_app.cards[state.card].trimmedText(state.face);
@@ -152,6 +163,7 @@ void ViewerWindow::displayCard() {
     m_faceLabel->setText(tr("%1 face").arg(title));
     // Whichever button has the focus, the user hears the card.
     announce(m_cardDisplay, spokenCardText(title, text));
+    m_speech->cardShown();
 }
 
 void ViewerWindow::showStepping() {

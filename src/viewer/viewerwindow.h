@@ -16,6 +16,7 @@ class CardDisplay;
 class QAction;
 class QLabel;
 class QPushButton;
+class SpeechMenu;
 
 // The drill window: one face of one card of the set in memory, with the buttons that
 // flip it and step through the set in the chosen order. Leaving it shows the start
@@ -73,4 +74,5 @@ private:
     QPushButton* m_flipButton = nullptr;
     QPushButton* m_startOverButton = nullptr;
     QPushButton* m_quitButton = nullptr;
+    SpeechMenu* m_speech = nullptr;
 };

@@ -75,6 +75,8 @@ public:
 
     // The folder that settingsFolder() names; a fresh temporary folder by default.
     QString settingsFolderPath;
+    // Whether screenReaderRunning() says a screen reader runs.
+    bool screenReader = false;
     ScriptedRandom randomSource;
     // One recording printer per print job.
     QList<std::shared_ptr<RecordingPrinter>> printJobs;
@@ -96,6 +98,7 @@ public:
     QString printerName() override { return chosenPrinterName; }
     QString settingsFolder() override;
     RandomSource& random() override { return randomSource; }
+    bool screenReaderRunning() override { return screenReader; }
 
 private:
     struct Answer {

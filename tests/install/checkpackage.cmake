@@ -44,12 +44,14 @@ if(NOT maintainer MATCHES "^[^<]+ <[^@>]+@[^>]+>$")
 endif()
 # Computed from the program's libraries: neither can be missing.
 field(Depends depends)
-foreach(library libc6 libqt6widgets6 libqt6printsupport6)
+foreach(library libc6 libqt6widgets6 libqt6printsupport6 libqt6texttospeech6)
     if(NOT depends MATCHES "(^|, )${library} \\(>= [^)]+\\)")
         message(FATAL_ERROR "Depends: \"${depends}\" names no version of ${library}")
     endif()
 endforeach()
-expect_field(Recommends qt6-translations-l10n)
+# The engine and voices that read cards aloud come with the package where they can.
+expect_field(Recommends
+    "qt6-translations-l10n, qt6-speech-speechd-plugin, speech-dispatcher-espeak-ng")
 field(Description description)
 string(REPLACE "\n" ";" lines "${description}")
 list(POP_FRONT lines synopsis)

@@ -12,10 +12,12 @@
 #include "shell/helpcontrols.h"
 #include "shell/programtranslations.h"
 #include "shell/startcontrols.h"
+#include "speech/speechcontrols.h"
 #include "study/cardid.h"
 #include "study/reviewcontrols.h"
 #include "study/reviewlog.h"
 #include "tests/screenshots/dialogcamera.h"
+#include "tests/speech/scriptedspeechengine.h"
 #include "tests/support/controls.h"
 #include "tests/support/desktopcolours.h"
 #include "tests/support/testprogram.h"
@@ -31,7 +33,11 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSettings>
@@ -136,6 +142,9 @@ private slots:
 private:
     // Saves a picture of the window as file.png; returns what went wrong, if anything.
     QString picture(QWidget* window, const QString& file);
+    // The same, with the window's menu of that name open over it.
+    QString pictureWithMenu(QMainWindow* window, const char* menuName, const QString& file);
+    QString save(const QPixmap& shot, const QString& file);
     // Opens a window with a button or (named "mnu...") a menu item of `from`, finds it
     // on screen by its name and pictures it. Null, and the test has failed, otherwise.
     QWidget* openAndPicture(QWidget* from, const char* command, const char* name,
@@ -173,6 +182,33 @@ QString TestScreenshots::picture(QWidget* window, const QString& file) {
     const QPixmap shot = window->grab();
     if (shot.isNull() || shot.deviceIndependentSize().toSize() != window->size())
         return file + QStringLiteral(": the picture is not the whole window");
+    return save(shot, file);
+}
+
+QString TestScreenshots::pictureWithMenu(QMainWindow* window, const char* menuName,
+                                         const QString& file) {
+    auto* menu = child<QMenu>(window, menuName);
+    if (!menu || !QTest::qWaitForWindowExposed(window))
+        return file + QStringLiteral(": no menu, or the window was not exposed");
+    const QRect item = window->menuBar()->actionGeometry(menu->menuAction());
+    menu->popup(window->menuBar()->mapToGlobal(item.bottomLeft()));
+    if (!QTest::qWaitForWindowExposed(menu))
+        return file + QStringLiteral(": the menu was not exposed");
+    // The menu is a window of its own: drawn over the window where it opened.
+    const QRect menuPlace(menu->pos() - window->mapToGlobal(QPoint(0, 0)), menu->size());
+    const QRect whole = QRect(QPoint(0, 0), window->size()).united(menuPlace);
+    QPixmap shot(whole.size());
+    shot.fill(window->palette().color(QPalette::Window));
+    {
+        QPainter painter(&shot);
+        painter.drawPixmap(-whole.topLeft(), window->grab());
+        painter.drawPixmap(menuPlace.topLeft() - whole.topLeft(), menu->grab());
+    }
+    menu->hide();
+    return save(shot, file);
+}
+
+QString TestScreenshots::save(const QPixmap& shot, const QString& file) {
     const QString path = QDir(m_folder).filePath(file + QStringLiteral(".png"));
     if (!shot.save(path, "PNG") || QImage(path).size() != shot.size())
         return file + QStringLiteral(": not saved as ") + path;
@@ -279,6 +315,17 @@ void TestScreenshots::everyWindowIsPictured() {
         openAndPicture(viewer, ViewerControls::OptionsItem, ViewingOptionsControls::Dialog,
                        QStringLiteral("viewing-options"));
     QVERIFY(options && click(options, ViewingOptionsControls::Ok));
+    // The Speech menu and its Languages dialog, with voices of an engine that makes no
+    // sound.
+    ScriptedSpeechEngines engines;
+    program.speaker().setEngineFactory(engines.factory());
+    QCOMPARE(pictureWithMenu(static_cast<QMainWindow*>(viewer), SpeechControls::Menu,
+                             QStringLiteral("viewer-speech-menu")),
+             QString());
+    QWidget* languages =
+        openAndPicture(viewer, SpeechControls::LanguagesItem, SpeechControls::LanguagesDialog,
+                       QStringLiteral("speech-languages"));
+    QVERIFY(languages && click(languages, SpeechControls::Cancel));
     QVERIFY(click(viewer, ViewerControls::Quit));
 
     QWidget* print = openAndPicture(&start, StartControls::PrintSet, PrintControls::Window,
@@ -300,7 +347,8 @@ void TestScreenshots::everyWindowIsPictured() {
     QCOMPARE(program.platform.events.filter(QStringLiteral("message:")),
              QStringList{QStringLiteral("message:About Mnemo Cards")});
     QCOMPARE(m_taken, (QStringList{"start-window", "editor", "viewer", "viewing-options",
-                                   "print-window", "review-window", "library"}));
+                                   "viewer-speech-menu", "speech-languages", "print-window",
+                                   "review-window", "library"}));
 }
 
 void TestScreenshots::everyWindowAndDialogOnTheDesktop() {

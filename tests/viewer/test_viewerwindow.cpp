@@ -171,11 +171,13 @@ void TestViewerWindow::layout() {
     for (int i = 0; i < 5; ++i)
         QCOMPARE(child<QPushButton>(viewer, names[i])->text(), captions[i]);
 
-    // Load Set and Options sit on the menu bar itself; Help holds the four topics.
+    // Load Set and Options sit on the menu bar itself; Help holds the four topics. The
+    // Speech menu comes in before Help.
     QStringList bar;
     for (QAction* action : viewer->menuBar()->actions())
         bar << action->objectName() + QLatin1Char('=') + action->text();
-    QCOMPARE(bar, (QStringList{"mnuLoad=&Load Set", "mnuOpt=&Options", "mnuHelp=&Help"}));
+    QCOMPARE(bar, (QStringList{"mnuLoad=&Load Set", "mnuOpt=&Options", "mnuSpeech=&Speech",
+                               "mnuHelp=&Help"}));
     QVERIFY(!child<QAction>(viewer, ViewerControls::LoadSetItem)->menu());
     for (const char* topic :
          {HelpControls::EnteringCardsItem, HelpControls::InternationalCharactersItem,
