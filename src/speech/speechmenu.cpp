@@ -3,6 +3,8 @@
 
 #include "speech/speechmenu.h"
 
+#include "core/files/programsettings.h"
+
 #include "platform/platform.h"
 #include "shell/announcer.h"
 #include "shell/appcontext.h"
@@ -11,10 +13,10 @@
 #include "speech/speechcontrols.h"
 #include "speech/speechlanguagesdialog.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QSettings>
 #include <QTimer>
 
 SpeechMenu::SpeechMenu(AppContext& app, QMainWindow* window, QWidget* announceSource,
@@ -133,14 +135,11 @@ bool SpeechMenu::keep(const SpeechSettings& settings) {
     m_settings = settings;
     if (saveSpeechSettings(settings))
         return true;
-    m_app.platform.messageBox(
-        m_window,
-        tr("The speech settings could not be kept in %1. They hold until "
-           "the window is closed.")
-            .arg(QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("mnemocards"),
-                           QStringLiteral("mnemocards"))
-                     .fileName()),
-        tr("Speech"), MessageIcon::None, MessageButtons::Ok);
+    m_app.platform.messageBox(m_window,
+                              tr("The speech settings could not be kept in %1. They hold until "
+                                 "the window is closed.")
+                                  .arg(QDir::toNativeSeparators(ProgramSettings::defaultPath())),
+                              tr("Speech"), MessageIcon::None, MessageButtons::Ok);
     return false;
 }
 

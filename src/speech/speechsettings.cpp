@@ -5,10 +5,9 @@
 
 #include "speech/languageguess.h"
 
-#include <QSettings>
-#include <QUrl>
+#include "core/files/programsettings.h"
 
-#include <memory>
+#include <QUrl>
 
 namespace {
 
@@ -18,9 +17,8 @@ const QString AutomaticWithScreenReaderKey = QStringLiteral("ReadAutomaticallyWi
 const QString FacesGroup = QStringLiteral("Faces");
 const QString VoicesGroup = QStringLiteral("Voices");
 
-std::unique_ptr<QSettings> settings() {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                       QStringLiteral("mnemocards"), QStringLiteral("mnemocards"));
+QString key(std::initializer_list<QString> parts) {
+    return QStringList(parts).join(QLatin1Char('/'));
 }
 
 // A title may hold "/", "=" and other characters that QSettings keys do not keep.
@@ -48,46 +46,39 @@ QString titlesKey(const QString& frontTitle, const QString& backTitle) {
 }
 
 SpeechSettings loadSpeechSettings() {
-    const auto store = settings();
+    const ProgramSettings store;
     SpeechSettings loaded;
-    store->beginGroup(Group);
-    loaded.readAutomatically = store->value(AutomaticKey, false).toBool();
+    loaded.readAutomatically = store.value(key({Group, AutomaticKey}), false).toBool();
     loaded.readAutomaticallyWithScreenReader =
-        store->value(AutomaticWithScreenReaderKey, false).toBool();
-    store->beginGroup(FacesGroup);
-    for (const QString& key : store->childKeys()) {
-        const QStringList both = store->value(key).toStringList();
-        loaded.faces.insert(key, {localeFrom(both.value(0)), localeFrom(both.value(1))});
+        store.value(key({Group, AutomaticWithScreenReaderKey}), false).toBool();
+    const QString faces = key({Group, FacesGroup});
+    for (const QString& name : store.childKeys(faces)) {
+        const QStringList both = store.value(key({faces, name})).toStringList();
+        loaded.faces.insert(name, {localeFrom(both.value(0)), localeFrom(both.value(1))});
     }
-    store->endGroup();
-    store->beginGroup(VoicesGroup);
-    for (const QString& key : store->childKeys()) {
-        const QLocale language(key);
-        const QString name = store->value(key).toString();
-        if (language.language() != QLocale::C && !name.isEmpty())
-            loaded.voices.insert(language.language(), name);
+    const QString voices = key({Group, VoicesGroup});
+    for (const QString& name : store.childKeys(voices)) {
+        const QLocale language(name);
+        const QString voice = store.value(key({voices, name})).toString();
+        if (language.language() != QLocale::C && !voice.isEmpty())
+            loaded.voices.insert(language.language(), voice);
     }
     return loaded;
 }
 
 bool saveSpeechSettings(const SpeechSettings& chosen) {
-    const auto store = settings();
-    store->remove(Group);
-    store->beginGroup(Group);
-    store->setValue(AutomaticKey, chosen.readAutomatically);
-    store->setValue(AutomaticWithScreenReaderKey, chosen.readAutomaticallyWithScreenReader);
-    store->beginGroup(FacesGroup);
-    for (auto face = chosen.faces.cbegin(); face != chosen.faces.cend(); ++face) {
-        store->setValue(face.key(), QStringList{localeText(face->front), localeText(face->back)});
-    }
-    store->endGroup();
-    store->beginGroup(VoicesGroup);
+    ProgramSettings store;
+    store.remove(Group);
+    store.setValue(key({Group, AutomaticKey}), chosen.readAutomatically);
+    store.setValue(key({Group, AutomaticWithScreenReaderKey}),
+                   chosen.readAutomaticallyWithScreenReader);
+    for (auto face = chosen.faces.cbegin(); face != chosen.faces.cend(); ++face)
+        store.setValue(key({Group, FacesGroup, face.key()}),
+                       QStringList{localeText(face->front), localeText(face->back)});
     for (auto voice = chosen.voices.cbegin(); voice != chosen.voices.cend(); ++voice)
-        store->setValue(QLocale::languageToCode(voice.key()), voice.value());
-    store->endGroup();
-    store->endGroup();
-    store->sync();
-    return store->status() == QSettings::NoError;
+        store.setValue(key({Group, VoicesGroup, QLocale::languageToCode(voice.key())}),
+                       voice.value());
+    return store.save().ok;
 }
 
 std::optional<QLocale> languageOfFace(const SpeechSettings& settings, const QString& frontTitle,

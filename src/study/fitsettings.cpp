@@ -5,9 +5,9 @@
 
 #include "study/parameterstext.h"
 
-#include <QSettings>
+#include "core/files/programsettings.h"
 
-#include <memory>
+#include <algorithm>
 
 namespace {
 
@@ -16,35 +16,29 @@ const QString FittedReviewsKey = QStringLiteral("Fit/FittedReviews");
 const QString LastFitReviewsKey = QStringLiteral("Fit/LastFitReviews");
 const QString UseDefaultsKey = QStringLiteral("Fit/UseDefaultParameters");
 
-std::unique_ptr<QSettings> settings() {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                       QStringLiteral("mnemocards"), QStringLiteral("mnemocards"));
-}
-
 } // namespace
 
 FitSettings loadFitSettings() {
-    const auto store = settings();
+    const ProgramSettings store;
     FitSettings loaded;
-    loaded.parameters = parseParameters(store->value(ParametersKey).toString());
+    loaded.parameters = parseParameters(store.value(ParametersKey).toString());
     if (loaded.parameters)
-        loaded.fittedReviews = std::max(0, store->value(FittedReviewsKey).toInt());
-    loaded.lastFitReviews = std::max(0, store->value(LastFitReviewsKey).toInt());
-    loaded.useDefaults = store->value(UseDefaultsKey).toBool();
+        loaded.fittedReviews = std::max(0, store.value(FittedReviewsKey).toInt());
+    loaded.lastFitReviews = std::max(0, store.value(LastFitReviewsKey).toInt());
+    loaded.useDefaults = store.value(UseDefaultsKey).toBool();
     return loaded;
 }
 
 bool saveFitSettings(const FitSettings& fit) {
-    const auto store = settings();
+    ProgramSettings store;
     if (fit.parameters) {
-        store->setValue(ParametersKey, parametersText(*fit.parameters, ParametersPrecision::Exact));
-        store->setValue(FittedReviewsKey, fit.fittedReviews);
+        store.setValue(ParametersKey, parametersText(*fit.parameters, ParametersPrecision::Exact));
+        store.setValue(FittedReviewsKey, fit.fittedReviews);
     } else {
-        store->remove(ParametersKey);
-        store->remove(FittedReviewsKey);
+        store.remove(ParametersKey);
+        store.remove(FittedReviewsKey);
     }
-    store->setValue(LastFitReviewsKey, fit.lastFitReviews);
-    store->setValue(UseDefaultsKey, fit.useDefaults);
-    store->sync();
-    return store->status() == QSettings::NoError;
+    store.setValue(LastFitReviewsKey, fit.lastFitReviews);
+    store.setValue(UseDefaultsKey, fit.useDefaults);
+    return store.save().ok;
 }
