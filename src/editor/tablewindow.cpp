@@ -134,10 +134,13 @@ void TableWindow::buildControls() {
     m_undoButton = addButton(TableControls::Undo, tr("U&ndo"));
     m_redoButton = addButton(TableControls::Redo, tr("&Redo"));
     QPushButton* closeButton = addButton(TableControls::Close, tr("&Close"));
-    m_upButton->setToolTip(tr("Alt+Up"));
-    m_downButton->setToolTip(tr("Alt+Down"));
-    m_undoButton->setToolTip(tr("Ctrl+Z"));
-    m_redoButton->setToolTip(tr("Ctrl+Shift+Z"));
+    const auto keyName = [](QKeyCombination keys) {
+        return QKeySequence(keys).toString(QKeySequence::NativeText);
+    };
+    m_upButton->setToolTip(keyName(Qt::ALT | Qt::Key_Up));
+    m_downButton->setToolTip(keyName(Qt::ALT | Qt::Key_Down));
+    m_undoButton->setToolTip(keyName(Qt::CTRL | Qt::Key_Z));
+    m_redoButton->setToolTip(keyName(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button :
          {m_insertButton, m_deleteButton, m_upButton, m_downButton, m_undoButton, m_redoButton})
