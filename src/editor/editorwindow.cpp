@@ -402,6 +402,7 @@ void EditorWindow::openTable() {
     connect(table, &TableWindow::closedOnCard, this, [this](int card) {
         m_currentCard = std::clamp(card, 1, m_app.cards.count());
         showCard();
+        activateWindow();
     });
     table->show();
     table->activateWindow();

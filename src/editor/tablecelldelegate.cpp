@@ -21,6 +21,14 @@ QWidget* TableCellDelegate::createEditor(QWidget* parent, const QStyleOptionView
 
 bool TableCellDelegate::eventFilter(QObject* object, QEvent* event) {
     auto* box = qobject_cast<TextBox*>(object);
+    if (box && event->type() == QEvent::ShortcutOverride) {
+        // The window's access keys (Alt+C closes it) work while a cell is being typed in.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::ShiftModifier) == Qt::AltModifier) {
+            event->ignore();
+            return true;
+        }
+    }
     if (box && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         int step = 0;

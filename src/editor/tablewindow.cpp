@@ -127,6 +127,9 @@ void TableWindow::buildControls() {
     connect(m_table->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
             [this](int section) { (section == 0 ? m_frontTitle : m_backTitle)->setFocus(); });
 
+    const auto keyName = [](QKeyCombination keys) {
+        return QKeySequence(keys).toString(QKeySequence::NativeText);
+    };
     m_insertButton = addButton(TableControls::InsertCard, tr("&Insert Card"));
     m_deleteButton = addButton(TableControls::DeleteCards, tr("&Delete Cards"));
     m_upButton = addButton(TableControls::MoveUp, tr("Move &Up"));
@@ -134,9 +137,7 @@ void TableWindow::buildControls() {
     m_undoButton = addButton(TableControls::Undo, tr("U&ndo"));
     m_redoButton = addButton(TableControls::Redo, tr("&Redo"));
     QPushButton* closeButton = addButton(TableControls::Close, tr("&Close"));
-    const auto keyName = [](QKeyCombination keys) {
-        return QKeySequence(keys).toString(QKeySequence::NativeText);
-    };
+    closeButton->setToolTip(keyName(Qt::CTRL | Qt::Key_W));
     m_upButton->setToolTip(keyName(Qt::ALT | Qt::Key_Up));
     m_downButton->setToolTip(keyName(Qt::ALT | Qt::Key_Down));
     m_undoButton->setToolTip(keyName(Qt::CTRL | Qt::Key_Z));
@@ -194,6 +195,7 @@ void TableWindow::buildKeys() {
     addKey(QKeySequence::Paste, m_table, [this] { pasteRows(); });
     addKey(QKeySequence(Qt::Key_Delete), m_table, [this] { deleteCards(); });
     addKey(QKeySequence(Qt::Key_Escape), this, [this] { close(); });
+    addKey(QKeySequence(Qt::CTRL | Qt::Key_W), this, [this] { close(); });
 }
 
 TablePlace TableWindow::place() const {

@@ -1,10 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Mnemo Cards developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "core/files/cardsetfile.h"
 #include "editor/cardtablemodel.h"
 #include "editor/editorcontrols.h"
 #include "editor/tablecontrols.h"
 #include "editor/tablewindow.h"
+#include "shell/startcontrols.h"
+#include "shell/startwindow.h"
 #include "tests/editor/editorfixture.h"
 #include "tests/support/controls.h"
 
@@ -13,6 +16,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -85,6 +89,7 @@ private slots:
     void deletingAsksAsTheEditorDoes();
     void theEditorFollowsTheTable();
     void aScreenReaderMeetsATable();
+    void fiveCardsAreMadeAndSavedInFourteenActions();
 };
 
 void TestTableWindow::typingFlowsFromCellToCellIntoNewCards() {
@@ -294,6 +299,52 @@ void TestTableWindow::aScreenReaderMeetsATable() {
     QVERIFY(place);
     QCOMPARE(place->columnHeaderCells().value(0)->text(QAccessible::Name), QStringLiteral("Backs"));
     QCOMPARE(place->rowHeaderCells().value(0)->text(QAccessible::Name), QStringLiteral("2"));
+}
+
+// The README's walk-through: from the start window, five cards typed into the table and
+// saved, counting every key and click that is not part of a text.
+void TestTableWindow::fiveCardsAreMadeAndSavedInFourteenActions() {
+    QTemporaryDir folder;
+    TestProgram program;
+    program.platform.answerMessage(MessageAnswer::Ok); // the About box at start-up
+    program.startUp();
+    program.show();
+    QVERIFY(QTest::qWaitForWindowActive(&program.startWindow()));
+    int actions = 0;
+    const auto act = [&actions](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        ++actions;
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    const auto type = [](const QString& text) {
+        for (QChar character : text)
+            QTest::keyClick(QApplication::focusWidget(), character.toLatin1());
+    };
+    ++actions;
+    QVERIFY(click(&program.startWindow(), StartControls::EditSet));
+    QTRY_VERIFY(qobject_cast<EditorWindow*>(QApplication::activeWindow()));
+    act(Qt::Key_T, Qt::ControlModifier);
+    QTRY_VERIFY(qobject_cast<TableWindow*>(QApplication::activeWindow()));
+    const QList<std::pair<QString, QString>> words = {
+        {"dog", "Hund"}, {"cat", "Katze"}, {"house", "Haus"}, {"tree", "Baum"}, {"bird", "Vogel"}};
+    for (const auto& [front, back] : words) {
+        if (front != words.first().first)
+            act(Qt::Key_Return);
+        type(front);
+        act(Qt::Key_Return);
+        type(back);
+    }
+    act(Qt::Key_W, Qt::ControlModifier); // Close, keeping the text still being typed
+    QTRY_VERIFY(qobject_cast<EditorWindow*>(QApplication::activeWindow()));
+    const QString path = folder.filePath(QStringLiteral("animals.crd"));
+    program.platform.answerFile(path); // the name typed, and Enter
+    ++actions;
+    act(Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(actions, 14);
+
+    CardSet saved;
+    QVERIFY(readCardSetFile(path, saved).ok);
+    QCOMPARE(cardsOf(saved),
+             (QStringList{"dog/Hund", "cat/Katze", "house/Haus", "tree/Baum", "bird/Vogel"}));
 }
 
 QTEST_MAIN(TestTableWindow)
