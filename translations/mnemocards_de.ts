@@ -417,6 +417,13 @@ Möchten Sie diese Kopie in die Datei zurückschreiben? Nein lässt die Datei, w
     </message>
 </context>
 <context>
+    <name>CardTableModel</name>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Edit, drill and print sets of two-sided study cards.
@@ -860,6 +867,14 @@ Möchten Sie sie speichern?</translation>
     <message>
         <source>Card %1 of %2</source>
         <translation>Karte %1 von %2</translation>
+    </message>
+    <message>
+        <source>&amp;Table</source>
+        <translation>&amp;Tabelle</translation>
+    </message>
+    <message>
+        <source>&amp;Edit as Table...</source>
+        <translation>Als &amp;Tabelle bearbeiten...</translation>
     </message>
 </context>
 <context>
@@ -2404,6 +2419,69 @@ Prüfen Sie mit „spd-say hallo“, ob speech-dispatcher funktioniert.</transla
     <message>
         <source>%1 answered, %2 left</source>
         <translation>%1 beantwortet, %2 übrig</translation>
+    </message>
+</context>
+<context>
+    <name>TableWindow</name>
+    <message>
+        <source>Edit as Table</source>
+        <translation>Als Tabelle bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Finden:</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Finden</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Card</source>
+        <translation>Karte &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Cards</source>
+        <translation>Karten &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>U&amp;ndo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>A set holds at most %1 cards.</source>
+        <translation>Ein Kartensatz enthält höchstens %1 Karten.</translation>
+    </message>
+    <message>
+        <source>The %1 rows pasted would make %2 cards, and a set holds at most %3. Paste the first %4 rows?</source>
+        <translation>Die %1 eingefügten Zeilen ergäben %2 Karten, ein Kartensatz enthält aber höchstens %3. Die ersten %4 Zeilen einfügen?</translation>
+    </message>
+    <message>
+        <source>A set keeps at least one card: leave one card out of the selection.</source>
+        <translation>Ein Kartensatz behält mindestens eine Karte: Lassen Sie eine Karte aus der Auswahl heraus.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete these %1 cards?</source>
+        <translation>Möchten Sie diese %1 Karten wirklich löschen?</translation>
     </message>
 </context>
 <context>

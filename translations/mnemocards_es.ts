@@ -417,6 +417,13 @@ Do you want to put that copy back into the file? No keeps the file as it is and 
     </message>
 </context>
 <context>
+    <name>CardTableModel</name>
+    <message>
+        <source>New</source>
+        <translation>Nueva</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Edit, drill and print sets of two-sided study cards.
@@ -860,6 +867,14 @@ Do you wish to save them?</source>
     <message>
         <source>Card %1 of %2</source>
         <translation>Tarjeta %1 de %2</translation>
+    </message>
+    <message>
+        <source>&amp;Table</source>
+        <translation>Ta&amp;bla</translation>
+    </message>
+    <message>
+        <source>&amp;Edit as Table...</source>
+        <translation>&amp;Editar como tabla...</translation>
     </message>
 </context>
 <context>
@@ -2398,6 +2413,69 @@ Compruebe que speech-dispatcher funciona con: spd-say hola</translation>
     <message>
         <source>%1 answered, %2 left</source>
         <translation>%1 respondidas, %2 por responder</translation>
+    </message>
+</context>
+<context>
+    <name>TableWindow</name>
+    <message>
+        <source>Edit as Table</source>
+        <translation>Editar como tabla</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Encontrar:</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Encontrar</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Tarjetas</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Card</source>
+        <translation>&amp;Insertar tarjeta</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Cards</source>
+        <translation>&amp;Borrar tarjetas</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Subir</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Ba&amp;jar</translation>
+    </message>
+    <message>
+        <source>U&amp;ndo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>A set holds at most %1 cards.</source>
+        <translation>Un juego contiene como máximo %1 tarjetas.</translation>
+    </message>
+    <message>
+        <source>The %1 rows pasted would make %2 cards, and a set holds at most %3. Paste the first %4 rows?</source>
+        <translation>Las %1 filas pegadas harían %2 tarjetas, y un juego contiene como máximo %3. ¿Pegar las primeras %4 filas?</translation>
+    </message>
+    <message>
+        <source>A set keeps at least one card: leave one card out of the selection.</source>
+        <translation>Un juego conserva al menos una tarjeta: deje una tarjeta fuera de la selección.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete these %1 cards?</source>
+        <translation>¿Seguro que desea borrar estas %1 tarjetas?</translation>
     </message>
 </context>
 <context>

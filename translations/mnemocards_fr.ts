@@ -417,6 +417,13 @@ Voulez-vous remettre cette copie dans le fichier&#xa0;? Non garde le fichier tel
     </message>
 </context>
 <context>
+    <name>CardTableModel</name>
+    <message>
+        <source>New</source>
+        <translation>Nouvelle</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Edit, drill and print sets of two-sided study cards.
@@ -860,6 +867,14 @@ Voulez-vous les enregistrer&#xa0;?</translation>
     <message>
         <source>Card %1 of %2</source>
         <translation>Carte %1 sur %2</translation>
+    </message>
+    <message>
+        <source>&amp;Table</source>
+        <translation>&amp;Tableau</translation>
+    </message>
+    <message>
+        <source>&amp;Edit as Table...</source>
+        <translation>&amp;Modifier en tableau...</translation>
     </message>
 </context>
 <context>
@@ -2403,6 +2418,69 @@ Vérifiez que speech-dispatcher fonctionne avec : spd-say bonjour</translation>
     <message>
         <source>%1 answered, %2 left</source>
         <translation>%1 répondues, %2 restantes</translation>
+    </message>
+</context>
+<context>
+    <name>TableWindow</name>
+    <message>
+        <source>Edit as Table</source>
+        <translation>Modifier en tableau</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Chercher :</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Chercher</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartes</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Card</source>
+        <translation>&amp;Insérer une carte</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Cards</source>
+        <translation>&amp;Supprimer les cartes</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Vers le &amp;haut</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Vers le &amp;bas</translation>
+    </message>
+    <message>
+        <source>U&amp;ndo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>A set holds at most %1 cards.</source>
+        <translation>Un jeu contient au plus %1 cartes.</translation>
+    </message>
+    <message>
+        <source>The %1 rows pasted would make %2 cards, and a set holds at most %3. Paste the first %4 rows?</source>
+        <translation>Les %1 lignes collées feraient %2 cartes, et un jeu contient au plus %3 cartes. Coller les %4 premières lignes ?</translation>
+    </message>
+    <message>
+        <source>A set keeps at least one card: leave one card out of the selection.</source>
+        <translation>Un jeu garde au moins une carte : laissez une carte hors de la sélection.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete these %1 cards?</source>
+        <translation>Voulez-vous vraiment supprimer ces %1 cartes ?</translation>
     </message>
 </context>
 <context>

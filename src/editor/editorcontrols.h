@@ -56,5 +56,7 @@ inline constexpr char CardBar[] = "mnuBreak3";
 inline constexpr char InsertCardItem[] = "mnuInsert";
 inline constexpr char AddCardItem[] = "mnuAdd";
 inline constexpr char DeleteCardItem[] = "mnuDelete";
+inline constexpr char TableMenu[] = "mnuTable";
+inline constexpr char EditAsTableItem[] = "mnuTableView";
 
 } // namespace EditorControls

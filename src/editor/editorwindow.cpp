@@ -8,6 +8,7 @@
 #include "editor/cardnumber.h"
 #include "editor/cardshape.h"
 #include "editor/editorcontrols.h"
+#include "editor/tablewindow.h"
 #include "editor/textbox.h"
 #include "platform/platform.h"
 #include "shell/announcer.h"
@@ -25,6 +26,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+
+#include <algorithm>
 
 EditorWindow::EditorWindow(AppContext& app, QWidget* startWindow)
     : m_app(app)
@@ -99,6 +102,12 @@ void EditorWindow::buildMenus() {
     m_appendItem = addMenuItem(cardMenu, EditorControls::AddCardItem, tr("Add Card"));
     m_deleteItem = addMenuItem(cardMenu, EditorControls::DeleteCardItem, tr("Delete Card"));
 
+    QMenu* tableMenu = menuBar()->addMenu(tr("&Table"));
+    tableMenu->setObjectName(QString::fromLatin1(EditorControls::TableMenu));
+    tableMenu->menuAction()->setObjectName(QString::fromLatin1(EditorControls::TableMenu));
+    m_tableItem = addMenuItem(tableMenu, EditorControls::EditAsTableItem, tr("&Edit as Table..."),
+                              QKeySequence(Qt::CTRL | Qt::Key_T));
+
     addHelpMenu(menuBar(), m_app.platform, this);
 
     connect(m_newSetItem, &QAction::triggered, this, &EditorWindow::newSet);
@@ -115,6 +124,7 @@ void EditorWindow::buildMenus() {
     connect(m_insertItem, &QAction::triggered, this, &EditorWindow::insertCard);
     connect(m_appendItem, &QAction::triggered, this, &EditorWindow::appendCard);
     connect(m_deleteItem, &QAction::triggered, this, &EditorWindow::deleteCurrentCard);
+    connect(m_tableItem, &QAction::triggered, this, &EditorWindow::openTable);
 }
 
 TextBox* EditorWindow::addTextBox(const char* name, int left, int top, int width, int height,
@@ -176,8 +186,9 @@ void EditorWindow::buildControls() {
 
     // The menu keys work in the text boxes too.
     QList<QKeySequence> menuKeys;
-    for (QAction* item : {m_newSetItem, m_openItem, m_saveAsItem, m_appendToFileItem, m_quitItem,
-                          m_firstItem, m_previousItem, m_nextItem, m_lastItem, m_gotoItem}) {
+    for (QAction* item :
+         {m_newSetItem, m_openItem, m_saveAsItem, m_appendToFileItem, m_quitItem, m_firstItem,
+          m_previousItem, m_nextItem, m_lastItem, m_gotoItem, m_tableItem}) {
         menuKeys << item->shortcut();
     }
 
@@ -381,6 +392,20 @@ void EditorWindow::deleteCurrentCard() {
         m_currentCard = deleteCard(m_app.cards, m_currentCard);
     }
     showCard();
+}
+
+void EditorWindow::openTable() {
+    auto* table = new TableWindow(m_app, m_currentCard, this);
+    // The table edits the set in memory: its changes count as the editor's own, and the
+    // editor goes on from the card the table was on.
+    connect(table, &TableWindow::setChanged, this, [this] { m_changesMade = true; });
+    connect(table, &TableWindow::closedOnCard, this, [this](int card) {
+        m_currentCard = std::clamp(card, 1, m_app.cards.count());
+        showCard();
+        activateWindow();
+    });
+    table->show();
+    table->activateWindow();
 }
 
 void EditorWindow::newSet() {

@@ -72,6 +72,8 @@ private:
     void insertCard();
     void deleteCurrentCard();
     void newSet();
+    // The whole set as a table, in a window of its own.
+    void openTable();
 
     // Files, font and leaving.
     // What the "Changes Made" prompt came to: go on (saved, or No), the user chose a file
@@ -139,4 +141,5 @@ private:
     QAction* m_insertItem = nullptr;
     QAction* m_appendItem = nullptr;
     QAction* m_deleteItem = nullptr;
+    QAction* m_tableItem = nullptr;
 };

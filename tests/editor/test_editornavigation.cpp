@@ -137,8 +137,10 @@ void TestEditorNavigation::menus() {
     EditorFixture f(3);
     QVERIFY(f.open());
     QMenuBar* bar = f.editor()->menuBar();
-    QCOMPARE(itemsOf(bar->actions()), (QStringList{"mnuFile|&File|", "mnuFont|&Set Font|",
-                                                   "mnuCard|&Card|", "mnuHelp|&Help|"}));
+    // The described menus, with the table's between the Card and Help menus.
+    QCOMPARE(itemsOf(bar->actions()),
+             (QStringList{"mnuFile|&File|", "mnuFont|&Set Font|", "mnuCard|&Card|",
+                          "mnuTable|&Table|", "mnuHelp|&Help|"}));
     // "&Set Font" is a command of its own on the menu bar.
     QVERIFY(!f.action(EditorControls::SetFontItem)->menu());
 
@@ -155,6 +157,8 @@ void TestEditorNavigation::menus() {
              (QStringList{"mnuFirst|&First Card|F1", "mnuPrevious|&Previous|F2", "mnuNext|Ne&xt|F3",
                           "mnuLast|Las&t Card|F4", "mnuGoto|&Goto|Ctrl+G", "mnuBreak3|-|",
                           "mnuInsert|Insert Card|", "mnuAdd|Add Card|", "mnuDelete|Delete Card|"}));
+    QCOMPARE(menu(EditorControls::TableMenu),
+             (QStringList{"mnuTableView|&Edit as Table...|Ctrl+T"}));
     QCOMPARE(menu(HelpControls::HelpMenu),
              (QStringList{"mnuEnter|&Entering Cards|", "mnuInter|&International Characters|",
                           "mnuView|&Viewing Cards|", "mnuPrint|&Printing Cards|"}));

@@ -4,6 +4,7 @@
 #include "core/files/cardsetfile.h"
 #include "editor/editorcontrols.h"
 #include "editor/editorwindow.h"
+#include "editor/tablecontrols.h"
 #include "library/librarycontrols.h"
 #include "library/librarywindow.h"
 #include "platform/qtplatform.h"
@@ -306,7 +307,11 @@ void TestScreenshots::everyWindowIsPictured() {
 
     QWidget* editor = openAndPicture(&start, StartControls::EditSet, EditorControls::Window,
                                      QStringLiteral("editor"));
-    QVERIFY(editor && click(editor, EditorControls::Quit));
+    QVERIFY(editor);
+    QWidget* table = openAndPicture(editor, EditorControls::EditAsTableItem, TableControls::Window,
+                                    QStringLiteral("table"));
+    QVERIFY(table && click(table, TableControls::Close));
+    QVERIFY(click(editor, EditorControls::Quit));
 
     QWidget* viewer = openAndPicture(&start, StartControls::ViewSet, ViewerControls::Window,
                                      QStringLiteral("viewer"));
@@ -346,7 +351,7 @@ void TestScreenshots::everyWindowIsPictured() {
     QVERIFY(start.isVisible());
     QCOMPARE(program.platform.events.filter(QStringLiteral("message:")),
              QStringList{QStringLiteral("message:About Mnemo Cards")});
-    QCOMPARE(m_taken, (QStringList{"start-window", "editor", "viewer", "viewing-options",
+    QCOMPARE(m_taken, (QStringList{"start-window", "editor", "table", "viewer", "viewing-options",
                                    "viewer-speech-menu", "speech-languages", "print-window",
                                    "review-window", "library"}));
 }
