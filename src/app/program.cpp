@@ -44,6 +44,7 @@ Program::Program(Platform& platform)
     , m_printing(m_app)
     , m_editor(m_app)
     , m_review(m_app)
+    , m_statistics(m_app)
     , m_startWindow(m_app, openers()) {
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         QObject::connect(application, &QGuiApplication::commitDataRequest, &m_startWindow,
@@ -80,6 +81,9 @@ StartWindow::Openers Program::openers() {
     };
     openers.openReviewWindow = [this](QWidget* start) {
         m_review.open(start);
+    };
+    openers.openStatisticsWindow = [this](QWidget* start) {
+        m_statistics.open(start);
     };
     return openers;
 }

@@ -11,6 +11,7 @@
 #include "shell/appcontext.h"
 #include "shell/startwindow.h"
 #include "study/reviewlauncher.h"
+#include "study/statisticslauncher.h"
 #include "viewer/viewerlauncher.h"
 
 class Platform;
@@ -53,6 +54,7 @@ public:
     ViewerLauncher& viewerLauncher() { return m_viewer; }
     PrintLauncher& printLauncher() { return m_printing; }
     ReviewLauncher& reviewLauncher() { return m_review; }
+    StatisticsLauncher& statisticsLauncher() { return m_statistics; }
 
 private:
     StartWindow::Openers openers();
@@ -68,5 +70,6 @@ private:
     PrintLauncher m_printing;
     EditorLauncher m_editor;
     ReviewLauncher m_review;
+    StatisticsLauncher m_statistics;
     StartWindow m_startWindow;
 };

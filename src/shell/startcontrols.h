@@ -23,5 +23,6 @@ inline constexpr char AboutItem[] = "mnuAbout";
 // The Study menu and its item.
 inline constexpr char StudyMenu[] = "mnuStudy";
 inline constexpr char ReviewDueCardsItem[] = "mnuReview"; // "Review Due Cards..."
+inline constexpr char StatisticsItem[] = "mnuStatistics";  // "Statistics..."
 
 } // namespace StartControls

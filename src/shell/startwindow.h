@@ -23,6 +23,7 @@ public:
         std::function<void(QWidget* startWindow)> openViewer;
         std::function<void(QWidget* startWindow)> openPrintWindow;
         std::function<void(QWidget* startWindow)> openReviewWindow;
+        std::function<void(QWidget* startWindow)> openStatisticsWindow;
     };
 
     StartWindow(AppContext& app, Openers openers);
