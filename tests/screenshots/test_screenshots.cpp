@@ -13,6 +13,7 @@
 #include "study/cardid.h"
 #include "study/reviewcontrols.h"
 #include "study/reviewlog.h"
+#include "study/statisticscontrols.h"
 #include "tests/screenshots/dialogcamera.h"
 #include "tests/support/controls.h"
 #include "tests/support/desktopcolours.h"
@@ -234,12 +235,21 @@ void TestScreenshots::everyWindowIsPictured() {
     QCOMPARE(picture(review, QStringLiteral("review-window")), QString());
     QVERIFY(click(review, ReviewControls::Quit));
 
+    // The statistics of the same history, as it stands at the same moment.
+    program.statisticsLauncher().setEnvironment(
+        {m_scratch.filePath(QStringLiteral("reviews.csv")),
+         [] { return QDateTime(QDate(2026, 12, 1), QTime(19, 30)).toMSecsSinceEpoch(); }, nullptr});
+    QWidget* statistics =
+        openAndPicture(&start, StartControls::StatisticsItem, StatisticsControls::Window,
+                       QStringLiteral("statistics-window"));
+    QVERIFY(statistics && click(statistics, StatisticsControls::Close));
+
     // Every window was left its own way, back to the start window, with no question.
     QVERIFY(start.isVisible());
     QCOMPARE(program.platform.events.filter(QStringLiteral("message:")),
              QStringList{QStringLiteral("message:About Mnemo Cards")});
     QCOMPARE(m_taken, (QStringList{"start-window", "editor", "viewer", "viewing-options",
-                                   "print-window", "review-window"}));
+                                   "print-window", "review-window", "statistics-window"}));
 }
 
 void TestScreenshots::everyWindowAndDialogOnTheDesktop() {
