@@ -47,6 +47,7 @@ Program::Program(Platform& platform)
     , m_editor(m_app)
     , m_review(m_app)
     , m_library(m_app)
+    , m_statistics(m_app)
     , m_startWindow(m_app, openers()) {
     if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         QObject::connect(application, &QGuiApplication::commitDataRequest, &m_startWindow,
@@ -86,6 +87,9 @@ StartWindow::Openers Program::openers() {
     };
     openers.openLibrary = [this](QWidget* start) {
         openLibrary(start);
+    };
+    openers.openStatisticsWindow = [this](QWidget* start) {
+        m_statistics.open(start);
     };
     return openers;
 }

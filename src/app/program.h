@@ -13,6 +13,7 @@
 #include "shell/startwindow.h"
 #include "speech/speaker.h"
 #include "study/reviewlauncher.h"
+#include "study/statisticslauncher.h"
 #include "viewer/viewerlauncher.h"
 
 class Platform;
@@ -57,6 +58,7 @@ public:
     ReviewLauncher& reviewLauncher() { return m_review; }
     LibraryLauncher& libraryLauncher() { return m_library; }
     Speaker& speaker() { return m_speaker; }
+    StatisticsLauncher& statisticsLauncher() { return m_statistics; }
 
 private:
     StartWindow::Openers openers();
@@ -75,5 +77,6 @@ private:
     EditorLauncher m_editor;
     ReviewLauncher m_review;
     LibraryLauncher m_library;
+    StatisticsLauncher m_statistics;
     StartWindow m_startWindow;
 };

@@ -24,5 +24,6 @@ inline constexpr char AboutItem[] = "mnuAbout";
 inline constexpr char StudyMenu[] = "mnuStudy";
 inline constexpr char ReviewDueCardsItem[] = "mnuReview"; // "Review Due Cards..."
 inline constexpr char LibraryItem[] = "mnuLibrary";       // "Library..."
+inline constexpr char StatisticsItem[] = "mnuStatistics"; // "Statistics..."
 
 } // namespace StartControls

@@ -30,6 +30,13 @@ StartWindow::StartWindow(AppContext& app, Openers openers)
     review->setObjectName(QString::fromLatin1(StartControls::ReviewDueCardsItem));
     review->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(review, &QAction::triggered, this, [this]() { open(m_openers.openReviewWindow); });
+    QAction* statistics = study->addAction(tr("&Statistics..."));
+    statistics->setObjectName(QString::fromLatin1(StartControls::StatisticsItem));
+    // A window beside the start window, which stays on show.
+    connect(statistics, &QAction::triggered, this, [this]() {
+        if (m_openers.openStatisticsWindow)
+            m_openers.openStatisticsWindow(this);
+    });
     QAction* library = study->addAction(tr("&Library..."));
     library->setObjectName(QString::fromLatin1(StartControls::LibraryItem));
     library->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));

@@ -24,6 +24,7 @@ public:
         std::function<void(QWidget* startWindow)> openPrintWindow;
         std::function<void(QWidget* startWindow)> openReviewWindow;
         std::function<void(QWidget* startWindow)> openLibrary;
+        std::function<void(QWidget* startWindow)> openStatisticsWindow;
     };
 
     StartWindow(AppContext& app, Openers openers);

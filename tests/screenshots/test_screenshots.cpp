@@ -17,6 +17,7 @@
 #include "study/cardid.h"
 #include "study/reviewcontrols.h"
 #include "study/reviewlog.h"
+#include "study/statisticscontrols.h"
 #include "tests/screenshots/dialogcamera.h"
 #include "tests/speech/scriptedspeechengine.h"
 #include "tests/support/controls.h"
@@ -342,6 +343,15 @@ void TestScreenshots::everyWindowIsPictured() {
     QCOMPARE(picture(review, QStringLiteral("review-window")), QString());
     QVERIFY(click(review, ReviewControls::Quit));
 
+    // The statistics of the same history, as it stands at the same moment.
+    program.statisticsLauncher().setEnvironment(
+        {m_scratch.filePath(QStringLiteral("reviews.csv")),
+         [] { return QDateTime(QDate(2026, 12, 1), QTime(19, 30)).toMSecsSinceEpoch(); }, nullptr});
+    QWidget* statistics =
+        openAndPicture(&start, StartControls::StatisticsItem, StatisticsControls::Window,
+                       QStringLiteral("statistics-window"));
+    QVERIFY(statistics && click(statistics, StatisticsControls::Close));
+
     QWidget* library = openLibrary(program);
     QVERIFY(library);
     QCOMPARE(picture(library, QStringLiteral("library")), QString());
@@ -353,7 +363,7 @@ void TestScreenshots::everyWindowIsPictured() {
              QStringList{QStringLiteral("message:About Mnemo Cards")});
     QCOMPARE(m_taken, (QStringList{"start-window", "editor", "table", "viewer", "viewing-options",
                                    "viewer-speech-menu", "speech-languages", "print-window",
-                                   "review-window", "library"}));
+                                   "review-window", "statistics-window", "library"}));
 }
 
 void TestScreenshots::everyWindowAndDialogOnTheDesktop() {
