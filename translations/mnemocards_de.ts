@@ -2275,6 +2275,117 @@ Prüfen Sie mit „spd-say hallo“, ob speech-dispatcher funktioniert.</transla
         <source>&amp;Library...</source>
         <translation>&amp;Bibliothek...</translation>
     </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Statistik...</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Zeigen:</translation>
+    </message>
+    <message>
+        <source>This set</source>
+        <translation>Dieser Kartensatz</translation>
+    </message>
+    <message>
+        <source>Whole history</source>
+        <translation>Ganzer Verlauf</translation>
+    </message>
+    <message>
+        <source>Reviews a day</source>
+        <translation>Wiederholungen pro Tag</translation>
+    </message>
+    <message>
+        <source>True retention by month</source>
+        <translation>Tatsächliches Behalten nach Monat</translation>
+    </message>
+    <message>
+        <source>Due in the next 30 days</source>
+        <translation>Fällig in den nächsten 30 Tagen</translation>
+    </message>
+    <message>
+        <source>Learned cards by stability</source>
+        <translation>Gelernte Karten nach Stabilität</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Reviews in the last year</source>
+        <translation>Wiederholungen im letzten Jahr</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>The review history could not be read: %1</source>
+        <translation>Der Wiederholungsverlauf konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>%1: no reviews</source>
+        <translation>%1: keine Wiederholungen</translation>
+    </message>
+    <message>
+        <source>%1: %2 reviews, %3 minutes</source>
+        <translation>%1: %2 Wiederholungen, %3 Minuten</translation>
+    </message>
+    <message>
+        <source>%1 reviews on %2 of the last 365 days, %3 minutes in all.</source>
+        <translation>%1 Wiederholungen an %2 der letzten 365 Tage, insgesamt %3 Minuten.</translation>
+    </message>
+    <message>
+        <source>%1 minutes a day on the days studied.</source>
+        <translation>%1 Minuten pro Lerntag.</translation>
+    </message>
+    <message>
+        <source>%1: %2 % of %3 reviews remembered</source>
+        <translation>%1: %2 % von %3 Wiederholungen behalten</translation>
+    </message>
+    <message>
+        <source>No reviews of learned cards yet.</source>
+        <translation>Noch keine Wiederholungen gelernter Karten.</translation>
+    </message>
+    <message>
+        <source>%1: %2 due, %3 expected to be forgotten</source>
+        <translation>%1: %2 fällig, %3 werden voraussichtlich vergessen</translation>
+    </message>
+    <message>
+        <source>Nothing is due in the next 30 days.</source>
+        <translation>In den nächsten 30 Tagen ist nichts fällig.</translation>
+    </message>
+    <message>
+        <source>%1 new, %2 learning, %3 learned</source>
+        <translation>%1 neu, %2 im Lernen, %3 gelernt</translation>
+    </message>
+    <message>
+        <source>under a week</source>
+        <translation>unter einer Woche</translation>
+    </message>
+    <message>
+        <source>under a month</source>
+        <translation>unter einem Monat</translation>
+    </message>
+    <message>
+        <source>under a year</source>
+        <translation>unter einem Jahr</translation>
+    </message>
+    <message>
+        <source>a year or more</source>
+        <translation>ein Jahr oder mehr</translation>
+    </message>
+    <message>
+        <source>Stability %1: %2 cards</source>
+        <translation>Stabilität %1: %2 Karten</translation>
+    </message>
 </context>
 <context>
     <name>StudyCommands</name>

@@ -2269,6 +2269,117 @@ Compruebe que speech-dispatcher funciona con: spd-say hola</translation>
         <source>&amp;Library...</source>
         <translation>&amp;Biblioteca...</translation>
     </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Estadísticas...</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Mostrar:</translation>
+    </message>
+    <message>
+        <source>This set</source>
+        <translation>Este juego</translation>
+    </message>
+    <message>
+        <source>Whole history</source>
+        <translation>Todo el historial</translation>
+    </message>
+    <message>
+        <source>Reviews a day</source>
+        <translation>Repasos por día</translation>
+    </message>
+    <message>
+        <source>True retention by month</source>
+        <translation>Retención real por mes</translation>
+    </message>
+    <message>
+        <source>Due in the next 30 days</source>
+        <translation>Pendientes en los próximos 30 días</translation>
+    </message>
+    <message>
+        <source>Learned cards by stability</source>
+        <translation>Tarjetas aprendidas por estabilidad</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Reviews in the last year</source>
+        <translation>Repasos del último año</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Tarjetas</translation>
+    </message>
+    <message>
+        <source>The review history could not be read: %1</source>
+        <translation>No se pudo leer el historial de repasos: %1</translation>
+    </message>
+    <message>
+        <source>%1: no reviews</source>
+        <translation>%1: sin repasos</translation>
+    </message>
+    <message>
+        <source>%1: %2 reviews, %3 minutes</source>
+        <translation>%1: %2 repasos, %3 minutos</translation>
+    </message>
+    <message>
+        <source>%1 reviews on %2 of the last 365 days, %3 minutes in all.</source>
+        <translation>%1 repasos en %2 de los últimos 365 días, %3 minutos en total.</translation>
+    </message>
+    <message>
+        <source>%1 minutes a day on the days studied.</source>
+        <translation>%1 minutos por día de estudio.</translation>
+    </message>
+    <message>
+        <source>%1: %2 % of %3 reviews remembered</source>
+        <translation>%1: %2 % de %3 repasos recordados</translation>
+    </message>
+    <message>
+        <source>No reviews of learned cards yet.</source>
+        <translation>Aún no hay repasos de tarjetas aprendidas.</translation>
+    </message>
+    <message>
+        <source>%1: %2 due, %3 expected to be forgotten</source>
+        <translation>%1: %2 pendientes, %3 se olvidarán según lo previsto</translation>
+    </message>
+    <message>
+        <source>Nothing is due in the next 30 days.</source>
+        <translation>Nada pendiente en los próximos 30 días.</translation>
+    </message>
+    <message>
+        <source>%1 new, %2 learning, %3 learned</source>
+        <translation>%1 nuevas, %2 en aprendizaje, %3 aprendidas</translation>
+    </message>
+    <message>
+        <source>under a week</source>
+        <translation>menos de una semana</translation>
+    </message>
+    <message>
+        <source>under a month</source>
+        <translation>menos de un mes</translation>
+    </message>
+    <message>
+        <source>under a year</source>
+        <translation>menos de un año</translation>
+    </message>
+    <message>
+        <source>a year or more</source>
+        <translation>un año o más</translation>
+    </message>
+    <message>
+        <source>Stability %1: %2 cards</source>
+        <translation>Estabilidad %1: %2 tarjetas</translation>
+    </message>
 </context>
 <context>
     <name>StudyCommands</name>

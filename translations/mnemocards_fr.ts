@@ -2274,6 +2274,117 @@ Vérifiez que speech-dispatcher fonctionne avec : spd-say bonjour</translation>
         <source>&amp;Library...</source>
         <translation>&amp;Bibliothèque...</translation>
     </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Statistiques...</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Afficher :</translation>
+    </message>
+    <message>
+        <source>This set</source>
+        <translation>Ce jeu</translation>
+    </message>
+    <message>
+        <source>Whole history</source>
+        <translation>Tout l&apos;historique</translation>
+    </message>
+    <message>
+        <source>Reviews a day</source>
+        <translation>Révisions par jour</translation>
+    </message>
+    <message>
+        <source>True retention by month</source>
+        <translation>Rétention réelle par mois</translation>
+    </message>
+    <message>
+        <source>Due in the next 30 days</source>
+        <translation>À réviser dans les 30 prochains jours</translation>
+    </message>
+    <message>
+        <source>Learned cards by stability</source>
+        <translation>Cartes apprises par stabilité</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Reviews in the last year</source>
+        <translation>Révisions de la dernière année</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Cartes</translation>
+    </message>
+    <message>
+        <source>The review history could not be read: %1</source>
+        <translation>L&apos;historique des révisions n&apos;a pas pu être lu : %1</translation>
+    </message>
+    <message>
+        <source>%1: no reviews</source>
+        <translation>%1 : aucune révision</translation>
+    </message>
+    <message>
+        <source>%1: %2 reviews, %3 minutes</source>
+        <translation>%1 : %2 révisions, %3 minutes</translation>
+    </message>
+    <message>
+        <source>%1 reviews on %2 of the last 365 days, %3 minutes in all.</source>
+        <translation>%1 révisions sur %2 des 365 derniers jours, %3 minutes en tout.</translation>
+    </message>
+    <message>
+        <source>%1 minutes a day on the days studied.</source>
+        <translation>%1 minutes par jour d&apos;étude.</translation>
+    </message>
+    <message>
+        <source>%1: %2 % of %3 reviews remembered</source>
+        <translation>%1 : %2 % de %3 révisions retenues</translation>
+    </message>
+    <message>
+        <source>No reviews of learned cards yet.</source>
+        <translation>Pas encore de révision de cartes apprises.</translation>
+    </message>
+    <message>
+        <source>%1: %2 due, %3 expected to be forgotten</source>
+        <translation>%1 : %2 à réviser, %3 oubliées selon la prévision</translation>
+    </message>
+    <message>
+        <source>Nothing is due in the next 30 days.</source>
+        <translation>Rien à réviser dans les 30 prochains jours.</translation>
+    </message>
+    <message>
+        <source>%1 new, %2 learning, %3 learned</source>
+        <translation>%1 nouvelles, %2 en apprentissage, %3 apprises</translation>
+    </message>
+    <message>
+        <source>under a week</source>
+        <translation>moins d&apos;une semaine</translation>
+    </message>
+    <message>
+        <source>under a month</source>
+        <translation>moins d&apos;un mois</translation>
+    </message>
+    <message>
+        <source>under a year</source>
+        <translation>moins d&apos;un an</translation>
+    </message>
+    <message>
+        <source>a year or more</source>
+        <translation>un an ou plus</translation>
+    </message>
+    <message>
+        <source>Stability %1: %2 cards</source>
+        <translation>Stabilité %1 : %2 cartes</translation>
+    </message>
 </context>
 <context>
     <name>StudyCommands</name>

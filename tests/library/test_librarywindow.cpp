@@ -126,9 +126,10 @@ void TestLibraryWindow::studyMenuOpensIt() {
     QCOMPARE(item->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
     // After the items that were there.
     const QList<QAction*> items = child<QMenu>(&start, StartControls::StudyMenu)->actions();
-    QCOMPARE(items.size(), 2);
+    QCOMPARE(items.size(), 3);
     QCOMPARE(items[0]->objectName(), QLatin1String(StartControls::ReviewDueCardsItem));
-    QCOMPARE(items[1], item);
+    QCOMPARE(items[1]->objectName(), QLatin1String(StartControls::StatisticsItem));
+    QCOMPARE(items[2], item);
 
     QTest::keyClick(&start, Qt::Key_L, Qt::ControlModifier);
     QWidget* window = shownWindow(LibraryControls::Window);
