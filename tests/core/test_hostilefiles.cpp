@@ -6,11 +6,11 @@
 #include "kvtmlfixtures.h"
 #include "tests/support/testfiles.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
+#include <ctime>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -33,6 +33,13 @@ constexpr bool Sanitized = false;
 #endif
 
 constexpr qint64 MostMilliseconds = Sanitized ? 10'000 : 1'000;
+
+// What this process has had of the processors, in milliseconds.
+qint64 processorMilliseconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
+}
 constexpr rlim_t MostMemory = 200 * 1024 * 1024;
 
 // The size of the process's address space now, from the first field of /proc/self/statm.
@@ -149,12 +156,13 @@ void TestHostileFiles::refusedOrLoadedQuickly() {
     };
     QString loaded;
     const auto result = runInChildProcess(limits, [&] {
-        QElapsedTimer timer;
-        timer.start();
+        // The processor time the load takes, not the time on the clock: other tests
+        // running at once on the machine must not make a quick load look slow.
+        const qint64 started = processorMilliseconds();
         CardSet set;
         newCardSet(set);
         const LoadResult load = readAnyCardSetFile(path, set);
-        const qint64 took = timer.elapsed();
+        const qint64 took = processorMilliseconds() - started;
         if (took > MostMilliseconds)
             return FileResult::failure(QStringLiteral("took %1 ms").arg(took));
         // Passed back as the error text: the refusal, or what was loaded.
