@@ -297,8 +297,11 @@ void TestTableWindow::aScreenReaderMeetsATable() {
     QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("back 2"));
     QAccessibleTableCellInterface* place = cell->tableCellInterface();
     QVERIFY(place);
-    QCOMPARE(place->columnHeaderCells().value(0)->text(QAccessible::Name), QStringLiteral("Backs"));
-    QCOMPARE(place->rowHeaderCells().value(0)->text(QAccessible::Name), QStringLiteral("2"));
+    QCOMPARE(place->rowIndex(), 1);
+    QCOMPARE(place->columnIndex(), 1);
+    // The headers a screen reader gives the cell: its column's face title, its row's card.
+    QCOMPARE(cells->columnDescription(1), QStringLiteral("Backs"));
+    QCOMPARE(cells->rowDescription(1), QStringLiteral("2"));
 }
 
 // The README's walk-through: from the start window, five cards typed into the table and
