@@ -16,7 +16,7 @@ if ! [[ $seconds =~ ^[1-9][0-9]*$ ]]; then
 fi
 targets=(fuzz_cardsetreader fuzz_settingsreader fuzz_cp1252codec fuzz_cardsetroundtrip
     fuzz_cardsetkinds fuzz_shortreads fuzz_tabseparatedreader fuzz_commaseparatedreader
-    fuzz_vocabularyreader fuzz_reviewlog)
+    fuzz_vocabularyreader fuzz_reviewlog fuzz_ankicollection)
 jobs=${FUZZ_JOBS:-$(nproc)}
 
 mapfile -t packages < <(cat scripts/build-packages.txt scripts/sanitizer-packages.txt)
