@@ -1862,6 +1862,17 @@ Export PDF in the Paper menu writes the same pages to a PDF file, which can be p
     </message>
 </context>
 <context>
+    <name>RetentionCurveChart</name>
+    <message>
+        <source>Day %1: %2 % with the default parameters</source>
+        <translation>Tag %1: %2 % mit den Standardparametern</translation>
+    </message>
+    <message>
+        <source>Day %1: %2 % fitted to you, %3 % with the default parameters</source>
+        <translation>Tag %1: %2 % auf Sie angepasst, %3 % mit den Standardparametern</translation>
+    </message>
+</context>
+<context>
     <name>ReviewLog</name>
     <message>
         <source>%1 could not be read: %2.</source>
@@ -2385,6 +2396,18 @@ Prüfen Sie mit „spd-say hallo“, ob speech-dispatcher funktioniert.</transla
     <message>
         <source>Stability %1: %2 cards</source>
         <translation>Stabilität %1: %2 Karten</translation>
+    </message>
+    <message>
+        <source>Recall after a first Remembered</source>
+        <translation>Erinnern nach einem ersten „Gewusst“</translation>
+    </message>
+    <message>
+        <source>Fitted to %1 reviews (solid), beside the default parameters (dashed).</source>
+        <translation>An %1 Wiederholungen angepasst (durchgezogen), neben den Standardparametern (gestrichelt).</translation>
+    </message>
+    <message>
+        <source>No parameters fitted yet: the default parameters.</source>
+        <translation>Noch keine angepassten Parameter: die Standardparameter.</translation>
     </message>
 </context>
 <context>

@@ -1856,6 +1856,17 @@ Exportar PDF, en el menú Papel, escribe las mismas páginas en un archivo PDF, 
     </message>
 </context>
 <context>
+    <name>RetentionCurveChart</name>
+    <message>
+        <source>Day %1: %2 % with the default parameters</source>
+        <translation>Día %1: %2 % con los parámetros por omisión</translation>
+    </message>
+    <message>
+        <source>Day %1: %2 % fitted to you, %3 % with the default parameters</source>
+        <translation>Día %1: %2 % ajustado a usted, %3 % con los parámetros por omisión</translation>
+    </message>
+</context>
+<context>
     <name>ReviewLog</name>
     <message>
         <source>%1 could not be read: %2.</source>
@@ -2379,6 +2390,18 @@ Compruebe que speech-dispatcher funciona con: spd-say hola</translation>
     <message>
         <source>Stability %1: %2 cards</source>
         <translation>Estabilidad %1: %2 tarjetas</translation>
+    </message>
+    <message>
+        <source>Recall after a first Remembered</source>
+        <translation>Recuerdo tras un primer «Recordada»</translation>
+    </message>
+    <message>
+        <source>Fitted to %1 reviews (solid), beside the default parameters (dashed).</source>
+        <translation>Ajustado a %1 repasos (línea continua), junto a los parámetros por omisión (discontinua).</translation>
+    </message>
+    <message>
+        <source>No parameters fitted yet: the default parameters.</source>
+        <translation>Aún no hay parámetros ajustados: los parámetros por omisión.</translation>
     </message>
 </context>
 <context>

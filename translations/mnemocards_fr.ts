@@ -1861,6 +1861,17 @@ Export PDF in the Paper menu writes the same pages to a PDF file, which can be p
     </message>
 </context>
 <context>
+    <name>RetentionCurveChart</name>
+    <message>
+        <source>Day %1: %2 % with the default parameters</source>
+        <translation>Jour %1 : %2 % avec les paramètres par défaut</translation>
+    </message>
+    <message>
+        <source>Day %1: %2 % fitted to you, %3 % with the default parameters</source>
+        <translation>Jour %1 : %2 % ajusté à vous, %3 % avec les paramètres par défaut</translation>
+    </message>
+</context>
+<context>
     <name>ReviewLog</name>
     <message>
         <source>%1 could not be read: %2.</source>
@@ -2384,6 +2395,18 @@ Vérifiez que speech-dispatcher fonctionne avec : spd-say bonjour</translation>
     <message>
         <source>Stability %1: %2 cards</source>
         <translation>Stabilité %1 : %2 cartes</translation>
+    </message>
+    <message>
+        <source>Recall after a first Remembered</source>
+        <translation>Rappel après un premier « Retenu »</translation>
+    </message>
+    <message>
+        <source>Fitted to %1 reviews (solid), beside the default parameters (dashed).</source>
+        <translation>Ajusté à %1 révisions (trait plein), à côté des paramètres par défaut (pointillés).</translation>
+    </message>
+    <message>
+        <source>No parameters fitted yet: the default parameters.</source>
+        <translation>Pas encore de paramètres ajustés : les paramètres par défaut.</translation>
     </message>
 </context>
 <context>

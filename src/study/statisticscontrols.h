@@ -14,6 +14,8 @@ inline constexpr char Retention[] = "chartRetention";
 inline constexpr char Forecast[] = "chartForecast";
 inline constexpr char Stability[] = "chartStability";
 inline constexpr char CardStates[] = "lblCardStates";
+inline constexpr char RetentionCurves[] = "chartRetentionCurve";
+inline constexpr char Parameters[] = "lblStatisticsParameters";
 inline constexpr char Close[] = "cmdStatisticsClose";
 
 } // namespace StatisticsControls

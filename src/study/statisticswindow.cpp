@@ -6,6 +6,8 @@
 #include "core/cards/cardset.h"
 #include "shell/appcontext.h"
 #include "shell/programicon.h"
+#include "study/fitsettings.h"
+#include "study/retentioncurvechart.h"
 #include "study/reviewsession.h"
 #include "study/statisticscharts.h"
 #include "study/statisticscontrols.h"
@@ -74,6 +76,10 @@ StatisticsWindow::StatisticsWindow(AppContext& app, StudyEnvironment environment
     named(m_stability, StatisticsControls::Stability, tr("Learned cards by stability"));
     m_cardStates = new QLabel(this);
     m_cardStates->setObjectName(QString::fromLatin1(StatisticsControls::CardStates));
+    m_curves = new RetentionCurveChart(this);
+    named(m_curves, StatisticsControls::RetentionCurves, tr("Recall after a first Remembered"));
+    m_curvesLabel = new QLabel(this);
+    m_curvesLabel->setObjectName(QString::fromLatin1(StatisticsControls::Parameters));
     auto* close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QString::fromLatin1(StatisticsControls::Close));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -88,6 +94,8 @@ StatisticsWindow::StatisticsWindow(AppContext& app, StudyEnvironment environment
     grid->addWidget(framed(tr("True retention by month"), this, {m_retention}), 1, 0);
     grid->addWidget(framed(tr("Due in the next 30 days"), this, {m_forecast}), 1, 1);
     grid->addWidget(framed(tr("Cards"), this, {m_cardStates, m_stability}), 2, 0, 1, 2);
+    grid->addWidget(framed(tr("Recall after a first Remembered"), this, {m_curvesLabel, m_curves}),
+                    3, 0, 1, 2);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
     bottom->addWidget(close);
@@ -121,6 +129,7 @@ void StatisticsWindow::refresh() {
     showRetention();
     showForecast();
     showCards();
+    showCurves();
 }
 
 void StatisticsWindow::showCalendar() {
@@ -216,4 +225,30 @@ void StatisticsWindow::showCards() {
     m_stability->setBars(std::move(bars));
     m_stability->setAccessibleDescription(m_cardStates->text() + QLatin1String("; ") +
                                           figures.join(QLatin1String("; ")));
+}
+
+void StatisticsWindow::showCurves() {
+    constexpr int Days = 60;
+    const FitSettings fit = loadFitSettings();
+    const auto curve = [](const MemoryScheduler& scheduler) {
+        const double stability = scheduler.firstReview(Rating::Good).stability;
+        std::vector<double> recall;
+        for (int day = 0; day <= Days; ++day)
+            recall.push_back(scheduler.retrievability(day, stability));
+        return recall;
+    };
+    std::vector<double> fitted;
+    if (fit.parameters)
+        fitted = curve(MemoryScheduler(*fit.parameters));
+    const QLocale locale;
+    m_curvesLabel->setText(fit.parameters
+                               ? tr("Fitted to %1 reviews (solid), beside the default "
+                                    "parameters (dashed).")
+                                     .arg(locale.toString(fit.fittedReviews))
+                               : tr("No parameters fitted yet: the default parameters."));
+    m_curves->setCurves(std::move(fitted), curve(MemoryScheduler()));
+    QStringList figures{m_curvesLabel->text()};
+    for (int day : {1, 7, 30, 60})
+        figures << m_curves->dayText(day);
+    m_curves->setAccessibleDescription(figures.join(QLatin1String("; ")));
 }

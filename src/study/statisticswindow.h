@@ -13,6 +13,7 @@ class BarChart;
 class CalendarChart;
 class QComboBox;
 class QLabel;
+class RetentionCurveChart;
 
 // What the history says of the learner's work, for the set in memory or the whole
 // history: reviews a day over the last year, true retention by month, the cards due in
@@ -32,6 +33,8 @@ private:
     void showRetention();
     void showForecast();
     void showCards();
+    // The forgetting curves of the fitted parameters and of the defaults.
+    void showCurves();
 
     AppContext& m_app;
     StudyEnvironment m_environment;
@@ -44,5 +47,7 @@ private:
     BarChart* m_forecast = nullptr;
     BarChart* m_stability = nullptr;
     QLabel* m_cardStates = nullptr;
+    RetentionCurveChart* m_curves = nullptr;
+    QLabel* m_curvesLabel = nullptr;
     QLabel* m_problem = nullptr;
 };

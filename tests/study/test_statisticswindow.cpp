@@ -4,6 +4,8 @@
 #include "shell/startcontrols.h"
 #include "shell/startwindow.h"
 #include "study/cardid.h"
+#include "study/fitsettings.h"
+#include "study/retentioncurvechart.h"
 #include "study/reviewlog.h"
 #include "study/statisticscharts.h"
 #include "study/statisticscontrols.h"
@@ -33,6 +35,7 @@ class TestStatisticsWindow : public QObject {
 private slots:
     void showsTheSetAndTheWholeHistory();
     void aHistoryThatCannotBeReadIsSaid();
+    void fittedCurveBesideTheDefaults();
 };
 
 void TestStatisticsWindow::showsTheSetAndTheWholeHistory() {
@@ -107,6 +110,55 @@ void TestStatisticsWindow::aHistoryThatCannotBeReadIsSaid() {
     }));
     QCOMPARE(labelText(window, StatisticsControls::CardStates),
              QStringLiteral("1 new, 0 learning, 0 learned"));
+}
+
+// The forgetting curve after a first Remembered: the fitted parameters' beside the
+// defaults', and the defaults' alone until a fit was kept.
+void TestStatisticsWindow::fittedCurveBesideTheDefaults() {
+    QTemporaryDir folder;
+    const QString log = folder.filePath(QStringLiteral("reviews.csv"));
+    const auto open = [&log](TestProgram& program) -> StatisticsWindow* {
+        program.statisticsLauncher().setEnvironment({log, [] { return qint64(0); }, nullptr});
+        program.show();
+        if (!trigger(&program.startWindow(), StartControls::StatisticsItem))
+            return nullptr;
+        return program.statisticsLauncher().window();
+    };
+    {
+        QVERIFY(saveFitSettings(FitSettings()));
+        TestProgram program(1);
+        StatisticsWindow* window = open(program);
+        QVERIFY(window);
+        auto* curves = child<RetentionCurveChart>(window, StatisticsControls::RetentionCurves);
+        QVERIFY(curves);
+        QVERIFY(curves->fitted().empty());
+        QCOMPARE(curves->defaults().size(), size_t(61));
+        QCOMPARE(curves->defaults()[0], 1.0);
+        QVERIFY(curves->defaults()[30] < curves->defaults()[7]);
+        QCOMPARE(labelText(window, StatisticsControls::Parameters),
+                 QStringLiteral("No parameters fitted yet: the default parameters."));
+    }
+    // A learner who remembers a new card longer than the average one.
+    FitSettings fit;
+    MemoryScheduler::Parameters longer = MemoryScheduler::DefaultParameters;
+    longer[2] *= 4;
+    fit.parameters = longer;
+    fit.fittedReviews = 500;
+    QVERIFY(saveFitSettings(fit));
+    TestProgram program(1);
+    StatisticsWindow* window = open(program);
+    QVERIFY(window);
+    auto* curves = child<RetentionCurveChart>(window, StatisticsControls::RetentionCurves);
+    QVERIFY(curves);
+    QCOMPARE(curves->fitted().size(), size_t(61));
+    QVERIFY(curves->fitted()[7] > curves->defaults()[7]);
+    QCOMPARE(labelText(window, StatisticsControls::Parameters),
+             QStringLiteral("Fitted to 500 reviews (solid), beside the default parameters "
+                            "(dashed)."));
+    QVERIFY2(curves->accessibleDescription().contains(QLatin1String("Day 7: ")) &&
+                 curves->accessibleDescription().contains(QLatin1String("fitted to you")),
+             qPrintable(curves->accessibleDescription()));
+    QVERIFY(saveFitSettings(FitSettings()));
 }
 
 QTEST_MAIN(TestStatisticsWindow)
