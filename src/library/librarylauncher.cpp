@@ -3,9 +3,7 @@
 
 #include "library/librarylauncher.h"
 
-#include "study/studysettings.h"
-
-#include <QDateTime>
+#include "study/reviewlauncher.h"
 
 LibraryLauncher::LibraryLauncher(AppContext& app)
     : m_app(app) {}
@@ -21,13 +19,12 @@ void LibraryLauncher::open(QWidget* startWindow) {
         return;
     }
     delete m_window.data();
+    // The same history and clock as the review window's.
+    const StudyEnvironment study =
+        withProgramDefaults({m_environment.logPath, m_environment.now, nullptr});
     LibraryEnvironment environment = m_environment;
-    if (environment.logPath.isEmpty())
-        environment.logPath = reviewLogPath();
-    if (!environment.now)
-        environment.now = []() {
-            return QDateTime::currentMSecsSinceEpoch();
-        };
+    environment.logPath = study.logPath;
+    environment.now = study.now;
     auto* window = new LibraryWindow(m_app, startWindow, environment);
     window->setAttribute(Qt::WA_DeleteOnClose);
     m_window = window;

@@ -85,15 +85,7 @@ double binnedRmse(const std::vector<Prediction>& predictions) {
 EvaluationScores evaluateReviews(const std::vector<ReviewRecord>& records, double retention,
                                  const MemoryScheduler::Parameters& parameters,
                                  size_t firstScored) {
-    // A log from elsewhere may be joined from several, out of time order; reviews at the
-    // same moment keep the order they were written in.
-    std::vector<const ReviewRecord*> inTimeOrder;
-    inTimeOrder.reserve(records.size());
-    for (const ReviewRecord& record : records)
-        inTimeOrder.push_back(&record);
-    std::stable_sort(
-        inTimeOrder.begin(), inTimeOrder.end(),
-        [](const ReviewRecord* a, const ReviewRecord* b) { return a->timeMs < b->timeMs; });
+    const std::vector<const ReviewRecord*> inTimeOrder = recordsInTimeOrder(records);
     const MemoryScheduler scheduler(parameters);
     QHash<quint64, CardMemory> memories;
     std::vector<Prediction> predictions;

@@ -7,6 +7,16 @@
 
 #include <QDateTime>
 
+StudyEnvironment withProgramDefaults(StudyEnvironment environment) {
+    if (environment.logPath.isEmpty())
+        environment.logPath = reviewLogPath();
+    if (!environment.now)
+        environment.now = []() {
+            return QDateTime::currentMSecsSinceEpoch();
+        };
+    return environment;
+}
+
 ReviewLauncher::ReviewLauncher(AppContext& app)
     : m_app(app) {}
 
@@ -21,16 +31,8 @@ void ReviewLauncher::open(QWidget* startWindow, std::vector<StudySet> sets) {
         return;
     }
     delete m_window.data();
-    // The program's own folder and clock unless a test gave others; looked up here, so
-    // that start-up does not wait for them.
-    StudyEnvironment environment = m_environment;
-    if (environment.logPath.isEmpty())
-        environment.logPath = reviewLogPath();
-    if (!environment.now)
-        environment.now = []() {
-            return QDateTime::currentMSecsSinceEpoch();
-        };
-    auto* window = new ReviewWindow(m_app, startWindow, environment, std::move(sets));
+    auto* window =
+        new ReviewWindow(m_app, startWindow, withProgramDefaults(m_environment), std::move(sets));
     window->setAttribute(Qt::WA_DeleteOnClose);
     m_window = window;
     window->open();

@@ -9,6 +9,10 @@
 
 struct AppContext;
 
+// The environment given, with the program's own history and the system's clock where it
+// names none (as tests do): looked up when a window opens, so that start-up does not wait.
+StudyEnvironment withProgramDefaults(StudyEnvironment environment);
+
 // Opens the review window from the start window: a fresh one each time, on the set in
 // memory, which shows the start window again and goes away when the user leaves it.
 class ReviewLauncher {

@@ -3,6 +3,8 @@
 
 #include "study/reviewlog.h"
 
+#include <algorithm>
+
 #include "study/memoryscheduler.h"
 
 #include <QCoreApplication>
@@ -342,4 +344,15 @@ QByteArray reviewLogLine(const ReviewRecord& record) {
     line += QByteArray::number(record.durationMs);
     line += '\n';
     return line;
+}
+
+std::vector<const ReviewRecord*> recordsInTimeOrder(const std::vector<ReviewRecord>& records) {
+    std::vector<const ReviewRecord*> inTimeOrder;
+    inTimeOrder.reserve(records.size());
+    for (const ReviewRecord& record : records)
+        inTimeOrder.push_back(&record);
+    std::stable_sort(
+        inTimeOrder.begin(), inTimeOrder.end(),
+        [](const ReviewRecord* a, const ReviewRecord* b) { return a->timeMs < b->timeMs; });
+    return inTimeOrder;
 }

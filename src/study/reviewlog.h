@@ -61,6 +61,10 @@ struct ReviewLogIdentity {
 bool readReviewLogFile(const QString& path, ReviewLogContents& contents, QString& error,
                        ReviewLogIdentity* identity = nullptr);
 
+// The records in time order, without copying them: a log joined from several may be out of
+// order, and reviews at the same moment keep the order they were written in.
+std::vector<const ReviewRecord*> recordsInTimeOrder(const std::vector<ReviewRecord>& records);
+
 // The record as a line of the log, with its line feed:
 // "1711684180217,3,2024-03-29T20:32:32.250+00:00,7241\n".
 QByteArray reviewLogLine(const ReviewRecord& record);

@@ -28,12 +28,10 @@ StabilityBand bandOf(double stabilityDays) {
 
 } // namespace
 
-ReviewStatistics reviewStatistics(std::vector<ReviewRecord> records, const StatisticsScope& scope,
-                                  const MemoryScheduler& scheduler, double retention, qint64 nowMs,
+ReviewStatistics reviewStatistics(const std::vector<ReviewRecord>& records,
+                                  const StatisticsScope& scope, const MemoryScheduler& scheduler,
+                                  double retention, qint64 nowMs,
                                   const std::function<qint64(qint64)>& studyDay) {
-    std::stable_sort(
-        records.begin(), records.end(),
-        [](const ReviewRecord& a, const ReviewRecord& b) { return a.timeMs < b.timeMs; });
     ReviewStatistics figures;
     const qint64 today = studyDay(nowMs);
     const qint64 firstCalendarDay = today - CalendarDays + 1;
@@ -48,7 +46,8 @@ ReviewStatistics reviewStatistics(std::vector<ReviewRecord> records, const Stati
     constexpr qint64 QuarterHourMs = 15 * 60 * 1000;
     qint64 lastQuarter = std::numeric_limits<qint64>::min();
     qint64 day = 0;
-    for (const ReviewRecord& record : records) {
+    for (const ReviewRecord* entry : recordsInTimeOrder(records)) {
+        const ReviewRecord& record = *entry;
         if (!scope.wholeHistory && !scope.cards.contains(record.cardId))
             continue;
         if (!isRating(record.rating) || record.timeMs > nowMs)

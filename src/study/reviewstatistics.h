@@ -63,6 +63,7 @@ struct StatisticsScope {
 
 // The figures of records (in any order: they are taken in time order) for the scope, as
 // they stand at nowMs; studyDay gives a time's local study day as a Julian day.
-ReviewStatistics reviewStatistics(std::vector<ReviewRecord> records, const StatisticsScope& scope,
-                                  const MemoryScheduler& scheduler, double retention, qint64 nowMs,
+ReviewStatistics reviewStatistics(const std::vector<ReviewRecord>& records,
+                                  const StatisticsScope& scope, const MemoryScheduler& scheduler,
+                                  double retention, qint64 nowMs,
                                   const std::function<qint64(qint64)>& studyDay);

@@ -3,9 +3,7 @@
 
 #include "study/statisticslauncher.h"
 
-#include "study/studysettings.h"
-
-#include <QDateTime>
+#include "study/reviewlauncher.h"
 
 StatisticsLauncher::StatisticsLauncher(AppContext& app)
     : m_app(app) {}
@@ -16,14 +14,7 @@ StatisticsLauncher::~StatisticsLauncher() {
 
 void StatisticsLauncher::open(QWidget* startWindow) {
     delete m_window.data();
-    StudyEnvironment environment = m_environment;
-    if (environment.logPath.isEmpty())
-        environment.logPath = reviewLogPath();
-    if (!environment.now)
-        environment.now = []() {
-            return QDateTime::currentMSecsSinceEpoch();
-        };
-    auto* window = new StatisticsWindow(m_app, environment, startWindow);
+    auto* window = new StatisticsWindow(m_app, withProgramDefaults(m_environment), startWindow);
     window->setAttribute(Qt::WA_DeleteOnClose);
     m_window = window;
     window->show();

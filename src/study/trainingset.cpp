@@ -10,15 +10,8 @@
 #include <algorithm>
 
 TrainingSet TrainingSet::fromRecords(const std::vector<ReviewRecord>& records) {
-    // A log joined from several may be out of time order; reviews at the same moment keep
-    // the order they were written in, as the scoring takes them.
-    std::vector<const ReviewRecord*> inTimeOrder;
-    inTimeOrder.reserve(records.size());
-    for (const ReviewRecord& record : records)
-        inTimeOrder.push_back(&record);
-    std::stable_sort(
-        inTimeOrder.begin(), inTimeOrder.end(),
-        [](const ReviewRecord* a, const ReviewRecord* b) { return a->timeMs < b->timeMs; });
+    // In the order the scoring takes them.
+    const std::vector<const ReviewRecord*> inTimeOrder = recordsInTimeOrder(records);
 
     TrainingSet set;
     QHash<quint64, int> cardIndex;
