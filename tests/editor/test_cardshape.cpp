@@ -3,34 +3,9 @@
 
 #include "core/cards/cardset.h"
 #include "editor/cardshape.h"
+#include "tests/editor/cardlists.h"
 
 #include <QTest>
-
-namespace {
-
-// The set's cards as "front/back" pairs, for comparing whole sets.
-QStringList cardsOf(const CardSet& set) {
-    QStringList result;
-    for (int i = 1; i <= set.count(); ++i)
-        result << set[i].trimmedFront() + QLatin1Char('/') + set[i].trimmedBack();
-    return result;
-}
-
-// A set whose cards read "a/A", "b/B", ...
-CardSet lettered(int count) {
-    CardSet set;
-    set.header().setFront(QStringLiteral("Fronts"));
-    set.header().setBack(QStringLiteral("Backs"));
-    for (int i = 1; i <= count; ++i) {
-        set[i].setFront(QString(QLatin1Char(static_cast<char>('a' + i - 1))));
-        set[i].setBack(QString(QLatin1Char(static_cast<char>('A' + i - 1))));
-        set[i].setShown(i % 2 == 1);
-    }
-    set.setCount(count);
-    return set;
-}
-
-} // namespace
 
 class TestCardShape : public QObject {
     Q_OBJECT

@@ -5,31 +5,10 @@
 #include "editor/sethistory.h"
 #include "editor/tableedits.h"
 #include "editor/textmatcher.h"
+#include "tests/editor/cardlists.h"
 
 #include <QRandomGenerator>
 #include <QTest>
-
-namespace {
-
-QStringList cardsOf(const CardSet& set) {
-    QStringList result;
-    for (int i = 1; i <= set.count(); ++i)
-        result << set[i].trimmedFront() + QLatin1Char('/') + set[i].trimmedBack();
-    return result;
-}
-
-// A set whose cards read "a/A", "b/B", ...
-CardSet lettered(int count) {
-    CardSet set;
-    for (int i = 1; i <= count; ++i) {
-        set[i].setFront(QString(QLatin1Char(static_cast<char>('a' + (i - 1) % 26))));
-        set[i].setBack(QString(QLatin1Char(static_cast<char>('A' + (i - 1) % 26))));
-    }
-    set.setCount(count);
-    return set;
-}
-
-} // namespace
 
 class TestTableEdits : public QObject {
     Q_OBJECT

@@ -8,6 +8,7 @@
 #include "editor/tablewindow.h"
 #include "shell/startcontrols.h"
 #include "shell/startwindow.h"
+#include "tests/editor/cardlists.h"
 #include "tests/editor/editorfixture.h"
 #include "tests/support/controls.h"
 
@@ -20,13 +21,6 @@
 #include <QTest>
 
 namespace {
-
-QStringList cardsOf(const CardSet& set) {
-    QStringList result;
-    for (int i = 1; i <= set.count(); ++i)
-        result << set[i].trimmedFront() + QLatin1Char('/') + set[i].trimmedBack();
-    return result;
-}
 
 // The editor with its table open, as Edit as Table opens it.
 struct TableFixture : EditorFixture {
